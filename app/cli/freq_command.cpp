@@ -1,0 +1,47 @@
+// vesk freq FILE [--csv OUT] [-o OUT]: the frequency characteristic.
+#include <string>
+
+#include "app/cli/commands.h"
+#include "app/cli/load_record.h"
+#include "app/cli/number_text.h"
+#include "app/cli/output_file.h"
+#include "network/frequency_characteristic.h"
+#include "network/ladder.h"
+
+namespace vesk {
+namespace {
+
+std::string FrequencyCsv(const CircuitDescription& record) {
+    std::string out = "frequency_hz,level_db\n";
+    out.reserve(48 * (kSweepSteps + 2));
+    for (int b = 0; b <= kSweepSteps; ++b) {
+        const double f = SweepFrequency(record, b);
+        AppendShortest(out, f);
+        out += ',';
+        AppendShortest(out, LevelDb(record, f));
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+int RunFreqCommand(const CommandRequest& request) {
+    const auto record = LoadRecord(request.file);
+    if (!record) return kExitInputRefused;
+    if (const auto error = FindTypeError(*record)) {
+        ReportError(error->Message());
+        return kExitInputRefused;
+    }
+    const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
+    if (!csv_path.empty()) {
+        const std::string failure = WriteOutputFile(csv_path, FrequencyCsv(*record));
+        if (!failure.empty()) {
+            ReportError(failure);
+            return kExitInputRefused;
+        }
+    }
+    return kExitSuccess;
+}
+
+}  // namespace vesk

@@ -1,0 +1,26 @@
+// The texts the program shows to its users, ready to display as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vesk::messages {
+
+inline constexpr std::string_view kFileOpenError = "file open error";
+inline constexpr std::string_view kOddSampleCount = "波形データが奇数個です、偶数にしてください";
+inline constexpr std::string_view kNoWaveformData = "波形データが有りません";
+inline constexpr std::string_view kNoSamplingPeriod = "サンプル周期が有りません";
+
+// "error : " and the whole line as read, line feed included. A line that is
+// not valid UTF-8 is taken as Windows code page 932 text.
+std::string MalformedLine(std::string_view line);
+
+std::string TooManyElements(int limit);
+std::string TooManySamples(int limit);
+std::string FileReadError();
+
+// The text as UTF-8: unchanged when it already is, otherwise decoded as
+// code page 932 with U+FFFD for bytes that are neither.
+std::string DecodeForDisplay(std::string_view text);
+
+}  // namespace vesk::messages

@@ -1,0 +1,39 @@
+// The drawing operations the graphs need, over any surface.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vesk {
+
+struct Color {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(Color, Color) = default;
+};
+
+inline constexpr Color kWhite{255, 255, 255};
+inline constexpr Color kBlack{0, 0, 0};
+inline constexpr Color kGrey{192, 192, 192};
+
+// Coordinates are integer pixels, origin top left, y growing downward.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void SelectPen(Color color) = 0;    // solid, one pixel wide
+    virtual void SelectBrush(Color color) = 0;  // solid fill
+    // Outlined with the pen and filled with the brush.
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void SetTextColor(Color color) = 0;
+    virtual void SetBkColor(Color color) = 0;  // the cell behind each string is filled
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;  // from the current position, which moves to (x, y)
+    virtual void TextOut(int x, int y, std::string_view utf8) = 0;  // top-left corner at (x, y)
+};
+
+}  // namespace vesk
