@@ -1,13 +1,26 @@
 // The vesk program: with no arguments it opens the window; with a command it
-// works headless.
+// works headless, without a display.
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdlib>
 #include <memory>
 
 #include "app/cli/command_line.h"
+#include "app/window/run_window.h"
 
 int main(int argc, char* argv[]) {
-    std::unique_ptr<QCoreApplication> application = std::make_unique<QCoreApplication>(argc, argv);
+    if (argc <= 1) return vesk::RunWindow(argc, argv);
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    std::unique_ptr<QCoreApplication> application;
+    if (vesk::CommandLineNeedsGui(arguments)) {
+        // Pictures need fonts, hence a GUI application, but never a display.
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     return vesk::ExecuteCommandLine(QCoreApplication::arguments());
 }
