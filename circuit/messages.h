@@ -10,6 +10,9 @@ inline constexpr std::string_view kFileOpenError = "file open error";
 inline constexpr std::string_view kOddSampleCount = "波形データが奇数個です、偶数にしてください";
 inline constexpr std::string_view kNoWaveformData = "波形データが有りません";
 inline constexpr std::string_view kNoSamplingPeriod = "サンプル周期が有りません";
+// The frequency graph refuses vertical axis settings with which its grid
+// would not end or its scale is undefined.
+inline constexpr std::string_view kBadVerticalAxis = "縦軸の設定 (Y_max, Y_memori) が正しくありません";
 
 // "error : " and the whole line as read, line feed included. A line that is
 // not valid UTF-8 is taken as Windows code page 932 text.
