@@ -3,17 +3,29 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "app/cli/command_line.h"
 #include "app/window/run_window.h"
 
+namespace {
+
+// Headless commands keep standard error for their own messages: the
+// platform's notes (such as a missing XDG_RUNTIME_DIR) are dropped.
+void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     if (argc <= 1) return vesk::RunWindow(argc, argv);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    qInstallMessageHandler(QuietMessageHandler);
     std::unique_ptr<QCoreApplication> application;
     if (vesk::CommandLineNeedsGui(arguments)) {
         // Pictures need fonts, hence a GUI application, but never a display.

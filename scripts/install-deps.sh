@@ -11,6 +11,8 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev ngspice
     xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
     clang libclang-rt-14-dev valgrind
+    # a German locale, to show that numbers never follow the C locale
+    locales-all
     # fonts for the pictures: a sans face and one with the Japanese captions
     fonts-dejavu-core fonts-noto-cjk
 )

@@ -1,1 +1,168 @@
+// vesk check and vesk freq run as separate processes: exact output, messages
+// and exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+
+namespace vesk {
+namespace {
+
+using testing::RunVesk;
+namespace fs = std::filesystem;
+
+const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
+std::string Fixture(const char* name) { return std::string(VESK_TEST_DATA_DIR "/cli/") + name; }
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(CheckCommand, SummarisesTheExample) {
+    const auto r = RunVesk({"check", kExample});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "f_min           10\n"
+              "f_max           20000\n"
+              "Y_max           60\n"
+              "Y_memori        10\n"
+              "gain_hosei      0\n"
+              "sampling_period 10\n"
+              "elements        2\n"
+              "  0: type 4  R 0  L1 0.001  C1 0\n"
+              "  1: type 3  R 0  L1 0  C1 1e-06\n"
+              "samples         4\n");
+}
+
+TEST(CheckCommand, PrintsTheRecordAsJson) {
+    const auto r = RunVesk({"check", kExample, "--json"});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.out,
+              "{\"f_min\":10,\"f_max\":20000,\"Y_max\":60,\"Y_memori\":10,\"gain_hosei\":0,"
+              "\"sampling_period\":10,\"element_count\":2,\"elements\":["
+              "{\"type\":4,\"R\":0,\"L1\":0.001,\"C1\":0},{\"type\":3,\"R\":0,\"L1\":0,\"C1\":1e-06}],"
+              "\"sample_count\":4,\"samples\":[0,1,1,0]}\n");
+}
+
+TEST(CheckCommand, PrintsTheRecordThenRefusesABadType) {
+    const auto r = RunVesk({"check", Fixture("bad_type.txt"), "--json"});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.err, "type error i=1 type=9\n");
+    EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0,\"C1\":0}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"samples\":[\"-inf\",0.5]"), std::string::npos) << r.out;
+}
+
+TEST(FreqCommand, WritesTheSweepAsCsv) {
+    const auto r = RunVesk({"freq", Fixture("resistive_divider.txt"), "--csv", "-"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_EQ(lines[0], "frequency_hz,level_db");
+    EXPECT_EQ(lines[1], "100,6.020599913279624");  // 20*log10(2)
+    EXPECT_EQ(lines[2], "109.9,6.020599913279624");
+    EXPECT_EQ(lines[1001], "10000,6.020599913279624");
+}
+
+TEST(FreqCommand, EmptyLadderIsFlatAtMinusTheGainCorrection) {
+    const auto r = RunVesk({"freq", Fixture("no_elements.txt"), "--csv", "-"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_EQ(lines[1], "0,-3.5");
+    EXPECT_EQ(lines[1001], "1000,-3.5");
+}
+
+TEST(FreqCommand, ParsesAndPrintsNumbersWhateverTheLocale) {
+    const auto c = RunVesk({"freq", kExample, "--csv", "-"});
+    const auto de = RunVesk({"freq", kExample, "--csv", "-"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+    EXPECT_EQ(de.exit_status, 0);
+    EXPECT_EQ(de.out, c.out);
+    EXPECT_EQ(Lines(c.out).at(1), "10,-3.429058552621978e-05");
+}
+
+class CsvFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vesk-cli-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path folder_;
+};
+
+TEST_F(CsvFileTest, WritesTheFileWholeWithNothingElseLeft) {
+    const fs::path out = folder_ / "sweep.csv";
+    const auto r = RunVesk({"freq", kExample, "--csv", out.string()});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    std::ifstream in(out);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str(), RunVesk({"freq", kExample, "--csv", "-"}).out);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(CsvFileTest, RefusedInputLeavesNoFile) {
+    const fs::path out = folder_ / "sweep.csv";
+    for (const char* fixture : {"malformed.txt", "bad_type.txt"}) {
+        EXPECT_EQ(RunVesk({"freq", Fixture(fixture), "--csv", out.string()}).exit_status, 1);
+    }
+    EXPECT_TRUE(fs::is_empty(folder_));
+}
+
+TEST_F(CsvFileTest, UnwritableDestinationIsReported) {
+    const auto r = RunVesk({"freq", kExample, "--csv", (folder_ / "no/such/folder.csv").string()});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+struct RefusalCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int exit_status;
+    std::string err;  // exact, or the beginning when ends with "..."
+};
+
+class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusalTest, SaysWhyOnStandardError) {
+    const RefusalCase& c = GetParam();
+    const auto r = RunVesk(c.arguments);
+    EXPECT_EQ(r.exit_status, c.exit_status);
+    EXPECT_EQ(r.out, "");
+    if (c.err.ends_with("...")) {
+        EXPECT_TRUE(r.err.starts_with(c.err.substr(0, c.err.size() - 3))) << r.err;
+    } else {
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusalTest,
+    ::testing::Values(
+        RefusalCase{"MissingFile", {"freq", "/no/such/file.txt", "--csv", "-"}, 1, "file open error\n"},
+        RefusalCase{"Folder", {"check", VESK_SOURCE_DIR}, 1, "file open error\n"},
+        RefusalCase{"MalformedLine", {"freq", Fixture("malformed.txt"), "--csv", "-"}, 1, "error : F_MAX 10\n"},
+        RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1, "error : F_MAX 10\n"},
+        RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1, "type error i=1 type=9\n"},
+        RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\n..."},
+        RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\n..."},
+        RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: Unknown option 'bogus'.\n..."},
+        RefusalCase{"JsonWithFreq", {"freq", kExample, "--json"}, 2, "vesk: --json goes with check\n..."},
+        RefusalCase{"ImageOfUnknownKind", {"freq", kExample, "-o", "out.bmp"}, 2,
+                    "vesk: -o needs a file name ending in .png or .svg\n..."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vesk
