@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-svg-dev libgl-dev libfftw3-dev
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev ngspice
-    xvfb xauth xdotool x11-utils imagemagick desktop-file-utils
+    xvfb xauth xdotool x11-utils imagemagick desktop-file-utils hyperfine time
     clang libclang-rt-14-dev valgrind
     # a German locale, to show that numbers never follow the C locale
     locales-all
