@@ -36,4 +36,10 @@ public:
     virtual void TextOut(int x, int y, std::string_view utf8) = 0;  // top-left corner at (x, y)
 };
 
+// A move to (x1, y1), then a line to (x2, y2) in the current pen.
+inline void DrawSegment(Canvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
 }  // namespace vesk

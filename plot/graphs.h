@@ -7,16 +7,17 @@
 #include "circuit/circuit_description.h"
 #include "network/transform_workspace.h"
 #include "plot/canvas.h"
+#include "plot/layout.h"
 
 namespace vesk {
 
-// Size of the layout both graphs are drawn in, in pixels.
-inline constexpr int kPictureWidth = 1100;
-inline constexpr int kPictureHeight = 830;
-
+// Refuses a bad element type, and vertical axis settings with which the grid
+// would not end: Y_max and Y_memori must be finite, non-zero, of the same
+// sign, with Y_max / Y_memori at most 1000.
 std::string DrawFrequencyCharacteristic(const CircuitDescription& record, Canvas& canvas);
 
-// Requires the waveform command's checks to have passed.
+// Requires the waveform command's checks to have passed; refuses a bad
+// element type (and a count or period those checks refuse).
 std::string DrawWaveformResponse(const CircuitDescription& record, TransformWorkspace& workspace,
                                  Canvas& canvas);
 

@@ -1,0 +1,26 @@
+// Helpers that cut a recorded graph into the parts the tests look at.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "circuit/circuit_description.h"
+#include "plot/picture.h"
+
+namespace vesk::testing {
+
+// A fresh record on the heap (the record is large).
+std::unique_ptr<CircuitDescription> MakeRecord();
+
+// The listing up to, not including, the selection of the black curve pen.
+std::vector<std::string> GridPart(const Picture& picture);
+// The listing after the selection of the black curve pen.
+std::vector<std::string> CurvePart(const Picture& picture);
+
+// Rows of the horizontal grid lines: each "move 50 y" followed by "line 1050 y".
+std::vector<int> HorizontalGridRows(const std::vector<std::string>& lines);
+// Texts of the labels drawn at x = 0, in order, each with its row.
+std::vector<std::string> ScaleLabels(const std::vector<std::string>& lines);
+
+}  // namespace vesk::testing
