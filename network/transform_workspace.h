@@ -5,11 +5,14 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
 
 namespace vesk {
+
+class ChirpZPlan;
 
 class TransformWorkspace {
 public:
@@ -19,17 +22,21 @@ public:
     TransformWorkspace& operator=(const TransformWorkspace&) = delete;
 
     // SpectrumBuffer: MAX_SAMPLES lines; line k of the input spectrum.
-    std::span<Complex> spectrum();
-    std::span<const Complex> spectrum() const;
+    std::span<Complex> spectrum() { return spectrum_; }
+    std::span<const Complex> spectrum() const { return spectrum_; }
     // ResponseBuffer: MAX_SAMPLES entries; entry m of the output waveform.
-    std::span<Complex> response();
-    std::span<const Complex> response() const;
+    std::span<Complex> response() { return response_; }
+    std::span<const Complex> response() const { return response_; }
 
-    struct Impl;  // buffers and cached plans, defined with the transforms
+    // The chirp-z plan for length n (1 <= n <= MAX_SAMPLES), built on first
+    // use. The plans of the few lengths used last are kept, so that running
+    // the same length again costs only the transforms.
+    ChirpZPlan& ChirpZPlanFor(int n);
 
 private:
-    std::unique_ptr<Impl> impl_;
-    friend Impl& WorkspaceImpl(TransformWorkspace&);
+    std::vector<Complex> spectrum_;
+    std::vector<Complex> response_;
+    std::vector<std::unique_ptr<ChirpZPlan>> plans_;  // most recently used first
 };
 
 }  // namespace vesk

@@ -19,12 +19,17 @@ struct WaveformDataCheck {
 };
 WaveformDataCheck CheckWaveformData(const CircuitDescription& record);
 
+// How the two transforms are evaluated: by the chirp-z transform (the
+// program's choice), or by the direct sums it is checked against.
+enum class TransformMethod { ChirpZ, DirectSum };
+
 // Forward transform, division of lines 0..N/2 by the ladder's A with the gain
 // correction, conjugate mirror, inverse transform. The result is the real part
 // of workspace.response()[0..N-1]. Requires 1 <= sample_count <= MAX_SAMPLES
 // and sampling_period != 0. A bad element type is returned and nothing is
 // computed.
 std::optional<TypeError> ComputeWaveformResponse(const CircuitDescription& record,
-                                                 TransformWorkspace& workspace);
+                                                 TransformWorkspace& workspace,
+                                                 TransformMethod method = TransformMethod::ChirpZ);
 
 }  // namespace vesk

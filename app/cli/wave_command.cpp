@@ -1,11 +1,58 @@
 // vesk wave FILE [--csv OUT] [-o OUT]: the waveform response.
+#include <string>
+
 #include "app/cli/commands.h"
+#include "app/cli/load_record.h"
+#include "app/cli/number_text.h"
+#include "app/cli/output_file.h"
+#include "circuit/messages.h"
+#include "network/transform_workspace.h"
+#include "network/waveform_response.h"
 
 namespace vesk {
+namespace {
 
-int RunWaveCommand(const CommandRequest&) {
-    ReportError("vesk wave: not available in this build");
-    return kExitUsage;
+// One row per sample: its time, the input value and the output value.
+std::string WaveformCsv(const CircuitDescription& record, const TransformWorkspace& workspace) {
+    std::string out = "time_us,input,output\n";
+    out.reserve(out.size() + 72 * static_cast<std::size_t>(record.sample_count));
+    for (int n = 0; n < record.sample_count; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        AppendShortest(out, static_cast<double>(n) * record.sampling_period);
+        out += ',';
+        AppendShortest(out, record.samples[i]);
+        out += ',';
+        AppendShortest(out, workspace.response()[i].re);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+int RunWaveCommand(const CommandRequest& request) {
+    const auto record = LoadRecord(request.file);
+    if (!record) return kExitInputRefused;
+    const WaveformDataCheck check = CheckWaveformData(*record);
+    if (check.odd_count) ReportError(std::string(messages::kOddSampleCount));
+    if (!check.refusal.empty()) {
+        ReportError(check.refusal);
+        return kExitInputRefused;
+    }
+    TransformWorkspace workspace;
+    if (const auto error = ComputeWaveformResponse(*record, workspace)) {
+        ReportError(error->Message());
+        return kExitInputRefused;
+    }
+    const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
+    if (!csv_path.empty()) {
+        const std::string failure = WriteOutputFile(csv_path, WaveformCsv(*record, workspace));
+        if (!failure.empty()) {
+            ReportError(failure);
+            return kExitInputRefused;
+        }
+    }
+    return kExitSuccess;
 }
 
 }  // namespace vesk

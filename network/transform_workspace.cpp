@@ -1,0 +1,31 @@
+#include "network/transform_workspace.h"
+
+#include <algorithm>
+
+#include "network/chirp_z_transform.h"
+
+namespace vesk {
+namespace {
+
+// A plan at the largest length holds about 8 MB; keep a handful at most.
+constexpr std::size_t kKeptPlans = 4;
+
+}  // namespace
+
+TransformWorkspace::TransformWorkspace() : spectrum_(MAX_SAMPLES), response_(MAX_SAMPLES) {}
+
+TransformWorkspace::~TransformWorkspace() = default;
+
+ChirpZPlan& TransformWorkspace::ChirpZPlanFor(int n) {
+    auto found = std::find_if(plans_.begin(), plans_.end(),
+                              [n](const std::unique_ptr<ChirpZPlan>& plan) { return plan->size() == n; });
+    if (found == plans_.end()) {
+        if (plans_.size() == kKeptPlans) plans_.pop_back();
+        plans_.insert(plans_.begin(), std::make_unique<ChirpZPlan>(n));
+    } else {
+        std::rotate(plans_.begin(), found, found + 1);
+    }
+    return *plans_.front();
+}
+
+}  // namespace vesk

@@ -1,0 +1,216 @@
+// The waveform response: the checks before it, the division of the lower
+// half of the spectrum by the ladder's A, the mirror, and agreement of the
+// chirp-z pipeline with the direct one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "circuit/messages.h"
+#include "network/direct_dft.h"
+#include "network/element_type.h"
+#include "network/waveform_response.h"
+#include "transform_test_inputs.h"
+
+namespace vesk {
+namespace {
+
+using testing::MakeSignal;
+using testing::Signal;
+
+std::unique_ptr<CircuitDescription> Record(const std::vector<double>& samples, double sampling_period = 10.0) {
+    auto record = std::make_unique<CircuitDescription>();
+    std::copy(samples.begin(), samples.end(), record->samples.begin());
+    record->sample_count = static_cast<int>(samples.size());
+    record->sampling_period = sampling_period;
+    return record;
+}
+
+void AddElement(CircuitDescription& record, int type, double R, double L1 = 0.0, double C1 = 0.0) {
+    record.elements[static_cast<std::size_t>(record.element_count++)] = {type, R, L1, C1};
+}
+
+// The input spectrum, as the direct forward sum gives it.
+std::vector<Complex> InputSpectrum(const CircuitDescription& record) {
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ForwardDft(record, *workspace);
+    const auto lines = workspace->spectrum().first(static_cast<std::size_t>(record.sample_count));
+    return {lines.begin(), lines.end()};
+}
+
+TEST(CheckWaveformData, WarnsAboutAnOddCountThenRefusesMissingData) {
+    struct Case {
+        int count;
+        double period;
+        bool odd;
+        std::string_view refusal;
+    };
+    const Case cases[] = {
+        {4, 10.0, false, ""},
+        {3, 10.0, true, ""},
+        {0, 0.0, false, messages::kNoWaveformData},
+        {0, 10.0, false, messages::kNoWaveformData},
+        {3, 0.0, true, messages::kNoSamplingPeriod},
+        {4, 0.0, false, messages::kNoSamplingPeriod},
+        {4, -0.0, false, messages::kNoSamplingPeriod},
+        {4, -2.5, false, ""},
+        {4, std::numeric_limits<double>::quiet_NaN(), false, ""},
+        {1, 1.0, true, ""},
+    };
+    for (const Case& c : cases) {
+        CircuitDescription record;
+        record.sample_count = c.count;
+        record.sampling_period = c.period;
+        const WaveformDataCheck check = CheckWaveformData(record);
+        EXPECT_EQ(check.odd_count, c.odd) << c.count << " samples, period " << c.period;
+        EXPECT_EQ(check.refusal, c.refusal) << c.count << " samples, period " << c.period;
+    }
+}
+
+// A series resistor of 1 ohm into a shunt resistor of 1 ohm: A = 2 at every
+// frequency, so a divided line is exactly half the input line.
+TEST(ComputeWaveformResponse, DividesLinesUpToHalfAndMirrorsTheRest) {
+    struct Case {
+        int count;
+        std::vector<int> divided;                    // line k is X[k] / 2
+        std::vector<std::pair<int, int>> mirrored;  // line first is conj(X[second] / 2)
+    };
+    const Case cases[] = {
+        {1, {0}, {}},
+        {2, {0, 1}, {}},
+        {3, {0, 1}, {{2, 1}}},
+        {4, {0, 1, 2}, {{3, 1}}},
+        {5, {0, 1, 2}, {{4, 1}, {3, 2}}},
+        {6, {0, 1, 2, 3}, {{5, 1}, {4, 2}}},
+        {9, {0, 1, 2, 3, 4}, {{8, 1}, {7, 2}, {6, 3}, {5, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "N = " << c.count);
+        auto record = Record(MakeSignal(Signal::Random, c.count));
+        AddElement(*record, SeriesResistor, 1.0);
+        AddElement(*record, ShuntResistor, 1.0);
+        const std::vector<Complex> input = InputSpectrum(*record);
+        auto workspace = std::make_unique<TransformWorkspace>();
+        ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum));
+        const auto output = workspace->spectrum();
+        ASSERT_EQ(c.divided.size() + c.mirrored.size(), static_cast<std::size_t>(c.count));
+        for (const int k : c.divided) {
+            EXPECT_EQ(output[k].re, input[k].re / 2.0) << "line " << k;
+            EXPECT_EQ(output[k].im, input[k].im / 2.0) << "line " << k;
+        }
+        for (const auto& [target, source] : c.mirrored) {
+            EXPECT_EQ(output[target].re, input[source].re / 2.0) << "line " << target;
+            EXPECT_EQ(output[target].im, -(input[source].im / 2.0)) << "line " << target;
+        }
+    }
+}
+
+TEST(ComputeWaveformResponse, ALadderOfOneGivesBackTheInput) {
+    for (const int count : {1, 2, 7, 64, 255}) {
+        SCOPED_TRACE(::testing::Message() << "N = " << count);
+        auto record = Record(MakeSignal(Signal::SquareWave, count));  // no sections: A = 1
+        const std::vector<Complex> input = InputSpectrum(*record);
+        for (const TransformMethod method : {TransformMethod::DirectSum, TransformMethod::ChirpZ}) {
+            auto workspace = std::make_unique<TransformWorkspace>();
+            ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, method));
+            if (method == TransformMethod::DirectSum) {
+                for (int k = 0; k <= count / 2; ++k) {
+                    EXPECT_EQ(workspace->spectrum()[k].re, input[k].re) << "line " << k;
+                    EXPECT_EQ(workspace->spectrum()[k].im, input[k].im) << "line " << k;
+                }
+            }
+            // Only rounding and TwoPi's shortfall from 2*pi separate output and input.
+            for (int n = 0; n < count; ++n) {
+                EXPECT_NEAR(workspace->response()[n].re, record->samples[n], 1e-9) << "sample " << n;
+            }
+        }
+    }
+}
+
+TEST(ComputeWaveformResponse, GainCorrectionOfTwentyDecibelsIsTenTimes) {
+    auto record = Record(MakeSignal(Signal::Random, 32));
+    AddElement(*record, SeriesInductor, 0.0, 1e-3);
+    AddElement(*record, ShuntResistor, 50.0);
+    auto plain = std::make_unique<TransformWorkspace>();
+    ASSERT_FALSE(ComputeWaveformResponse(*record, *plain));
+    record->gain_hosei = 20.0;
+    auto amplified = std::make_unique<TransformWorkspace>();
+    ASSERT_FALSE(ComputeWaveformResponse(*record, *amplified));
+    for (int k = 0; k < 32; ++k) {
+        EXPECT_NEAR(amplified->spectrum()[k].re, 10.0 * plain->spectrum()[k].re, 1e-13) << "line " << k;
+        EXPECT_NEAR(amplified->spectrum()[k].im, 10.0 * plain->spectrum()[k].im, 1e-13) << "line " << k;
+        EXPECT_NEAR(amplified->response()[k].re, 10.0 * plain->response()[k].re, 1e-13) << "sample " << k;
+    }
+}
+
+// 1 ohm in series into -1 ohm in shunt: A = 1 + 1 * (1 / -1) = 0 exactly.
+TEST(ComputeWaveformResponse, AZeroAGivesZeroLinesNotNan) {
+    auto record = Record(MakeSignal(Signal::Random, 10));
+    AddElement(*record, SeriesResistor, 1.0);
+    AddElement(*record, ShuntResistor, -1.0);
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace));
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(workspace->spectrum()[k].re, 0.0) << "line " << k;
+        EXPECT_EQ(workspace->spectrum()[k].im, 0.0) << "line " << k;
+        EXPECT_EQ(workspace->response()[k].re, 0.0) << "sample " << k;
+    }
+}
+
+// N = 1000 samples 1 us apart: lines 1000 Hz apart, line 500 at 500 kHz. An
+// inductor of 1 mH into 50 ohms gives A = 1 + j*2*pi*f*L1/R at line q.
+TEST(ComputeWaveformResponse, LineQIsDividedByAAtQTimesTheLineStep) {
+    auto record = Record(MakeSignal(Signal::Random, 1000), 1.0);
+    AddElement(*record, SeriesInductor, 0.0, 1e-3);
+    AddElement(*record, ShuntResistor, 50.0);
+    const std::vector<Complex> input = InputSpectrum(*record);
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum));
+    for (const int q : {0, 1, 250, 499, 500}) {
+        const std::complex<double> a(1.0, q * 1000.0 * 6.283185307178 * 1e-3 / 50.0);
+        const std::complex<double> expected = std::complex<double>(input[q].re, input[q].im) / a;
+        EXPECT_NEAR(workspace->spectrum()[q].re, expected.real(), 1e-13 * std::abs(expected)) << "line " << q;
+        EXPECT_NEAR(workspace->spectrum()[q].im, expected.imag(), 1e-13 * std::abs(expected)) << "line " << q;
+    }
+}
+
+TEST(ComputeWaveformResponse, BadElementTypeIsReturnedBeforeAnythingIsComputed) {
+    auto record = Record({1.0, 2.0, 3.0, 4.0});
+    AddElement(*record, SeriesResistor, 1.0);
+    AddElement(*record, 9, 1.0);
+    auto workspace = std::make_unique<TransformWorkspace>();
+    workspace->spectrum()[0] = {5.0, 6.0};
+    workspace->response()[0] = {7.0, 8.0};
+    const std::optional<TypeError> error = ComputeWaveformResponse(*record, *workspace);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Message(), "type error i=1 type=9");
+    EXPECT_EQ(workspace->spectrum()[0].re, 5.0);
+    EXPECT_EQ(workspace->response()[0].re, 7.0);
+}
+
+// A two-section low-pass (1 mH series, 1 uF shunt) through both pipelines.
+TEST(ComputeWaveformResponse, ChirpZPipelineAgreesWithTheDirectOne) {
+    std::vector<int> counts;
+    for (int n = 1; n <= 40; ++n) counts.push_back(n);
+    counts.insert(counts.end(), {101, 256, 509});
+    for (const int count : counts) {
+        SCOPED_TRACE(::testing::Message() << "N = " << count);
+        auto record = Record(MakeSignal(Signal::SquareWave, count), 10.0);
+        record->gain_hosei = 6.0;
+        AddElement(*record, SeriesInductor, 0.0, 1e-3);
+        AddElement(*record, ShuntCapacitor, 0.0, 0.0, 1e-6);
+        auto direct = std::make_unique<TransformWorkspace>();
+        auto fast = std::make_unique<TransformWorkspace>();
+        ASSERT_FALSE(ComputeWaveformResponse(*record, *direct, TransformMethod::DirectSum));
+        ASSERT_FALSE(ComputeWaveformResponse(*record, *fast, TransformMethod::ChirpZ));
+        for (int n = 0; n < count; ++n) {
+            EXPECT_NEAR(fast->response()[n].re, direct->response()[n].re, 1e-12) << "sample " << n;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vesk
