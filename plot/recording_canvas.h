@@ -1,6 +1,9 @@
 // A canvas that draws nothing and records every operation into a Picture.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "plot/canvas.h"
 #include "plot/layout.h"
 #include "plot/picture.h"
@@ -31,5 +34,22 @@ private:
 
     Picture picture_;
 };
+
+// What a graph routine drew on a fresh recording canvas of the layout's
+// size, or, when it refused, its message and an empty picture.
+struct RecordedGraph {
+    std::string refusal;
+    Picture picture;
+};
+
+// `draw(canvas)` is a graph routine: it returns an empty string when drawn.
+template <typename Draw>
+RecordedGraph RecordGraph(Draw&& draw) {
+    RecordingCanvas canvas;
+    RecordedGraph graph;
+    graph.refusal = std::forward<Draw>(draw)(static_cast<Canvas&>(canvas));
+    graph.picture = canvas.TakePicture();
+    return graph;
+}
 
 }  // namespace vesk

@@ -5,8 +5,11 @@
 #include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
 #include "app/cli/output_file.h"
+#include "app/export/picture_export.h"
 #include "network/frequency_characteristic.h"
 #include "network/ladder.h"
+#include "plot/graphs.h"
+#include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
@@ -33,9 +36,26 @@ int RunFreqCommand(const CommandRequest& request) {
         ReportError(error->Message());
         return kExitInputRefused;
     }
+    // The picture is drawn before anything is written, so that refused axis
+    // settings leave no output at all, the CSV included.
+    RecordedGraph graph;
+    if (!request.image.empty()) {
+        graph = RecordGraph([&](Canvas& canvas) { return DrawFrequencyCharacteristic(*record, canvas); });
+        if (!graph.refusal.empty()) {
+            ReportError(graph.refusal);
+            return kExitInputRefused;
+        }
+    }
     const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
     if (!csv_path.empty()) {
         const std::string failure = WriteOutputFile(csv_path, FrequencyCsv(*record));
+        if (!failure.empty()) {
+            ReportError(failure);
+            return kExitInputRefused;
+        }
+    }
+    if (!request.image.empty()) {
+        const std::string failure = ExportPicture(graph.picture, request.image);
         if (!failure.empty()) {
             ReportError(failure);
             return kExitInputRefused;
