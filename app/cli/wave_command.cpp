@@ -5,9 +5,12 @@
 #include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
 #include "app/cli/output_file.h"
+#include "app/export/picture_export.h"
 #include "circuit/messages.h"
 #include "network/transform_workspace.h"
 #include "network/waveform_response.h"
+#include "plot/graphs.h"
+#include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
@@ -40,13 +43,28 @@ int RunWaveCommand(const CommandRequest& request) {
         return kExitInputRefused;
     }
     TransformWorkspace workspace;
-    if (const auto error = ComputeWaveformResponse(*record, workspace)) {
+    RecordedGraph graph;
+    if (!request.image.empty()) {
+        // Drawing the graph computes the response into the workspace.
+        graph = RecordGraph([&](Canvas& canvas) { return DrawWaveformResponse(*record, workspace, canvas); });
+        if (!graph.refusal.empty()) {
+            ReportError(graph.refusal);
+            return kExitInputRefused;
+        }
+    } else if (const auto error = ComputeWaveformResponse(*record, workspace)) {
         ReportError(error->Message());
         return kExitInputRefused;
     }
     const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
     if (!csv_path.empty()) {
         const std::string failure = WriteOutputFile(csv_path, WaveformCsv(*record, workspace));
+        if (!failure.empty()) {
+            ReportError(failure);
+            return kExitInputRefused;
+        }
+    }
+    if (!request.image.empty()) {
+        const std::string failure = ExportPicture(graph.picture, request.image);
         if (!failure.empty()) {
             ReportError(failure);
             return kExitInputRefused;
