@@ -1,0 +1,22 @@
+// The file dialogs of the main window.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace vesk {
+
+enum class PictureFileType { Png, Svg };
+
+// Asks for a circuit file to open: every file is listed, and a typed name is
+// accepted even when no such file exists (the read then reports it). Returns
+// the path in the file system's encoding, or nothing when cancelled.
+std::optional<std::string> ChooseFileToOpen(QWidget* owner);
+
+// Asks where to save a picture of the given type; a name typed without an
+// extension gets the type's. Returns the path, or nothing when cancelled.
+std::optional<std::string> ChooseFileToSave(QWidget* owner, PictureFileType type);
+
+}  // namespace vesk

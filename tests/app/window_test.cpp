@@ -1,0 +1,491 @@
+// The main dialog driven through its real signals on Qt's offscreen platform,
+// with a scripted user answering the file choosers and reading the messages.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window/about_dlg.h"
+#include "app/window/analysis_state.h"
+#include "app/window/vesk_dlg.h"
+#include "circuit/circuit_reader.h"
+#include "circuit/messages.h"
+#include "plot/graphs.h"
+#include "plot/recording_canvas.h"
+
+namespace vesk {
+namespace {
+
+using ::testing::IsEmpty;
+
+const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
+
+const std::string kOdd(messages::kOddSampleCount);
+const std::string kNoData(messages::kNoWaveformData);
+const std::string kNoPeriod(messages::kNoSamplingPeriod);
+
+// A two-section low-pass ladder with the graph settings; the sample block and
+// the sampling period are added per case.
+const std::string kLadder =
+    "f_min 10\nf_max 20000\nY_max 60\nY_memori 10\ngain_hosei 0\n"
+    "begin\ntype 4\nL1 0.001\nend\nbegin\ntype 3\nC1 1e-6\nend\n";
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "window_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Stands in for the user: answers the choosers from a script and keeps every
+// message in the order shown, checking that each box belongs to the dialog.
+struct ScriptedUser {
+    std::deque<std::optional<std::string>> files_to_open;
+    std::optional<std::string> file_to_save;
+    std::vector<std::string> messages;
+    int open_choosers = 0;
+    QWidget* owner = nullptr;
+
+    DialogSeams Seams() {
+        DialogSeams seams;
+        seams.choose_file_to_open = [this](QWidget* parent) -> std::optional<std::string> {
+            EXPECT_EQ(parent, owner);
+            ++open_choosers;
+            if (files_to_open.empty()) return std::nullopt;
+            auto answer = files_to_open.front();
+            files_to_open.pop_front();
+            return answer;
+        };
+        seams.choose_file_to_save = [this](QWidget* parent, PictureFileType) {
+            EXPECT_EQ(parent, owner);
+            return file_to_save;
+        };
+        seams.show_message = [this](QWidget* parent, const std::string& text) {
+            EXPECT_EQ(parent, owner) << "a message box must be modal to the main dialog";
+            messages.push_back(text);
+        };
+        return seams;
+    }
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest() {
+        App();
+        dialog_ = std::make_unique<CVeskDlg>(*state_, user_.Seams());
+        user_.owner = dialog_.get();
+        dialog_->show();
+    }
+
+    // Writes a circuit file into the test's own folder and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& text) {
+        const QString path = dir_.filePath(QString::fromStdString(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        return QFile::encodeName(path).toStdString();
+    }
+
+    // Clicks a button with `path` as the user's answer to the chooser.
+    void RunWith(QPushButton* button, const std::optional<std::string>& path) {
+        user_.files_to_open.push_back(path);
+        button->click();
+    }
+
+    std::vector<std::string> ShownPicture() const {
+        return dialog_->picture() ? ListPicture(*dialog_->picture()) : std::vector<std::string>{};
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
+    ScriptedUser user_;
+    std::unique_ptr<CVeskDlg> dialog_;
+};
+
+// What the graphs draw for `path` into a fresh record, without the window.
+std::vector<std::string> ExpectedFrequencyPicture(const std::string& path) {
+    auto state = std::make_unique<AnalysisState>();
+    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
+    RecordingCanvas canvas;
+    EXPECT_EQ(DrawFrequencyCharacteristic(state->record, canvas), "");
+    return ListPicture(canvas.TakePicture());
+}
+
+std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
+    auto state = std::make_unique<AnalysisState>();
+    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
+    RecordingCanvas canvas;
+    EXPECT_EQ(DrawWaveformResponse(state->record, state->workspace, canvas), "");
+    return ListPicture(canvas.TakePicture());
+}
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(WindowTest, OpensWithCaptionButtonsAndRoomForAWholeGraph) {
+    EXPECT_EQ(dialog_->windowTitle(), "Vesk");
+    const Qt::WindowFlags flags = dialog_->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_NE(dialog_->minimumSize(), dialog_->maximumSize()) << "the frame stays resizable";
+    EXPECT_GE(dialog_->width(), kPictureWidth);
+    EXPECT_GE(dialog_->height(), kPictureHeight);
+    EXPECT_FALSE(dialog_->windowIcon().isNull());
+
+    QPushButton* frequency = dialog_->frequencyButton();
+    QPushButton* waveform = dialog_->waveformButton();
+    EXPECT_EQ(frequency->text(), "周波数特性");
+    EXPECT_EQ(waveform->text(), "波形応答");
+    EXPECT_TRUE(frequency->isDefault());
+    EXPECT_FALSE(waveform->isDefault());
+    EXPECT_EQ(dialog_->focusWidget(), frequency);
+    EXPECT_EQ(frequency->nextInFocusChain(), waveform) << "tab order";
+    // Top left, side by side, both inside the graph's empty top-left corner.
+    EXPECT_LT(frequency->geometry().right(), waveform->geometry().left());
+    EXPECT_EQ(frequency->geometry().top(), waveform->geometry().top());
+    EXPECT_LT(waveform->geometry().right(), 250);
+    EXPECT_LT(waveform->geometry().bottom(), 50);
+}
+
+TEST_F(WindowTest, EnterRunsTheFrequencyCommandAndKeepsTheDialogOpen) {
+    QSignalSpy finished(dialog_.get(), &QDialog::finished);
+    user_.files_to_open.push_back(kExample);
+    QTest::keyClick(dialog_.get(), Qt::Key_Return);
+    EXPECT_EQ(user_.open_choosers, 1);
+    EXPECT_EQ(ShownPicture(), ExpectedFrequencyPicture(kExample));
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+}
+
+TEST_F(WindowTest, EscapeAndTheCloseBoxEndTheDialog) {
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "close box");
+        dialog_->show();
+        QSignalSpy finished(dialog_.get(), &QDialog::finished);
+        if (escape) {
+            QTest::keyClick(dialog_.get(), Qt::Key_Escape);
+        } else {
+            dialog_->close();
+        }
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.at(0).at(0).toInt(), QDialog::Rejected);
+        EXPECT_FALSE(dialog_->isVisible());
+        EXPECT_EQ(user_.open_choosers, 0);
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+enum class Command { Frequency, Waveform };
+
+struct CommandCase {
+    const char* name;
+    Command command;
+    std::string file;  // written to a file; kNoFile for a name that does not exist
+    std::vector<std::string> messages;
+    bool draws;
+};
+
+const std::string kNoFile = "<no such file>";
+
+std::string Samples(int count) {
+    std::string block = "begin_hakei_data\n";
+    for (int i = 0; i < count; ++i) block += (i % 2 == 0 ? "1\n" : "0\n");
+    return block + "end\n";
+}
+
+std::string ManyElements(int count) {
+    std::string text = kLadder;
+    for (int i = 0; i < count; ++i) text += "begin\ntype 1\nR 1\nend\n";
+    return text;
+}
+
+std::vector<CommandCase> CommandCases() {
+    return {
+        {"FrequencyDrawsSilently", Command::Frequency, kLadder, {}, true},
+        {"FrequencyNeedsNoWaveform", Command::Frequency, kLadder + "sampling_period 0\n", {},
+         true},
+        {"FrequencyNoFile", Command::Frequency, kNoFile, {"file open error"}, false},
+        {"WaveformNoFile", Command::Waveform, kNoFile, {"file open error"}, false},
+        {"WaveformEvenCountWithPeriod", Command::Waveform,
+         kLadder + "sampling_period 10\n" + Samples(8), {}, true},
+        {"WaveformOddCountWithPeriod", Command::Waveform,
+         kLadder + "sampling_period 10\n" + Samples(7), {kOdd}, true},
+        {"WaveformOddCountZeroPeriod", Command::Waveform,
+         kLadder + "sampling_period 0\n" + Samples(7), {kOdd, kNoPeriod}, false},
+        {"WaveformZeroCountZeroPeriod", Command::Waveform, kLadder + "sampling_period 0\n",
+         {kNoData}, false},
+        {"WaveformZeroCountWithPeriod", Command::Waveform,
+         kLadder + "sampling_period 10\n" + Samples(0), {kNoData}, false},
+        {"WaveformEvenCountZeroPeriod", Command::Waveform,
+         kLadder + "sampling_period 0\n" + Samples(8), {kNoPeriod}, false},
+        {"WaveformMinusZeroPeriod", Command::Waveform,
+         kLadder + "sampling_period -0\n" + Samples(8), {kNoPeriod}, false},
+        {"WaveformNegativePeriodDraws", Command::Waveform,
+         kLadder + "sampling_period -10\n" + Samples(8), {}, true},
+        {"FrequencyMalformedLine", Command::Frequency, kLadder + "bogus 1\n",
+         {"error : bogus 1\n"}, false},
+        {"WaveformMalformedLine", Command::Waveform, "sampling_period 10\n\n" + Samples(8),
+         {"error : \n"}, false},
+        {"FrequencyTypeError", Command::Frequency, kLadder + "begin\ntype 9\nend\n",
+         {"type error i=2 type=9"}, false},
+        {"WaveformTypeError", Command::Waveform,
+         kLadder + "begin\ntype 0\nend\nsampling_period 10\n" + Samples(8),
+         {"type error i=2 type=0"}, false},
+        {"WaveformOddCountThenTypeError", Command::Waveform,
+         kLadder + "begin\ntype 9\nend\nsampling_period 10\n" + Samples(3),
+         {kOdd, "type error i=2 type=9"}, false},
+        {"FrequencyBadVerticalAxis", Command::Frequency, kLadder + "Y_memori 0\n",
+         {std::string(messages::kBadVerticalAxis)}, false},
+        {"FrequencyTooManyElements", Command::Frequency, ManyElements(MAX_ELEMENTS - 1),
+         {messages::TooManyElements(MAX_ELEMENTS)}, false},
+        {"WaveformTooManySamples", Command::Waveform,
+         kLadder + "sampling_period 10\n" + Samples(MAX_SAMPLES + 1),
+         {messages::TooManySamples(MAX_SAMPLES)}, false},
+    };
+}
+
+class CommandTest : public WindowTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTest, ShowsItsMessagesInOrderAndDrawsOnlyWhenItMay) {
+    const CommandCase& c = GetParam();
+    const std::string path =
+        c.file == kNoFile ? dir_.filePath("missing.txt").toStdString() : WriteFile("c.txt", c.file);
+    const bool frequency = c.command == Command::Frequency;
+    RunWith(frequency ? dialog_->frequencyButton() : dialog_->waveformButton(), path);
+
+    EXPECT_EQ(user_.messages, c.messages);
+    if (c.draws) {
+        EXPECT_EQ(ShownPicture(),
+                  frequency ? ExpectedFrequencyPicture(path) : ExpectedWaveformPicture(path));
+    } else {
+        EXPECT_FALSE(dialog_->picture().has_value());
+    }
+    EXPECT_EQ(dialog_->savePngAction()->isEnabled(), c.draws);
+    EXPECT_TRUE(dialog_->isVisible()) << "no input ends the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandTest, ::testing::ValuesIn(CommandCases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(WindowTest, CancellingTheChooserDoesNothing) {
+    RunWith(dialog_->frequencyButton(), kExample);
+    const std::vector<std::string> before = ShownPicture();
+    for (QPushButton* button : {dialog_->frequencyButton(), dialog_->waveformButton()}) {
+        RunWith(button, std::nullopt);
+    }
+    EXPECT_EQ(user_.open_choosers, 3);
+    EXPECT_THAT(user_.messages, IsEmpty());
+    EXPECT_EQ(ShownPicture(), before);
+}
+
+TEST_F(WindowTest, EachDrawingCommandReplacesTheGraph) {
+    const std::string wave = WriteFile("wave.txt", kLadder + "sampling_period 10\n" + Samples(8));
+    RunWith(dialog_->frequencyButton(), kExample);
+    EXPECT_EQ(ShownPicture(), ExpectedFrequencyPicture(kExample));
+    RunWith(dialog_->waveformButton(), wave);
+    EXPECT_EQ(ShownPicture(), ExpectedWaveformPicture(wave));
+    RunWith(dialog_->frequencyButton(), wave);
+    EXPECT_EQ(ShownPicture(), ExpectedFrequencyPicture(wave));
+    EXPECT_THAT(user_.messages, IsEmpty());
+}
+
+// A refused read or refused data leave the record and the graph as they were.
+TEST_F(WindowTest, ARefusedCommandKeepsTheRecordAndTheGraph) {
+    const std::string refused[] = {
+        dir_.filePath("missing.txt").toStdString(),
+        WriteFile("malformed.txt", "f_max 99\nbegin\nR 1\nbogus\nend\n"),
+        WriteFile("too_many.txt", "f_max 99\n" + Samples(MAX_SAMPLES + 1)),
+    };
+    RunWith(dialog_->frequencyButton(), kExample);
+    const std::vector<std::string> graph = ShownPicture();
+    const CircuitDescription& record = state_->record;
+    const auto expect_example_record = [&] {
+        EXPECT_EQ(record.f_min, 10.0);
+        EXPECT_EQ(record.f_max, 20000.0);
+        EXPECT_EQ(record.sampling_period, 10.0);
+        EXPECT_EQ(record.element_count, 2);
+        EXPECT_EQ(record.elements[0].type, 4);
+        EXPECT_EQ(record.elements[0].L1, 0.001);
+        EXPECT_EQ(record.elements[1].R, 0.0);
+        ASSERT_EQ(record.sample_count, 4);
+        EXPECT_EQ(record.samples[1], 1.0);
+    };
+    for (const std::string& path : refused) {
+        SCOPED_TRACE(path);
+        for (QPushButton* button : {dialog_->frequencyButton(), dialog_->waveformButton()}) {
+            user_.messages.clear();
+            RunWith(button, path);
+            EXPECT_EQ(user_.messages.size(), 1u);
+            expect_example_record();
+            EXPECT_EQ(ShownPicture(), graph);
+        }
+    }
+    // Refused waveform data: the record holds the new file, the graph stays.
+    RunWith(dialog_->waveformButton(), WriteFile("empty.txt", kLadder + Samples(0)));
+    EXPECT_EQ(user_.messages.back(), kNoData);
+    EXPECT_EQ(record.sample_count, 0);
+    EXPECT_EQ(ShownPicture(), graph);
+}
+
+// A setting the file does not name keeps the value of the earlier read.
+TEST_F(WindowTest, AWaveformFileWithoutPeriodUsesTheEarlierOne) {
+    RunWith(dialog_->frequencyButton(), kExample);  // sampling_period 10
+    const std::string path = WriteFile("no_period.txt", kLadder + Samples(8));
+    RunWith(dialog_->waveformButton(), path);
+    EXPECT_THAT(user_.messages, IsEmpty());
+    ASSERT_TRUE(dialog_->picture().has_value());
+    EXPECT_EQ(state_->record.sampling_period, 10.0);
+}
+
+// ---------------------------------------------------------------- painting
+
+TEST_F(WindowTest, PaintsTheKeptGraphUnderTheButtons) {
+    const QColor grey(192, 192, 192);
+    const QPoint grid(550, 400);     // the vertical grid line at 0.5, between grid rows
+    const QPoint blank(700, 600);    // nothing of the example's graph there
+    const QPoint under_button = dialog_->waveformButton()->geometry().center();
+    const QColor background = dialog_->grab().toImage().pixelColor(blank);
+
+    RunWith(dialog_->frequencyButton(), kExample);
+    for (const QSize size : {QSize(kPictureWidth, kPictureHeight), QSize(400, 300),
+                             QSize(kPictureWidth + 100, kPictureHeight + 100)}) {
+        SCOPED_TRACE(size.width());
+        dialog_->resize(size);
+        dialog_->showMinimized();
+        dialog_->showNormal();
+        const QImage image = dialog_->grab().toImage();
+        if (size.width() > grid.x()) {
+            EXPECT_EQ(image.pixelColor(grid), grey);
+            EXPECT_EQ(image.pixelColor(blank), QColor(Qt::white));
+        }
+        // The button is drawn over the white of the graph.
+        EXPECT_NE(image.pixelColor(under_button), QColor(Qt::white));
+    }
+    EXPECT_NE(background, QColor(Qt::white)) << "before any graph: the dialog background";
+}
+
+// ---------------------------------------------------------------- context menu
+
+// Runs `action` and, once its modal window or menu is up, hands that widget to
+// `answer`, which must close it.
+void WhileModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activePopupWidget();
+        if (modal == nullptr) modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        answered = true;
+        answer(modal);
+    });
+    action();
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(WindowTest, RightClickOffersSavingAndTheAboutBoxLast) {
+    QStringList texts;
+    WhileModal(
+        [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(600, 500),
+                                    dialog_->mapToGlobal(QPoint(600, 500)));
+            QApplication::sendEvent(dialog_.get(), &event);
+        },
+        [&](QWidget* menu) {
+            for (QAction* action : menu->actions()) {
+                texts << (action->isSeparator() ? "-" : action->text());
+            }
+            menu->close();
+        });
+    EXPECT_EQ(texts, QStringList({"グラフを PNG で保存(&P)...", "グラフを SVG で保存(&S)...", "-",
+                                  "バージョン情報 Vesk(&A)..."}));
+}
+
+TEST_F(WindowTest, TheAboutBoxClosesWithOkEscapeOrItsCloseBox) {
+    const std::vector<std::function<void(QDialog*)>> ways = {
+        [](QDialog* box) { box->findChild<QPushButton*>()->click(); },
+        [](QDialog* box) { QTest::keyClick(box, Qt::Key_Escape); },
+        [](QDialog* box) { box->close(); },
+    };
+    RunWith(dialog_->frequencyButton(), kExample);
+    const std::vector<std::string> graph = ShownPicture();
+    for (const auto& close : ways) {
+        WhileModal([&] { dialog_->aboutAction()->trigger(); },
+                   [&](QWidget* modal) {
+                       auto* box = qobject_cast<CAboutDlg*>(modal);
+                       ASSERT_NE(box, nullptr);
+                       EXPECT_EQ(box->windowTitle(), "バージョン情報 Vesk");
+                       EXPECT_EQ(box->parentWidget(), dialog_.get());
+                       QStringList texts;
+                       int icon_width = 0;
+                       for (QLabel* label : box->findChildren<QLabel*>()) {
+                           if (!label->text().isEmpty()) texts << label->text();
+                           icon_width = std::max(icon_width, label->pixmap().width());
+                       }
+                       // The 16 x 16 image, scaled to the standard icon size.
+                       EXPECT_EQ(icon_width,
+                                 box->style()->pixelMetric(QStyle::PM_LargeIconSize));
+                       ASSERT_EQ(texts.size(), 2);
+                       EXPECT_EQ(texts[0], "Vesk, Version 1.0");
+                       EXPECT_TRUE(texts[1].startsWith("Copyright"));
+                       EXPECT_EQ(box->findChild<QPushButton*>()->text(), "OK");
+                       close(box);
+                   });
+    }
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(ShownPicture(), graph);
+    EXPECT_THAT(user_.messages, IsEmpty());
+}
+
+TEST_F(WindowTest, SavesTheShownGraphAsPngOrSvg) {
+    EXPECT_FALSE(dialog_->savePngAction()->isEnabled());
+    EXPECT_FALSE(dialog_->saveSvgAction()->isEnabled());
+    RunWith(dialog_->frequencyButton(), kExample);
+    ASSERT_TRUE(dialog_->savePngAction()->isEnabled());
+    ASSERT_TRUE(dialog_->saveSvgAction()->isEnabled());
+
+    user_.file_to_save = dir_.filePath("graph.png").toStdString();
+    dialog_->savePngAction()->trigger();
+    const QImage png(dir_.filePath("graph.png"), "PNG");
+    EXPECT_EQ(png.size(), QSize(kPictureWidth, kPictureHeight));
+
+    user_.file_to_save = dir_.filePath("graph.svg").toStdString();
+    dialog_->saveSvgAction()->trigger();
+    QFile svg(dir_.filePath("graph.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+    EXPECT_THAT(user_.messages, IsEmpty());
+
+    // A cancelled save writes nothing and says nothing; a failed one says why.
+    user_.file_to_save = std::nullopt;
+    dialog_->savePngAction()->trigger();
+    EXPECT_THAT(user_.messages, IsEmpty());
+    user_.file_to_save = dir_.filePath("no/such/folder/graph.png").toStdString();
+    dialog_->savePngAction()->trigger();
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_FALSE(user_.messages[0].empty());
+    EXPECT_TRUE(dialog_->isVisible());
+}
+
+}  // namespace
+}  // namespace vesk
