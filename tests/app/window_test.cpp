@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/window/about_dlg.h"
@@ -138,6 +139,18 @@ std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
     RecordingCanvas canvas;
     EXPECT_EQ(DrawWaveformResponse(state->record, state->workspace, canvas), "");
     return ListPicture(canvas.TakePicture());
+}
+
+// Whether two records hold the same values, every row and sample included.
+bool SameRecord(const CircuitDescription& a, const CircuitDescription& b) {
+    const auto settings = [](const CircuitDescription& r) {
+        return std::tuple(r.f_min, r.f_max, r.Y_max, r.Y_memori, r.gain_hosei, r.sampling_period,
+                          r.element_count, r.sample_count);
+    };
+    const auto row = [](const CircuitElement& e) { return std::tuple(e.type, e.R, e.L1, e.C1); };
+    return settings(a) == settings(b) && a.samples == b.samples &&
+           std::equal(a.elements.begin(), a.elements.end(), b.elements.begin(),
+                      [&](const auto& x, const auto& y) { return row(x) == row(y); });
 }
 
 // ---------------------------------------------------------------- the window
@@ -320,25 +333,16 @@ TEST_F(WindowTest, ARefusedCommandKeepsTheRecordAndTheGraph) {
     };
     RunWith(dialog_->frequencyButton(), kExample);
     const std::vector<std::string> graph = ShownPicture();
+    ASSERT_FALSE(graph.empty());
+    const auto example = std::make_unique<CircuitDescription>(state_->record);
     const CircuitDescription& record = state_->record;
-    const auto expect_example_record = [&] {
-        EXPECT_EQ(record.f_min, 10.0);
-        EXPECT_EQ(record.f_max, 20000.0);
-        EXPECT_EQ(record.sampling_period, 10.0);
-        EXPECT_EQ(record.element_count, 2);
-        EXPECT_EQ(record.elements[0].type, 4);
-        EXPECT_EQ(record.elements[0].L1, 0.001);
-        EXPECT_EQ(record.elements[1].R, 0.0);
-        ASSERT_EQ(record.sample_count, 4);
-        EXPECT_EQ(record.samples[1], 1.0);
-    };
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         for (QPushButton* button : {dialog_->frequencyButton(), dialog_->waveformButton()}) {
             user_.messages.clear();
             RunWith(button, path);
             EXPECT_EQ(user_.messages.size(), 1u);
-            expect_example_record();
+            EXPECT_TRUE(SameRecord(record, *example));
             EXPECT_EQ(ShownPicture(), graph);
         }
     }
