@@ -1,0 +1,120 @@
+// The two transforms and the waveform response at the largest sample counts,
+// and the direct sums they replace, measured in one run and compared.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "network/chirp_z_transform.h"
+#include "network/direct_dft.h"
+#include "network/element_type.h"
+#include "network/waveform_response.h"
+
+namespace vesk {
+namespace {
+
+std::unique_ptr<CircuitDescription> SquareWaveRecord(int count) {
+    auto record = std::make_unique<CircuitDescription>();
+    for (int n = 0; n < count; ++n) record->samples[static_cast<std::size_t>(n)] = n % 50 < 25 ? 0.75 : -0.75;
+    record->sample_count = count;
+    record->sampling_period = 1.0;
+    return record;
+}
+
+// Forward and inverse chirp-z transforms with the workspace's plan in place,
+// as every run after the first with the same count.
+void BM_ChirpZForwardInverse(benchmark::State& state) {
+    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ChirpZForwardDft(*record, *workspace);  // builds the plan
+    for (auto _ : state) {
+        ChirpZForwardDft(*record, *workspace);
+        ChirpZInverseDft(*record, *workspace);
+        benchmark::DoNotOptimize(workspace->response().data());
+    }
+}
+BENCHMARK(BM_ChirpZForwardInverse)->Arg(100000)->Arg(99991)->Unit(benchmark::kMillisecond);
+
+// The same with a new workspace each time: the first run of a count, plan
+// building included.
+void BM_ChirpZForwardInverseNewWorkspace(benchmark::State& state) {
+    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto workspace = std::make_unique<TransformWorkspace>();
+        ChirpZForwardDft(*record, *workspace);
+        ChirpZInverseDft(*record, *workspace);
+        benchmark::DoNotOptimize(workspace->response().data());
+    }
+}
+BENCHMARK(BM_ChirpZForwardInverseNewWorkspace)->Arg(100000)->Arg(99991)->Unit(benchmark::kMillisecond);
+
+void BM_DirectForwardInverse(benchmark::State& state) {
+    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    auto workspace = std::make_unique<TransformWorkspace>();
+    for (auto _ : state) {
+        ForwardDft(*record, *workspace);
+        InverseDft(*record, *workspace);
+        benchmark::DoNotOptimize(workspace->response().data());
+    }
+}
+BENCHMARK(BM_DirectForwardInverse)->Arg(4096)->Arg(8192)->Unit(benchmark::kMillisecond);
+
+// The whole computation for MAX_SAMPLES samples through ten sections.
+void BM_ComputeWaveformResponse(benchmark::State& state) {
+    auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    record->element_count = 10;
+    for (int i = 0; i < 10; ++i) {
+        record->elements[static_cast<std::size_t>(i)] =
+            i % 2 == 0 ? CircuitElement{SeriesInductor, 0.0, 1e-3, 0.0} : CircuitElement{ShuntCapacitor, 0.0, 0.0, 1e-6};
+    }
+    auto workspace = std::make_unique<TransformWorkspace>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ComputeWaveformResponse(*record, *workspace));
+    }
+}
+BENCHMARK(BM_ComputeWaveformResponse)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the direct sums extrapolated to 100000 samples
+// (as N*N) against the chirp-z transforms measured at that count.
+class ComparingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto fast = seconds_.find("BM_ChirpZForwardInverse/100000");
+        if (fast == seconds_.end()) return;
+        for (const int n : {4096, 8192}) {
+            const auto direct = seconds_.find("BM_DirectForwardInverse/" + std::to_string(n));
+            if (direct == seconds_.end()) continue;
+            const double scale = (100000.0 / n) * (100000.0 / n);
+            const double extrapolated = direct->second * scale;
+            std::printf("direct sums from N = %d, extrapolated to N = 100000: %.0f s; chirp-z: %.1f ms; ratio %.0f\n",
+                        n, extrapolated, fast->second * 1e3, extrapolated / fast->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+}  // namespace vesk
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vesk::ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
