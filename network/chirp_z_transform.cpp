@@ -161,22 +161,16 @@ void ChirpZPlan::Inverse(std::span<const Complex> X, std::span<Complex> waveform
 
 void ChirpZForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> spectrum = workspace.spectrum();
-    std::fill(spectrum.begin(), spectrum.end(), Complex{});
-    const int n = record.sample_count;
-    assert(n <= MAX_SAMPLES);
-    if (n < 1) return;
-    workspace.ChirpZPlanFor(n).Forward(
-        std::span<const double>(record.samples.data(), static_cast<std::size_t>(n)), spectrum);
+    const std::size_t n = ClearForTransform(record, spectrum);
+    if (n == 0) return;
+    workspace.ChirpZPlanFor(static_cast<int>(n)).Forward(std::span<const double>(record.samples.data(), n), spectrum);
 }
 
 void ChirpZInverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> response = workspace.response();
-    std::fill(response.begin(), response.end(), Complex{});
-    const int n = record.sample_count;
-    assert(n <= MAX_SAMPLES);
-    if (n < 1) return;
-    workspace.ChirpZPlanFor(n).Inverse(workspace.spectrum().first(static_cast<std::size_t>(n)),
-                                       response);
+    const std::size_t n = ClearForTransform(record, response);
+    if (n == 0) return;
+    workspace.ChirpZPlanFor(static_cast<int>(n)).Inverse(workspace.spectrum().first(n), response);
 }
 
 }  // namespace vesk

@@ -1,7 +1,5 @@
 #include "network/direct_dft.h"
 
-#include <algorithm>
-#include <cassert>
 #include <cmath>
 
 #include "network/two_pi.h"
@@ -36,22 +34,16 @@ Complex DirectInverseSample(std::span<const Complex> X, int m) {
 
 void ForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> spectrum = workspace.spectrum();
-    std::fill(spectrum.begin(), spectrum.end(), Complex{});
-    const int n = record.sample_count;
-    assert(n <= MAX_SAMPLES);
-    if (n < 1) return;
-    const std::span<const double> x(record.samples.data(), static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) spectrum[static_cast<std::size_t>(k)] = DirectForwardLine(x, k);
+    const std::size_t n = ClearForTransform(record, spectrum);
+    const std::span<const double> x(record.samples.data(), n);
+    for (std::size_t k = 0; k < n; ++k) spectrum[k] = DirectForwardLine(x, static_cast<int>(k));
 }
 
 void InverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> response = workspace.response();
-    std::fill(response.begin(), response.end(), Complex{});
-    const int n = record.sample_count;
-    assert(n <= MAX_SAMPLES);
-    if (n < 1) return;
-    const std::span<const Complex> X = workspace.spectrum().first(static_cast<std::size_t>(n));
-    for (int m = 0; m < n; ++m) response[static_cast<std::size_t>(m)] = DirectInverseSample(X, m);
+    const std::size_t n = ClearForTransform(record, response);
+    const std::span<const Complex> X = workspace.spectrum().first(n);
+    for (std::size_t m = 0; m < n; ++m) response[m] = DirectInverseSample(X, static_cast<int>(m));
 }
 
 }  // namespace vesk

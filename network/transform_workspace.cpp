@@ -1,6 +1,7 @@
 #include "network/transform_workspace.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "network/chirp_z_transform.h"
 
@@ -26,6 +27,12 @@ ChirpZPlan& TransformWorkspace::ChirpZPlanFor(int n) {
         std::rotate(plans_.begin(), found, found + 1);
     }
     return *plans_.front();
+}
+
+std::size_t ClearForTransform(const CircuitDescription& record, std::span<Complex> output) {
+    std::fill(output.begin(), output.end(), Complex{});
+    assert(record.sample_count <= MAX_SAMPLES);
+    return record.sample_count < 1 ? 0 : static_cast<std::size_t>(record.sample_count);
 }
 
 }  // namespace vesk

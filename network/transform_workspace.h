@@ -39,4 +39,9 @@ private:
     std::vector<std::unique_ptr<ChirpZPlan>> plans_;  // most recently used first
 };
 
+// The start of every transform: clears all of `output` and returns how many
+// entries the transform then writes, the record's sample count, or 0 when
+// that count is below 1.
+std::size_t ClearForTransform(const CircuitDescription& record, std::span<Complex> output);
+
 }  // namespace vesk
