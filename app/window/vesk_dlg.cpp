@@ -19,7 +19,8 @@ namespace vesk {
 namespace {
 
 // The buttons keep the proportions of a 50 x 14 button at (7, 7) in dialog
-// units, at about 1.5 pixels per unit; a wider caption widens both alike.
+// units, at about 1.5 pixels per unit; a caption that needs more room widens
+// its button.
 constexpr int kButtonMargin = 11;
 constexpr int kButtonGap = 12;
 constexpr int kButtonWidth = 75;
@@ -102,9 +103,8 @@ void CVeskDlg::OnSavePicture(PictureFileType type) {
     if (!failure.empty()) m_seams.show_message(this, failure);
 }
 
-void CVeskDlg::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    if (!m_picture) return;
+void CVeskDlg::paintEvent(QPaintEvent*) {
+    if (!m_picture) return;  // the dialog background only
     // The graphs' layout starts at the client area's top-left corner; the
     // buttons are child windows and show on top of the graph.
     QPainter painter(this);
