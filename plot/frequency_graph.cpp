@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view kFullWidthTilde = "\xEF\xBD\x9E";  // U+FF5E
 constexpr double kLevelSpan = 700.0;                          // pixels from 0 dB to Y_max dB
-constexpr double kMaxGridLines = 1000.0;
+constexpr double kMaxGridRatio = 1000.0;
 
 // The horizontal grid ends, and the scale is defined, only for finite,
 // non-zero settings of the same sign; the ratio bounds the number of lines.
@@ -27,7 +27,7 @@ bool VerticalAxisUsable(const CircuitDescription& record) {
     const double step = record.Y_memori;
     if (!std::isfinite(y_max) || !std::isfinite(step) || y_max == 0.0 || step == 0.0) return false;
     if ((y_max > 0.0) != (step > 0.0)) return false;
-    return y_max / step <= kMaxGridLines;
+    return y_max / step <= kMaxGridRatio;
 }
 
 // y = trunc(v * s + 0.5) + 50.
