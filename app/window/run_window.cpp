@@ -1,6 +1,9 @@
 #include "app/window/run_window.h"
 
 #include <QApplication>
+
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "app/window/analysis_state.h"
@@ -9,7 +12,22 @@
 
 namespace vesk {
 
+namespace {
+
+// Without any display Qt would abort; say what to do instead.
+bool HasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+           std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
+}  // namespace
+
 int RunWindow(int argc, char* argv[]) {
+    if (!HasDisplay()) {
+        std::cerr << "vesk: no display to open the window on (DISPLAY is not set).\n"
+                     "Render the graphs headless instead: vesk freq FILE -o OUT.png, vesk wave FILE -o OUT.png\n";
+        return 2;
+    }
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("vesk"));
     QApplication::setWindowIcon(AppIcon());
