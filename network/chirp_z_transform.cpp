@@ -24,6 +24,13 @@ bool IsSevenSmooth(int value) {
     return value == 1;
 }
 
+// Sets entries [begin, end) of an FFTW array to zero, entry by entry: each
+// entry is an array of two doubles, and pointer arithmetic across entries
+// through one of them would leave its bounds.
+void ClearEntries(fftw_complex* data, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) data[i][0] = data[i][1] = 0.0;
+}
+
 }  // namespace
 
 double ChirpPhase(int n, int m) {
@@ -92,7 +99,7 @@ ChirpZPlan::ChirpZPlan(int n) : n_(n), chirp_(static_cast<std::size_t>(n)) {
     // padded length of at least 2N - 1 keeps both ends apart, so the cyclic
     // convolution is the linear one on indices 0 to N - 1.
     fftw_complex* kernel = fft_->kernel;
-    std::fill(kernel[0], kernel[0] + 2 * static_cast<std::size_t>(length), 0.0);
+    ClearEntries(kernel, 0, static_cast<std::size_t>(length));
     for (int m = 0; m < n; ++m) {
         const Complex c = chirp_[static_cast<std::size_t>(m)];
         kernel[m][0] = c.re;
@@ -122,7 +129,7 @@ void ChirpZPlan::LoadChirped(std::size_t i, Complex value) {
 void ChirpZPlan::Convolve() {
     fftw_complex* scratch = fft_->scratch;
     const fftw_complex* kernel = fft_->kernel;
-    std::fill(scratch[n_], scratch[0] + 2 * static_cast<std::size_t>(fft_->size), 0.0);
+    ClearEntries(scratch, static_cast<std::size_t>(n_), static_cast<std::size_t>(fft_->size));
     fftw_execute(fft_->forward);
     for (int i = 0; i < fft_->size; ++i) {
         const double re = scratch[i][0] * kernel[i][0] - scratch[i][1] * kernel[i][1];
