@@ -1,11 +1,10 @@
 // vesk freq FILE [--csv OUT] [-o OUT]: the frequency characteristic.
 #include <string>
 
+#include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
-#include "app/cli/output_file.h"
-#include "app/export/picture_export.h"
 #include "network/frequency_characteristic.h"
 #include "network/ladder.h"
 #include "plot/graphs.h"
@@ -46,22 +45,7 @@ int RunFreqCommand(const CommandRequest& request) {
             return kExitInputRefused;
         }
     }
-    const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
-    if (!csv_path.empty()) {
-        const std::string failure = WriteOutputFile(csv_path, FrequencyCsv(*record));
-        if (!failure.empty()) {
-            ReportError(failure);
-            return kExitInputRefused;
-        }
-    }
-    if (!request.image.empty()) {
-        const std::string failure = ExportPicture(graph.picture, request.image);
-        if (!failure.empty()) {
-            ReportError(failure);
-            return kExitInputRefused;
-        }
-    }
-    return kExitSuccess;
+    return WriteRequestedOutputs(request, [&] { return FrequencyCsv(*record); }, graph.picture);
 }
 
 }  // namespace vesk

@@ -1,11 +1,10 @@
 // vesk wave FILE [--csv OUT] [-o OUT]: the waveform response.
 #include <string>
 
+#include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
-#include "app/cli/output_file.h"
-#include "app/export/picture_export.h"
 #include "circuit/messages.h"
 #include "network/transform_workspace.h"
 #include "network/waveform_response.h"
@@ -55,22 +54,7 @@ int RunWaveCommand(const CommandRequest& request) {
         ReportError(error->Message());
         return kExitInputRefused;
     }
-    const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
-    if (!csv_path.empty()) {
-        const std::string failure = WriteOutputFile(csv_path, WaveformCsv(*record, workspace));
-        if (!failure.empty()) {
-            ReportError(failure);
-            return kExitInputRefused;
-        }
-    }
-    if (!request.image.empty()) {
-        const std::string failure = ExportPicture(graph.picture, request.image);
-        if (!failure.empty()) {
-            ReportError(failure);
-            return kExitInputRefused;
-        }
-    }
-    return kExitSuccess;
+    return WriteRequestedOutputs(request, [&] { return WaveformCsv(*record, workspace); }, graph.picture);
 }
 
 }  // namespace vesk
