@@ -92,6 +92,7 @@ fi
 sleep 2  # the command draws, the window repaints
 
 import -window root "$work/screen.png" || fail "no screenshot"
+if [ -n "${VESK_E2E_KEEP:-}" ]; then cp "$work/screen.png" "$VESK_E2E_KEEP"; fi  # to look at it
 check() {  # check X Y "R G B" WHAT: pixel at layout position (X, Y)
     local got
     got=$(pixel $((origin_x + $1)) $((origin_y + $2)) "$work/screen.png")
