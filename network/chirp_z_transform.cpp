@@ -6,9 +6,9 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <new>
 
 #include "network/two_pi.h"
+#include "network/huge_page_block.h"
 
 namespace vesk {
 namespace {
@@ -24,12 +24,11 @@ bool IsSevenSmooth(int value) {
     return value == 1;
 }
 
-// Sets entries [begin, end) of an FFTW array to zero, entry by entry: each
-// entry is an array of two doubles, and pointer arithmetic across entries
-// through one of them would leave its bounds.
-void ClearEntries(fftw_complex* data, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) data[i][0] = data[i][1] = 0.0;
-}
+// Offsets of the arrays in a plan's block are kept to whole cache lines, so
+// that FFTW finds the kernel and the scratch array equally aligned.
+std::size_t CacheLines(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
+
+fftw_complex* AsFftw(std::span<Complex> data) { return reinterpret_cast<fftw_complex*>(data.data()); }
 
 }  // namespace
 
@@ -55,107 +54,95 @@ int ChirpZPaddedLength(int n) {
     return length;
 }
 
-struct ChirpZPlan::Fft {
-    explicit Fft(int length)
-        : size(length),
-          kernel(fftw_alloc_complex(static_cast<std::size_t>(length))),
-          scratch(fftw_alloc_complex(static_cast<std::size_t>(length))) {
-        if (kernel == nullptr || scratch == nullptr) {
-            Release();
-            throw std::bad_alloc();
-        }
+struct ChirpZPlan::Arrays {
+    Arrays(int n, int padded_length)
+        : length(padded_length),
+          memory(2 * CacheLines(sizeof(Complex) * static_cast<std::size_t>(padded_length)) +
+                 sizeof(Complex) * static_cast<std::size_t>(n)) {
+        const std::size_t stride = CacheLines(sizeof(Complex) * static_cast<std::size_t>(padded_length));
+        const auto padded = static_cast<std::size_t>(padded_length);
+        kernel = memory.Array<Complex>(0, padded);
+        scratch = memory.Array<Complex>(stride, padded);
+        chirp = memory.Array<Complex>(2 * stride, static_cast<std::size_t>(n));
         // FFTW's planner is not thread-safe; the program plans on one thread.
-        forward = fftw_plan_dft_1d(length, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE);
-        backward = fftw_plan_dft_1d(length, scratch, scratch, FFTW_BACKWARD, FFTW_ESTIMATE);
+        forward = fftw_plan_dft_1d(padded_length, AsFftw(scratch), AsFftw(scratch), FFTW_FORWARD, FFTW_ESTIMATE);
+        backward = fftw_plan_dft_1d(padded_length, AsFftw(scratch), AsFftw(scratch), FFTW_BACKWARD, FFTW_ESTIMATE);
     }
-    ~Fft() { Release(); }
-    Fft(const Fft&) = delete;
-    Fft& operator=(const Fft&) = delete;
-
-    void Release() {
-        if (forward != nullptr) fftw_destroy_plan(forward);
-        if (backward != nullptr) fftw_destroy_plan(backward);
-        fftw_free(kernel);
-        fftw_free(scratch);
+    ~Arrays() {
+        fftw_destroy_plan(forward);
+        fftw_destroy_plan(backward);
     }
+    Arrays(const Arrays&) = delete;
+    Arrays& operator=(const Arrays&) = delete;
 
-    int size;
-    fftw_complex* kernel;   // transform of the chirp, divided by the length
-    fftw_complex* scratch;  // the sequence being convolved
+    int length;
+    HugePageBlock memory;  // kernel, scratch and chirp, each on a cache-line boundary
+    std::span<Complex> kernel;   // transform of the chirp, divided by the length
+    std::span<Complex> scratch;  // the sequence being convolved
+    std::span<Complex> chirp;    // e^(j*phi(m)), m < N
     fftw_plan forward = nullptr;
     fftw_plan backward = nullptr;
 };
 
-ChirpZPlan::ChirpZPlan(int n) : n_(n), chirp_(static_cast<std::size_t>(n)) {
+ChirpZPlan::ChirpZPlan(int n) : n_(n) {
     assert(n >= 1 && n <= MAX_SAMPLES);
+    const int length = ChirpZPaddedLength(n);
+    arrays_ = std::make_unique<Arrays>(n, length);
+    const std::span<Complex> chirp = arrays_->chirp;
     for (int m = 0; m < n; ++m) {
         const double phase = ChirpPhase(n, m);
-        chirp_[static_cast<std::size_t>(m)] = {std::cos(phase), std::sin(phase)};
+        chirp[static_cast<std::size_t>(m)] = {std::cos(phase), std::sin(phase)};
     }
 
-    const int length = ChirpZPaddedLength(n);
-    fft_ = std::make_unique<Fft>(length);
-    // The kernel holds chirp[|m|] at the cyclic index of m, -N < m < N. The
-    // padded length of at least 2N - 1 keeps both ends apart, so the cyclic
-    // convolution is the linear one on indices 0 to N - 1.
-    fftw_complex* kernel = fft_->kernel;
-    ClearEntries(kernel, 0, static_cast<std::size_t>(length));
+    // The kernel holds chirp[|m|] at the cyclic index of m, -N < m < N, and
+    // zero elsewhere. The padded length of at least
+    // 2N - 1 keeps both ends apart, so the cyclic convolution is the linear
+    // one on indices 0 to N - 1.
+    const std::span<Complex> kernel = arrays_->kernel;
     for (int m = 0; m < n; ++m) {
-        const Complex c = chirp_[static_cast<std::size_t>(m)];
-        kernel[m][0] = c.re;
-        kernel[m][1] = c.im;
-        if (m > 0) {
-            kernel[length - m][0] = c.re;
-            kernel[length - m][1] = c.im;
-        }
+        kernel[static_cast<std::size_t>(m)] = chirp[static_cast<std::size_t>(m)];
+        if (m > 0) kernel[static_cast<std::size_t>(length - m)] = chirp[static_cast<std::size_t>(m)];
     }
-    fftw_execute_dft(fft_->forward, kernel, kernel);
+    fftw_execute_dft(arrays_->forward, AsFftw(kernel), AsFftw(kernel));
     // FFTW's backward transform does not divide by the length; do it here, once.
     const double scale = static_cast<double>(length);
-    for (int i = 0; i < length; ++i) {
-        kernel[i][0] /= scale;
-        kernel[i][1] /= scale;
-    }
+    for (Complex& entry : kernel) entry = {entry.re / scale, entry.im / scale};
 }
 
 ChirpZPlan::~ChirpZPlan() = default;
 
 void ChirpZPlan::LoadChirped(std::size_t i, Complex value) {
-    const Complex c = chirp_[i];
-    fft_->scratch[i][0] = value.re * c.re + value.im * c.im;
-    fft_->scratch[i][1] = value.im * c.re - value.re * c.im;
+    const Complex c = arrays_->chirp[i];
+    arrays_->scratch[i] = {value.re * c.re + value.im * c.im, value.im * c.re - value.re * c.im};
 }
 
 void ChirpZPlan::Convolve() {
-    fftw_complex* scratch = fft_->scratch;
-    const fftw_complex* kernel = fft_->kernel;
-    ClearEntries(scratch, static_cast<std::size_t>(n_), static_cast<std::size_t>(fft_->size));
-    fftw_execute(fft_->forward);
-    for (int i = 0; i < fft_->size; ++i) {
-        const double re = scratch[i][0] * kernel[i][0] - scratch[i][1] * kernel[i][1];
-        const double im = scratch[i][0] * kernel[i][1] + scratch[i][1] * kernel[i][0];
-        scratch[i][0] = re;
-        scratch[i][1] = im;
+    const std::span<Complex> scratch = arrays_->scratch;
+    std::fill(scratch.begin() + n_, scratch.end(), Complex{});
+    fftw_execute(arrays_->forward);
+    for (std::size_t i = 0; i < scratch.size(); ++i) {
+        const Complex s = scratch[i];
+        const Complex k = arrays_->kernel[i];
+        scratch[i] = {s.re * k.re - s.im * k.im, s.re * k.im + s.im * k.re};
     }
-    fftw_execute(fft_->backward);
+    fftw_execute(arrays_->backward);
 }
 
 Complex ChirpZPlan::Dechirped(std::size_t i) const {
-    const Complex c = chirp_[i];
-    const double re = fft_->scratch[i][0];
-    const double im = fft_->scratch[i][1];
-    return {re * c.re + im * c.im, im * c.re - re * c.im};
+    const Complex c = arrays_->chirp[i];
+    const Complex s = arrays_->scratch[i];
+    return {s.re * c.re + s.im * c.im, s.im * c.re - s.re * c.im};
 }
 
 void ChirpZPlan::Forward(std::span<const double> x, std::span<Complex> spectrum) {
-    assert(x.size() == chirp_.size() && spectrum.size() >= chirp_.size());
+    assert(x.size() == static_cast<std::size_t>(n_) && spectrum.size() >= x.size());
     for (std::size_t i = 0; i < x.size(); ++i) LoadChirped(i, {x[i], 0.0});
     Convolve();
     for (std::size_t k = 0; k < x.size(); ++k) spectrum[k] = Dechirped(k);
 }
 
 void ChirpZPlan::Inverse(std::span<const Complex> X, std::span<Complex> waveform) {
-    assert(X.size() == chirp_.size() && waveform.size() >= chirp_.size());
+    assert(X.size() == static_cast<std::size_t>(n_) && waveform.size() >= X.size());
     // sum_q X[q] e^(j*w*q*m) is the conjugate of the forward sum of conj(X).
     for (std::size_t i = 0; i < X.size(); ++i) LoadChirped(i, {X[i].re, -X[i].im});
     Convolve();

@@ -13,7 +13,6 @@
 
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
@@ -50,15 +49,14 @@ public:
     void Inverse(std::span<const Complex> X, std::span<Complex> waveform);
 
 private:
-    struct Fft;  // FFTW arrays and plans at the padded length
+    struct Arrays;  // chirp, kernel, scratch and the FFTW plans at the padded length
 
     void LoadChirped(std::size_t i, Complex value);  // scratch[i] = value * conj(chirp[i])
     void Convolve();                                 // scratch = scratch (*) chirp, cyclically
     Complex Dechirped(std::size_t i) const;          // conj(chirp[i]) * scratch[i]
 
     int n_;
-    std::vector<Complex> chirp_;  // e^(j*phi(m)), m < N
-    std::unique_ptr<Fft> fft_;
+    std::unique_ptr<Arrays> arrays_;
 };
 
 // The same operations as ForwardDft and InverseDft of direct_dft.h (the whole

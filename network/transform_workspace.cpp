@@ -13,7 +13,10 @@ constexpr std::size_t kKeptPlans = 4;
 
 }  // namespace
 
-TransformWorkspace::TransformWorkspace() : spectrum_(MAX_SAMPLES), response_(MAX_SAMPLES) {}
+TransformWorkspace::TransformWorkspace()
+    : buffers_(2 * sizeof(Complex) * MAX_SAMPLES),
+      spectrum_(buffers_.Array<Complex>(0, MAX_SAMPLES)),
+      response_(buffers_.Array<Complex>(sizeof(Complex) * MAX_SAMPLES, MAX_SAMPLES)) {}
 
 TransformWorkspace::~TransformWorkspace() = default;
 

@@ -9,6 +9,7 @@
 
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
+#include "network/huge_page_block.h"
 
 namespace vesk {
 
@@ -34,8 +35,9 @@ public:
     ChirpZPlan& ChirpZPlanFor(int n);
 
 private:
-    std::vector<Complex> spectrum_;
-    std::vector<Complex> response_;
+    HugePageBlock buffers_;  // both arrays, one after the other
+    std::span<Complex> spectrum_;
+    std::span<Complex> response_;
     std::vector<std::unique_ptr<ChirpZPlan>> plans_;  // most recently used first
 };
 

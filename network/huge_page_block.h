@@ -1,0 +1,37 @@
+// Memory for the transforms' large arrays.
+//
+// Fresh memory is mapped page by page as it is first touched, and with 4 KB
+// pages the megabytes these arrays span take longer to map than the
+// transforms take to run. A large block is therefore aligned to 2 MB and
+// offered to the kernel for transparent huge pages; where the kernel
+// declines, it is ordinary memory.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+namespace vesk {
+
+class HugePageBlock {
+public:
+    explicit HugePageBlock(std::size_t bytes);  // throws std::bad_alloc
+    ~HugePageBlock();
+    HugePageBlock(const HugePageBlock&) = delete;
+    HugePageBlock& operator=(const HugePageBlock&) = delete;
+
+    // `count` value-initialised objects of a trivially destructible T placed
+    // `offset` bytes into the block, which must hold them and align them.
+    template <class T>
+    std::span<T> Array(std::size_t offset, std::size_t count) {
+        static_assert(std::is_trivially_destructible_v<T>);
+        return {std::uninitialized_value_construct_n(reinterpret_cast<T*>(base_ + offset), count) - count, count};
+    }
+
+private:
+    std::byte* base_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+}  // namespace vesk
