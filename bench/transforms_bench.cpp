@@ -80,6 +80,8 @@ BENCHMARK(BM_ComputeWaveformResponse)->Arg(100000)->Unit(benchmark::kMillisecond
 // (as N*N) against the chirp-z transforms measured at that count.
 class ComparingReporter : public benchmark::ConsoleReporter {
 public:
+    ComparingReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
