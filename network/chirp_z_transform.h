@@ -6,9 +6,11 @@
 // phi(m) = w*m*m/2, Bluestein's identity n*k = (n*n + k*k - (k-n)*(k-n))/2 turns
 //   X[k] = sum_n x[n] e^(-j*w*n*k)
 // into e^(-j*phi(k)) * sum_n (x[n] e^(-j*phi(n))) e^(j*phi(k-n)), a linear
-// convolution with the chirp e^(j*phi(m)). The results agree with the direct
-// sums to rounding: the angles are those of TwoPi, which is not 2*pi, so no
-// angle is ever reduced as if a turn were TwoPi.
+// convolution with the chirp e^(j*phi(m)). The angles are those of TwoPi,
+// which is not 2*pi, so no angle is ever reduced as if a turn were TwoPi; the
+// results then agree with the direct sums within their own rounding noise
+// (the tests hold every component to 8*N*eps*sum|x[n]|, and the inverse to
+// 8*N*eps*sum|X[q]|/N).
 #pragma once
 
 #include <memory>
