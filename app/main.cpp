@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/cli/argument_bytes.h"
 #include "app/cli/command_line.h"
 #include "app/window/run_window.h"
 
@@ -23,8 +24,7 @@ void QuietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 int main(int argc, char* argv[]) {
     if (argc <= 1) return vesk::RunWindow(argc, argv);
 
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = vesk::ArgumentsFromBytes(argc, argv);
     qInstallMessageHandler(QuietMessageHandler);
     std::unique_ptr<QCoreApplication> application;
     if (vesk::CommandLineNeedsGui(arguments)) {
@@ -34,5 +34,6 @@ int main(int argc, char* argv[]) {
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    return vesk::ExecuteCommandLine(QCoreApplication::arguments());
+    // The application object may have taken its own options out of argv.
+    return vesk::ExecuteCommandLine(vesk::ArgumentsFromBytes(argc, argv));
 }

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "app/cli/argument_bytes.h"
 #include "app/cli/commands.h"
 
 namespace vesk {
@@ -72,10 +73,10 @@ int ExecuteCommandLine(const QStringList& arguments) {
     const QString command = positional.at(0);
 
     CommandRequest request;
-    request.file = positional.at(1).toStdString();
+    request.file = PathBytes(positional.at(1));
     request.json = parser.isSet(json);
-    request.csv = parser.value(csv).toStdString();
-    request.image = parser.value(image).toStdString();
+    request.csv = PathBytes(parser.value(csv));
+    request.image = PathBytes(parser.value(image));
     if (parser.isSet(csv) && request.csv.empty()) return UsageError(QStringLiteral("--csv needs OUT"));
     if (parser.isSet(image) && !HasImageExtension(parser.value(image))) {
         return UsageError(QStringLiteral("-o needs a file name ending in .png or .svg"));
