@@ -75,13 +75,16 @@ testing::ProcessResult RunWithinTimeLimit(const std::vector<std::string>& argume
 // What a row opens: a path made in the row's private folder.
 using MakePath = std::function<fs::path(const fs::path& folder)>;
 
-MakePath Text(std::string content) {
-    return [content = std::move(content)](const fs::path& folder) {
-        const fs::path path = folder / "circuit.txt";
+// A file of `content` named `name`, which need not be UTF-8.
+MakePath TextNamed(std::string name, std::string content) {
+    return [name = std::move(name), content = std::move(content)](const fs::path& folder) {
+        const fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << content;
         return path;
     };
 }
+
+MakePath Text(std::string content) { return TextNamed("circuit.txt", std::move(content)); }
 
 MakePath Folder() {
     return [](const fs::path& folder) {
@@ -192,6 +195,11 @@ std::vector<HostileCase> HostileCases() {
         {"FifoWithoutWriter", Fifo(), {"freq", "FILE", "-o", "OUT.png"}, 1, Eq(kFileOpenError)},
         {"DanglingSymlink", Symlink("nowhere.txt"), {"check", "FILE"}, 1, Eq(kFileOpenError)},
         {"SymlinkLoop", Symlink("link"), {"check", "FILE"}, 1, Eq(kFileOpenError)},
+        {"FileNamedInCp932", TextNamed("\x94\x67\x8c\x60.txt", "f_min 3\n"), {"check", "FILE", "--json"}, 0,
+         IsEmpty(), StartsWith("{\"f_min\":3,")},
+        {"FileNamedInJapanese", TextNamed("波形.txt", kSweep + Element("2", "R 1\n") + Element("1", "R 1\n")),
+         {"freq", "FILE", "--csv", "-", "-o", "OUT.png"}, 0, IsEmpty(), EndsWith("\n1000,6.020599913279624\n"),
+         Picture::kPng},
         {"EndlessDevice", Existing("/dev/zero"), {"wave", "FILE", "--csv", "-"}, 1, Eq(kFileOpenError)},
 
         // --- numbers at and past the limits of a double -----------------
