@@ -1,17 +1,10 @@
 #!/usr/bin/env bash
 # Peak resident memory (kB, /usr/bin/time -f %M) of vesk freq on 1000
 # sections and vesk wave on 100000 samples, with and without a picture.
-#   fuzz/peak_memory.sh [VESK_BINARY]   (default: build/release/app/vesk, built if missing)
+#   fuzz/peak_memory.sh [VESK_BINARY]   (default: that of the release preset)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-vesk=${1:-build/release/app/vesk}
-if [ ! -x "$vesk" ]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target vesk
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fuzz/make_largest_inputs.sh "$work"
+source fuzz/largest_inputs.sh release "${1:-}"
 
 measure() {
     /usr/bin/time -o "$work/peak" -f %M "$vesk" "$@" >/dev/null
