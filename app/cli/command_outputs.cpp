@@ -1,7 +1,7 @@
 #include "app/cli/command_outputs.h"
 
 #include "app/cli/output_file.h"
-#include "app/export/picture_export.h"
+#include "app/cli/gui_module.h"
 
 namespace vesk {
 
@@ -10,7 +10,10 @@ int WriteRequestedOutputs(const CommandRequest& request, const std::function<std
     const std::string csv_path = request.csv.empty() && request.image.empty() ? "-" : request.csv;
     std::string failure;
     if (!csv_path.empty()) failure = WriteOutputFile(csv_path, make_csv());
-    if (failure.empty() && !request.image.empty()) failure = ExportPicture(picture, request.image);
+    if (failure.empty() && !request.image.empty()) {
+        const GuiModule* gui = LoadGuiModule(failure);
+        if (gui != nullptr) failure = gui->export_picture(picture, request.image);
+    }
     if (failure.empty()) return kExitSuccess;
     ReportError(failure);
     return kExitInputRefused;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that the program, its
-# desktop entry and its icon land where a Linux desktop looks for them, and
-# that the entry is valid.
+# desktop entry and its icon land where a Linux desktop looks for them, that
+# the entry is valid, and that the installed program finds its GUI library.
 #
 # Usage: desktop_install_test.sh CMAKE BUILD_DIR
 # Exit status 0 passed, 1 failed, 77 skipped (no desktop-file-validate).
@@ -18,6 +18,11 @@ for file in bin/vesk share/applications/vesk.desktop share/icons/hicolor/16x16/a
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/vesk" ] || fail "bin/vesk is not executable"
+ls "$prefix"/lib*/vesk/libvesk_gui.so >/dev/null 2>&1 || fail "the GUI library was not installed"
+example=$(dirname "$0")/../../examples/two_section_lowpass.txt
+env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/vesk" freq "$example" -o "$prefix/picture.png" ||
+    fail "the installed vesk cannot draw a picture"
+[ -s "$prefix/picture.png" ] || fail "the installed vesk wrote no picture"
 grep -qx 'Exec=vesk' "$prefix/share/applications/vesk.desktop" || fail "the entry does not run vesk"
 grep -qx 'Icon=vesk' "$prefix/share/applications/vesk.desktop" || fail "the entry names another icon"
 # A PNG's header chunk holds its width and height as 32-bit big-endian numbers.
