@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"JsonWithFreq", {"freq", kExample, "--json"}, 2, "vesk: --json goes with check\n..."},
         RefusalCase{"ImageOfUnknownKind", {"freq", kExample, "-o", "out.bmp"}, 2,
                     "vesk: -o needs a file name ending in .png or .svg\n..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vesk

@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UpperCaseEndIsSample", "begin_hakei_data\nEND\nf_max 3\n", SampleCount, 2.0},
         LineCase{"EndAfterBlanksWithText", "begin_hakei_data\n4\n  end of it\nf_max 9\n", FMax, 9.0},
         LineCase{"RestOfBeginLineIgnored", "begin here\nR 5\nend\n", R0, 5.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct MalformedCase {
     const char* name;
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"SettingInBlock", "begin\nf_max 1\nend\n", "error : f_max 1\n"},
         MalformedCase{"CrLfLineShownWithLf", "f_min 1\r\nbogus\r\n", "error : bogus\n"},
         MalformedCase{"LastLineWithoutLineFeed", "bogus", "error : bogus"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReaderTest, NulInsideALineEndsItsText) {
     ASSERT_TRUE(Read(std::string("f_max 12\0 34\nf_min 3\n", 21)).ok());

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ElementCase{"SeriesCapacitor", {8, 0, 0, 1e-6}, 1000.0, Entry::B, {0.0, -1.0 / (kW1k * 1e-6)}, 0.0},
         ElementCase{"SeriesCapacitorAtDc", {8, 0, 0, 0.0}, 0.0, Entry::B, {0.0, -1e50}, 0.0},
         ElementCase{"SeriesCapacitorZero", {8, 0, 0, 0.0}, 1000.0, Entry::B, {0.0, -kInf}, 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ElementMatrix, ExactResonanceGivesMinusInfinity) {
     // L1*w*C1 == 1/w exactly for these values at f = 1 Hz.
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypeErrorCase{"Negative", {2, 3, -1}, 3, true, 2, -1},
                       TypeErrorCase{"BadRowBeyondCount", {2, 1, 0}, 2, false, 0, 0},
                       TypeErrorCase{"EmptyLadderWithUnfilledRow", {0}, 0, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vesk
