@@ -1,4 +1,5 @@
-// Reading a large circuit file, and the frequency sweep of a long ladder.
+// Reading the largest circuit file. The frequency sweep of the longest ladder
+// is measured next to its picture in plot_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <string>
 
 #include "circuit/circuit_reader.h"
-#include "network/frequency_characteristic.h"
-#include "network/ladder.h"
 
 namespace vesk {
 namespace {
@@ -39,29 +38,6 @@ void BM_ReadCircuitFile100000Samples(benchmark::State& state) {
     fs::remove(path);
 }
 BENCHMARK(BM_ReadCircuitFile100000Samples)->Unit(benchmark::kMillisecond);
-
-// A ladder of MAX_ELEMENTS sections cycling through every type.
-std::unique_ptr<CircuitDescription> LongLadder() {
-    auto record = std::make_unique<CircuitDescription>();
-    record->f_min = 10.0;
-    record->f_max = 20000.0;
-    for (int i = 0; i < MAX_ELEMENTS; ++i) {
-        record->elements[static_cast<std::size_t>(i)] = {i % 8 + 1, 50.0, 1e-3, 1e-6};
-    }
-    record->element_count = MAX_ELEMENTS;
-    return record;
-}
-
-// The frequency graph's 1002 evaluations of the ladder.
-void BM_FrequencySweep1000Elements(benchmark::State& state) {
-    const auto record = LongLadder();
-    for (auto _ : state) {
-        double sum = LevelDb(*record, record->f_min);
-        for (int b = 0; b <= kSweepSteps; ++b) sum += LevelDb(*record, SweepFrequency(*record, b));
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(BM_FrequencySweep1000Elements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vesk
