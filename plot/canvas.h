@@ -1,6 +1,7 @@
 // The drawing operations the graphs need, over any surface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +25,10 @@ public:
 
     virtual int width() const = 0;
     virtual int height() const = 0;
+
+    // A hint that about `count` more operations follow, so that a recording
+    // can make room once instead of growing step by step.
+    virtual void ExpectOperations(std::size_t count) { (void)count; }
 
     virtual void SelectPen(Color color) = 0;    // solid, one pixel wide
     virtual void SelectBrush(Color color) = 0;  // solid fill

@@ -16,6 +16,7 @@ public:
 
     int width() const override { return picture_.width; }
     int height() const override { return picture_.height; }
+    void ExpectOperations(std::size_t count) override { picture_.ops.reserve(picture_.ops.size() + count); }
 
     void SelectPen(Color color) override;
     void SelectBrush(Color color) override;

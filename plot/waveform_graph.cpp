@@ -80,6 +80,8 @@ std::string DrawWaveformResponse(const CircuitDescription& record, TransformWork
     DrawPanelGrid(canvas);
     frame.SelectCurvePen();
     const int count = record.sample_count;
+    // Each curve is a move and one line per sample.
+    canvas.ExpectOperations(2 * (static_cast<std::size_t>(count) + 1) + 1);
     DrawWave(canvas, kInputPanelTop, count, [&](int n) { return record.samples[n]; });
 
     if (const auto error = ComputeWaveformResponse(record, workspace)) return error->Message();
