@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,9 @@ struct RefusalCase {
     int exit_status;
     std::string err;  // exact, or the beginning when ends with "..."
 };
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -219,6 +220,9 @@ struct CommandCase {
     std::vector<std::string> messages;
     bool draws;
 };
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kNoFile = "<no such file>";
 

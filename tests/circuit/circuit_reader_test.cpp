@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace vesk {
@@ -195,6 +196,9 @@ struct LineCase {
     double expected;
 };
 
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 double FMax(const CircuitDescription& r) { return r.f_max; }
 double FMin(const CircuitDescription& r) { return r.f_min; }
 double Type0(const CircuitDescription& r) { return r.elements[0].type; }
@@ -241,6 +245,9 @@ struct MalformedCase {
     const char* file;
     const char* message;
 };
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class MalformedLineTest : public ReaderTest, public ::testing::WithParamInterface<MalformedCase> {};
 

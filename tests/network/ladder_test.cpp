@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ElementCase {
     Complex expected;
     double tolerance;  // relative; 0 means exact
 };
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const ElementCase& c, std::ostream* os) { *os << c.name; }
 
 // One section, and the closed form of its matrix:
 //   series arm  [1 Z; 0 1]      shunt arm  [1 0; Y 1]
@@ -168,6 +172,9 @@ struct TypeErrorCase {
     int index;
     int type;
 };
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const TypeErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class TypeErrorTest : public ::testing::TestWithParam<TypeErrorCase> {};
 
