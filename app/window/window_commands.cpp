@@ -1,5 +1,7 @@
 #include "app/window/window_commands.h"
 
+#include <utility>
+
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
 #include "network/waveform_response.h"
@@ -18,14 +20,13 @@ bool ReadInto(const std::string& path, AnalysisState& state, const MessageSink& 
 
 // Records a graph; a graph that refuses draws nothing and its message is told.
 template <typename DrawGraph>
-std::optional<Picture> Record(DrawGraph draw, const MessageSink& show) {
-    RecordingCanvas canvas;
-    const std::string refusal = draw(canvas);
-    if (!refusal.empty()) {
-        show(refusal);
+std::optional<Picture> Record(DrawGraph&& draw, const MessageSink& show) {
+    RecordedGraph graph = RecordGraph(std::forward<DrawGraph>(draw));
+    if (!graph.refusal.empty()) {
+        show(graph.refusal);
         return std::nullopt;
     }
-    return canvas.TakePicture();
+    return std::move(graph.picture);
 }
 
 }  // namespace
