@@ -7,6 +7,9 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libfftw3-dev
+    librsvg2-bin    # rsvg-convert, which draws the sizes of the desktop icon
+    # the Debian package and its checks
+    dpkg-dev file lintian appstream man-db
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev ngspice
     xvfb xauth xdotool x11-utils imagemagick desktop-file-utils hyperfine time

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Regenerates vesk.png, the 16 x 16 opaque window and desktop icon: a
-# low-pass curve in white over grey axes on dark blue. Needs ImageMagick.
+# Regenerates vesk.png, the 16 x 16 opaque window icon built into the program,
+# from vesk.svg, the one drawing of the icon (the build draws the desktop
+# icon's sizes from the same file). Needs rsvg-convert (librsvg2-bin) and
+# ImageMagick, which keeps the 32-bit RGBA form of the window icon.
 set -euo pipefail
 cd "$(dirname "$0")"
-convert -size 16x16 xc:'#1f4e79' \
-    -fill none -stroke '#c0c0c0' -strokewidth 1 -draw "line 1,14 14,14" -draw "line 1,1 1,14" \
-    -stroke white -draw "polyline 2,4 6,4 8,5 10,8 12,11 14,12" \
-    -strip -define png:color-type=6 PNG32:vesk.png
+rsvg-convert --width 16 --height 16 vesk.svg |
+    convert - -strip -define png:color-type=6 PNG32:vesk.png
