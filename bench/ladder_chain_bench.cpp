@@ -1,0 +1,91 @@
+// The frequency columns of a 1000-section ladder at the 1001 points of the
+// sweep: the level alone, from the A entry, against level, phase, group
+// delay and input impedance, from the chain matrix and its derivative. The
+// run ends with the ratio of the two.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/bench_records.h"
+#include "network/ladder.h"
+#include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kPoints = 1001;
+
+std::vector<double> SweepOf(const CircuitDescription& record) {
+    std::vector<double> frequencies;
+    for (int b = 0; b < kPoints; ++b) {
+        frequencies.push_back(((record.f_max - record.f_min) / (kPoints - 1)) * b + record.f_min);
+    }
+    return frequencies;
+}
+
+double Level(Complex a) { return 20.0 * std::log10(std::sqrt(a.im * a.im + a.re * a.re)); }
+
+void BM_LevelFromA(benchmark::State& state) {
+    const auto record = LongLadder();
+    const std::vector<double> frequencies = SweepOf(*record);
+    for (auto _ : state) {
+        for (const double f : frequencies) benchmark::DoNotOptimize(Level(ComputeLadderA(*record, f)));
+    }
+}
+BENCHMARK(BM_LevelFromA)->Unit(benchmark::kMillisecond);
+
+void BM_LevelPhaseDelayZinFromChain(benchmark::State& state) {
+    const auto record = LongLadder();
+    const std::vector<double> frequencies = SweepOf(*record);
+    for (auto _ : state) {
+        for (const double f : frequencies) {
+            const ChainWithDerivative chain = ComputeLadderChain(*record, f);
+            benchmark::DoNotOptimize(Level(chain.value.A));
+            benchmark::DoNotOptimize(PhaseRadians(chain.value.A));
+            benchmark::DoNotOptimize(GroupDelay(chain.value.A, chain.derivative.A));
+            benchmark::DoNotOptimize(InputImpedance(chain.value));
+        }
+    }
+}
+BENCHMARK(BM_LevelPhaseDelayZinFromChain)->Unit(benchmark::kMillisecond);
+
+// The usual table, then the time of the four columns over that of the level.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.benchmark_name();
+            if (name == "BM_LevelFromA") level_ = run.GetAdjustedRealTime();
+            if (name == "BM_LevelPhaseDelayZinFromChain") columns_ = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (level_ > 0.0 && columns_ > 0.0) {
+            std::printf("level, phase, delay, zin over level alone: %.2f\n", columns_ / level_);
+        }
+    }
+
+private:
+    double level_ = 0.0;
+    double columns_ = 0.0;
+};
+
+}  // namespace
+}  // namespace vesk
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vesk::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "network/ladder_quantities.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vesk {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A finite, nonzero A has a phase and a delay; zero and infinity (a level
+// of -inf or +inf dB) have neither.
+bool HasPhase(Complex a) {
+    return std::isfinite(a.re) && std::isfinite(a.im) && (a.re != 0.0 || a.im != 0.0);
+}
+
+Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
+Complex Subtract(Complex x, Complex y) { return {x.re - y.re, x.im - y.im}; }
+
+}  // namespace
+
+double PhaseRadians(Complex a) {
+    if (!HasPhase(a)) return kNaN;
+    return -std::atan2(a.im, a.re);
+}
+
+double GroupDelay(Complex a, Complex da) {
+    if (!HasPhase(a)) return kNaN;
+    // a = s * 2^e with the larger part of s in [1, 2): exact, and |s|^2 lies
+    // in [1, 5).
+    const int e = std::ilogb(std::max(std::abs(a.re), std::abs(a.im)));
+    const Complex s{std::scalbn(a.re, -e), std::scalbn(a.im, -e)};
+    const double im_da_conj_s = da.im * s.re - da.re * s.im;
+    return std::scalbn(im_da_conj_s / (s.re * s.re + s.im * s.im), -e);
+}
+
+Complex Divide(Complex x, Complex y) {
+    if (y.re == 0.0 && y.im == 0.0) {
+        return {x.re == 0.0 ? 0.0 : x.re / 0.0, x.im == 0.0 ? 0.0 : x.im / 0.0};
+    }
+    if (std::abs(y.re) >= std::abs(y.im)) {
+        const double r = y.im / y.re;
+        const double d = y.re + y.im * r;
+        return {(x.re + x.im * r) / d, (x.im - x.re * r) / d};
+    }
+    const double r = y.re / y.im;
+    const double d = y.re * r + y.im;
+    return {(x.re * r + x.im) / d, (x.im * r - x.re) / d};
+}
+
+Complex InputImpedance(const ChainMatrix& m) { return Divide(m.A, m.C); }
+
+SParameters ComputeSParameters(const ChainMatrix& m, double z0) {
+    const Complex b{m.B.re / z0, m.B.im / z0};
+    const Complex c{m.C.re * z0, m.C.im * z0};
+    const Complex delta = Add(Add(Add(m.A, b), c), m.D);
+    const Complex s21 = Divide({2.0, 0.0}, delta);
+    return {Divide(Subtract(Subtract(Add(m.A, b), c), m.D), delta), s21, s21,
+            Divide(Add(Subtract(Subtract(b, m.A), c), m.D), delta)};
+}
+
+}  // namespace vesk
