@@ -42,7 +42,7 @@ double EntryDerivative(const CircuitElement& element, const Omega& omega, const 
             return C1;
         case SeriesInductor:  // w*L1
             return L1;
-        case SeriesParallelLC:  // -(L1/d), d = (L1*w)*C1 - 1/w: L1*d'/d^2
+        case SeriesParallelLC:  // -(L1/d), d = (L1*w)*C1 - 1/w: (L1/d)*(d'/d), d' = L1*C1 + 1/w^2
             if (omega.at_dc) return 0.0;
             return -m.B.im * ((L1 * C1 + omega.inverse * omega.inverse) / (((L1 * omega.w) * C1) - omega.inverse));
         case ShuntSeriesLC:  // -(C1/d), d = (C1*w)*L1 - 1/w
@@ -66,17 +66,19 @@ Complex TimesImaginary(Complex x, double y) { return {-(x.im * y), x.re * y}; }
 
 // d(P*M) = dP*M + P*dM for a series section M = [1 z; 0 1] with
 // dM = [0 j*dz; 0 0]: only the second column changes, which costs a fraction
-// of a full product. `p` is P before the section.
+// of a full product. `p` is P before the section. The product with the
+// other column's entry is added last: it is the one that waits for the
+// previous section's derivative.
 void CarrySeriesDerivative(const ChainMatrix& p, Complex z, double dz, ChainMatrix& dp) {
-    dp.B = Add(Add(Times(dp.A, z), dp.B), TimesImaginary(p.A, dz));
-    dp.D = Add(Add(Times(dp.C, z), dp.D), TimesImaginary(p.C, dz));
+    dp.B = Add(Add(dp.B, TimesImaginary(p.A, dz)), Times(dp.A, z));
+    dp.D = Add(Add(dp.D, TimesImaginary(p.C, dz)), Times(dp.C, z));
 }
 
 // The same for a shunt section M = [1 0; y 1], dM = [0 0; j*dy 0]: only the
 // first column changes.
 void CarryShuntDerivative(const ChainMatrix& p, Complex y, double dy, ChainMatrix& dp) {
-    dp.A = Add(Add(dp.A, Times(dp.B, y)), TimesImaginary(p.B, dy));
-    dp.C = Add(Add(dp.C, Times(dp.D, y)), TimesImaginary(p.D, dy));
+    dp.A = Add(Add(dp.A, TimesImaginary(p.B, dy)), Times(dp.B, y));
+    dp.C = Add(Add(dp.C, TimesImaginary(p.D, dy)), Times(dp.D, y));
 }
 
 }  // namespace

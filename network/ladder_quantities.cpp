@@ -11,9 +11,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A finite, nonzero A has a phase and a delay; zero and infinity (a level
 // of -inf or +inf dB) have neither.
-bool HasPhase(Complex a) {
-    return std::isfinite(a.re) && std::isfinite(a.im) && (a.re != 0.0 || a.im != 0.0);
-}
+bool HasPhase(Complex a) { return std::isfinite(a.re) && std::isfinite(a.im) && (a.re != 0.0 || a.im != 0.0); }
 
 Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
 Complex Subtract(Complex x, Complex y) { return {x.re - y.re, x.im - y.im}; }

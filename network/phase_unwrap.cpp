@@ -14,9 +14,7 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 double IntoPrincipalRange(double degrees) { return degrees - 360.0 * std::ceil((degrees - 180.0) / 360.0); }
 
 // The angle degrees + k*360 nearest to target.
-double NearestBranch(double degrees, double target) {
-    return degrees + 360.0 * std::round((target - degrees) / 360.0);
-}
+double NearestBranch(double degrees, double target) { return degrees + 360.0 * std::round((target - degrees) / 360.0); }
 
 }  // namespace
 

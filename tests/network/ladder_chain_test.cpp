@@ -67,7 +67,8 @@ TEST_P(ElementDerivativeTest, MatchesTheSlopeOfTheMatrix) {
     const double h = std::abs(c.f) * 1e-5;
     const ChainMatrix up = ComputeElementMatrix(c.element, c.f + h);
     const ChainMatrix down = ComputeElementMatrix(c.element, c.f - h);
-    const double slope = c.series ? (up.B.im - down.B.im) / (2.0 * h * TwoPi) : (up.C.im - down.C.im) / (2.0 * h * TwoPi);
+    const double slope =
+        c.series ? (up.B.im - down.B.im) / (2.0 * h * TwoPi) : (up.C.im - down.C.im) / (2.0 * h * TwoPi);
     const ChainMatrix d = ComputeElementDerivative(c.element, c.f);
     EXPECT_NEAR((c.series ? d.B : d.C).im, slope, std::abs(slope) * 1e-8 + 1e-300);
 }
@@ -81,26 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
         DerivativeCase{"ShuntCapacitorAtDc", {ShuntCapacitor, 0, 0, 1e-6}, 0.0, false, 1e-6},
         DerivativeCase{"SeriesInductor", {SeriesInductor, 0, 1e-3, 0}, 1000.0, true, 1e-3},
         DerivativeCase{"SeriesInductorNegativeF", {SeriesInductor, 0, 1e-3, 0}, -1000.0, true, 1e-3},
-        DerivativeCase{"SeriesTankBelowResonance", {SeriesParallelLC, 0, 1e-3, 1e-6}, 1000.0, true,
-                       TankSlope(1e-3, 1e-6, kW1k)},
-        DerivativeCase{"SeriesTankAboveResonance", {SeriesParallelLC, 0, 1e-3, 1e-6}, 20000.0, true,
+        DerivativeCase{
+            "SeriesTankBelowResonance", {SeriesParallelLC, 0, 1e-3, 1e-6}, 1000.0, true, TankSlope(1e-3, 1e-6, kW1k)},
+        DerivativeCase{"SeriesTankAboveResonance",
+                       {SeriesParallelLC, 0, 1e-3, 1e-6},
+                       20000.0,
+                       true,
                        TankSlope(1e-3, 1e-6, 20000.0 * TwoPi)},
-        DerivativeCase{"SeriesTankNegativeF", {SeriesParallelLC, 0, 1e-3, 1e-6}, -1000.0, true,
-                       TankSlope(1e-3, 1e-6, -kW1k)},
+        DerivativeCase{
+            "SeriesTankNegativeF", {SeriesParallelLC, 0, 1e-3, 1e-6}, -1000.0, true, TankSlope(1e-3, 1e-6, -kW1k)},
         DerivativeCase{"SeriesTankWithoutC", {SeriesParallelLC, 0, 1e-3, 0.0}, 1000.0, true, 1e-3},
         DerivativeCase{"SeriesTankWithoutL", {SeriesParallelLC, 0, 0.0, 1e-6}, 1000.0, true, 0.0},
         DerivativeCase{"SeriesTankAtDc", {SeriesParallelLC, 0, 1e-3, 1e-6}, 0.0, true, 0.0},
         DerivativeCase{"SeriesTankAtNegativeZero", {SeriesParallelLC, 0, 1e-3, 1e-6}, -0.0, true, 0.0},
-        DerivativeCase{"ShuntBranch", {ShuntSeriesLC, 0, 2e-3, 0.5e-6}, 3000.0, false,
-                       TankSlope(0.5e-6, 2e-3, 3000.0 * TwoPi)},
+        DerivativeCase{
+            "ShuntBranch", {ShuntSeriesLC, 0, 2e-3, 0.5e-6}, 3000.0, false, TankSlope(0.5e-6, 2e-3, 3000.0 * TwoPi)},
         DerivativeCase{"ShuntBranchWithoutL", {ShuntSeriesLC, 0, 0.0, 1e-6}, 1000.0, false, 1e-6},
         DerivativeCase{"ShuntBranchAtDc", {ShuntSeriesLC, 0, 2e-3, 0.5e-6}, 0.0, false, 0.0},
         DerivativeCase{"ShuntInductor", {ShuntInductor, 0, 1e-3, 0}, 1000.0, false, 1.0 / (kW1k * kW1k * 1e-3)},
         DerivativeCase{"ShuntInductorAtDc", {ShuntInductor, 0, 1e-3, 0}, 0.0, false, 0.0},
         DerivativeCase{"ShuntInductorZero", {ShuntInductor, 0, 0.0, 0}, 1000.0, false, kInf},
         DerivativeCase{"SeriesCapacitor", {SeriesCapacitor, 0, 0, 1e-6}, 1000.0, true, 1.0 / (kW1k * kW1k * 1e-6)},
-        DerivativeCase{"SeriesCapacitorNegativeF", {SeriesCapacitor, 0, 0, 1e-6}, -1000.0, true,
-                       1.0 / (kW1k * kW1k * 1e-6)},
+        DerivativeCase{
+            "SeriesCapacitorNegativeF", {SeriesCapacitor, 0, 0, 1e-6}, -1000.0, true, 1.0 / (kW1k * kW1k * 1e-6)},
         DerivativeCase{"SeriesCapacitorAtDc", {SeriesCapacitor, 0, 0, 1e-6}, 0.0, true, 0.0}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -123,9 +127,9 @@ std::unique_ptr<CircuitDescription> LadderOf(const std::vector<CircuitElement>& 
 
 // Every section type, between a series and a shunt resistor.
 std::vector<CircuitElement> EverySection() {
-    return {{SeriesResistor, 50.0, 0, 0},       {SeriesInductor, 0, 1e-3, 0},  {ShuntCapacitor, 0, 0, 1e-6},
-            {SeriesParallelLC, 0, 1e-3, 1e-6},  {ShuntSeriesLC, 0, 2e-3, 0.5e-6}, {ShuntInductor, 0, 10e-3, 0},
-            {SeriesCapacitor, 0, 0, 10e-6},     {ShuntResistor, 1000.0, 0, 0}};
+    return {{SeriesResistor, 50.0, 0, 0},      {SeriesInductor, 0, 1e-3, 0},     {ShuntCapacitor, 0, 0, 1e-6},
+            {SeriesParallelLC, 0, 1e-3, 1e-6}, {ShuntSeriesLC, 0, 2e-3, 0.5e-6}, {ShuntInductor, 0, 10e-3, 0},
+            {SeriesCapacitor, 0, 0, 10e-6},    {ShuntResistor, 1000.0, 0, 0}};
 }
 
 // MAX_ELEMENTS sections cycling through the types: A grows far beyond

@@ -29,7 +29,9 @@ std::unique_ptr<CircuitDescription> LadderOf(std::initializer_list<CircuitElemen
     return record;
 }
 
-double PhaseAt(const CircuitDescription& record, double f) { return PhaseRadians(ComputeLadderChain(record, f).value.A); }
+double PhaseAt(const CircuitDescription& record, double f) {
+    return PhaseRadians(ComputeLadderChain(record, f).value.A);
+}
 
 double DelayAt(const CircuitDescription& record, double f) {
     const ChainWithDerivative chain = ComputeLadderChain(record, f);
@@ -66,7 +68,8 @@ TEST(PhaseAndDelay, ButterworthMatchesThePoleForm) {
         worst_a = std::max(worst_a, std::hypot(chain.value.A.re - a.re, chain.value.A.im - a.im) / size);
         const double delay = butterworth::Delay(f);
         worst_delay = std::max(worst_delay, std::abs(GroupDelay(chain.value.A, chain.derivative.A) - delay) / delay);
-        const double phase = std::remainder(PhaseRadians(chain.value.A) - butterworth::UnwrappedPhase(f), 2.0 * std::numbers::pi);
+        const double phase =
+            std::remainder(PhaseRadians(chain.value.A) - butterworth::UnwrappedPhase(f), 2.0 * std::numbers::pi);
         EXPECT_NEAR(phase, 0.0, 1e-13) << "f = " << f;
     }
     EXPECT_LT(worst_a, 1e-14);
@@ -126,8 +129,8 @@ TEST(PhaseAndDelay, HugeAHasItsDelay) {
     const Complex a = ComputeLadderChain(*record, f).value.A;
     ASSERT_GT(std::abs(a.re) + std::abs(a.im), 1e160);
     const double h = 1e-4;
-    const double slope = -std::remainder(PhaseAt(*record, f + h) - PhaseAt(*record, f - h), 2.0 * std::numbers::pi) /
-                         (2.0 * h * TwoPi);
+    const double slope =
+        -std::remainder(PhaseAt(*record, f + h) - PhaseAt(*record, f - h), 2.0 * std::numbers::pi) / (2.0 * h * TwoPi);
     const double delay = DelayAt(*record, f);
     EXPECT_NEAR(delay, slope, std::abs(slope) * 1e-5);
 }
@@ -158,16 +161,18 @@ TEST_P(GroupDelayTest, IsTauForAPrimeOfJTauA) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SizesOfA, GroupDelayTest,
-    ::testing::Values(DelayCase{"One", {1.0, 0.0}, -0.0}, DelayCase{"ThreePlusFourJ", {3.0, 4.0}, -std::atan2(4.0, 3.0)},
-                      DelayCase{"Huge", {3e300, -4e300}, std::atan2(4.0, 3.0)},
-                      DelayCase{"Tiny", {-3e-300, 4e-300}, -std::atan2(4.0, -3.0)},
-                      DelayCase{"Imaginary", {0.0, 2.0}, -std::numbers::pi / 2},
-                      DelayCase{"MinusOne", {-1.0, 0.0}, -std::numbers::pi},
-                      DelayCase{"Zero", {0.0, 0.0}, kNaN}, DelayCase{"Infinite", {kInf, 0.0}, kNaN},
-                      DelayCase{"InfiniteImaginary", {1.0, -kInf}, kNaN}, DelayCase{"NaN", {kNaN, 1.0}, kNaN}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(SizesOfA, GroupDelayTest,
+                         ::testing::Values(DelayCase{"One", {1.0, 0.0}, -0.0},
+                                           DelayCase{"ThreePlusFourJ", {3.0, 4.0}, -std::atan2(4.0, 3.0)},
+                                           DelayCase{"Huge", {3e300, -4e300}, std::atan2(4.0, 3.0)},
+                                           DelayCase{"Tiny", {-3e-300, 4e-300}, -std::atan2(4.0, -3.0)},
+                                           DelayCase{"Imaginary", {0.0, 2.0}, -std::numbers::pi / 2},
+                                           DelayCase{"MinusOne", {-1.0, 0.0}, -std::numbers::pi},
+                                           DelayCase{"Zero", {0.0, 0.0}, kNaN},
+                                           DelayCase{"Infinite", {kInf, 0.0}, kNaN},
+                                           DelayCase{"InfiniteImaginary", {1.0, -kInf}, kNaN},
+                                           DelayCase{"NaN", {kNaN, 1.0}, kNaN}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- Division and input impedance ------------------------------------------
 

@@ -71,11 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.0, -250.0, -500.0, -750.0}},
         // 300 degrees in one step: the mean of the two delays predicts it;
         // either delay alone would pick 60 degrees.
-        UnwrapCase{"MeanOfTheTwoDelays",
-                   {0.0, 1.2 * kStep},
-                   {0.0, 60.0},
-                   {kDelay / 3.0, 5.0 * kDelay / 3.0},
-                   {0.0, -300.0}},
+        UnwrapCase{
+            "MeanOfTheTwoDelays", {0.0, 1.2 * kStep}, {0.0, 60.0}, {kDelay / 3.0, 5.0 * kDelay / 3.0}, {0.0, -300.0}},
         UnwrapCase{"DownwardSweep",
                    {3 * kStep, 2 * kStep, kStep, 0.0},
                    {-30.0, -140.0, 110.0, 0.0},
@@ -141,13 +138,12 @@ TEST_P(ButterworthUnwrapTest, FollowsTheClosedForm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sweeps, ButterworthUnwrapTest,
-    ::testing::Values(ButterworthCase{"Dense", 10.0, 10000.0, 1001, 0.0},
-                      ButterworthCase{"Coarse", 10.0, 10000.0, 11, 0.0},
-                      // Starts near -449 degrees, put into (-180, 180].
-                      ButterworthCase{"CoarseDownward", 10000.0, 10.0, 11, 360.0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sweeps, ButterworthUnwrapTest,
+                         ::testing::Values(ButterworthCase{"Dense", 10.0, 10000.0, 1001, 0.0},
+                                           ButterworthCase{"Coarse", 10.0, 10000.0, 11, 0.0},
+                                           // Starts near -449 degrees, put into (-180, 180].
+                                           ButterworthCase{"CoarseDownward", 10000.0, 10.0, 11, 360.0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vesk

@@ -22,7 +22,8 @@ ChainMatrix Series50() {
     return m;
 }
 
-constexpr const char* kSeries50Row = " 0.3333333333333333 0 0.6666666666666666 0 0.6666666666666666 0 0.3333333333333333 0\n";
+constexpr const char* kSeries50Row =
+    " 0.3333333333333333 0 0.6666666666666666 0 0.6666666666666666 0 0.3333333333333333 0\n";
 
 TEST(TouchstoneText, HeaderAndOneLinePerPoint) {
     const std::vector<double> frequencies{1000.0, 2500.5};
@@ -39,8 +40,8 @@ TEST(TouchstoneText, DownwardSweepIsWrittenUpward) {
     const std::vector<ChainMatrix> chains{ChainMatrix{}, Series50(), Series50()};
     const std::string text = FormatTouchstone("a", 50.0, frequencies, chains);
     // The identity (a through line) has S21 = 1 and is the last row.
-    EXPECT_EQ(text.substr(text.find("\n1000 ")), std::string("\n1000") + kSeries50Row + "2000" + kSeries50Row +
-                                                     "3000 0 0 1 0 1 0 0 0\n");
+    EXPECT_EQ(text.substr(text.find("\n1000 ")),
+              std::string("\n1000") + kSeries50Row + "2000" + kSeries50Row + "3000 0 0 1 0 1 0 0 0\n");
 }
 
 TEST(TouchstoneText, NameKeepsToPrintableAsciiAndZ0IsShortest) {
