@@ -3,26 +3,26 @@
 
 #include <cstdlib>
 
-#include "app/cli/argument_bytes.h"
-#include "app/cli/command_line.h"
 #include "app/cli/gui_module.h"
-#include "app/cli/quiet_messages.h"
 #include "app/export/picture_export.h"
+#include "app/quiet_messages.h"
 #include "app/window/run_window.h"
 
 namespace vesk {
 namespace {
 
-int RunCommandLineWithGui(int argc, char* argv[]) {
+int RunWithPictures(const char* program, const std::function<int(const PictureWriter&)>& command) {
     InstallQuietMessageHandler();
     // Pictures need fonts, hence a GUI application, but never a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt sees the program's name only: the arguments were parsed already.
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
     QGuiApplication application(argc, argv);
-    // The application object may have taken its own options out of argv.
-    return ExecuteCommandLine(ArgumentsFromBytes(argc, argv));
+    return command(&ExportPicture);
 }
 
-constexpr GuiModule kModule{&RunWindow, &RunCommandLineWithGui, &ExportPicture};
+constexpr GuiModule kModule{&RunWindow, &RunWithPictures};
 
 }  // namespace
 }  // namespace vesk

@@ -1,29 +1,50 @@
-// The vesk program: with no arguments it opens the window; with a command it
-// works headless, without a display. Only the window and the pictures load
-// Qt's GUI libraries (see gui_module.h).
-#include <QCoreApplication>
-
+// The vesk program: with no command it opens the window; with a command it
+// works headless, without a display. The arguments are parsed once, first;
+// only the window and the pictures load Qt's GUI libraries (gui_module.h).
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "app/cli/argument_bytes.h"
 #include "app/cli/command_line.h"
 #include "app/cli/commands.h"
 #include "app/cli/gui_module.h"
-#include "app/cli/quiet_messages.h"
+#include "app/version.h"
+
+namespace {
+
+int UsageError(const std::string& problem) {
+    std::cerr << "vesk: " << problem << '\n';
+    return vesk::ShowUsage();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool open_window = argc <= 1;
-    if (open_window || vesk::CommandLineNeedsGui(vesk::ArgumentsFromBytes(argc, argv))) {
-        std::string error;
-        const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
-        if (gui == nullptr) {
-            std::fprintf(stderr, "vesk: %s\n", error.c_str());
-            return open_window ? vesk::kExitUsage : vesk::kExitInputRefused;
-        }
-        return open_window ? gui->run_window(argc, argv) : gui->run_command_line(argc, argv);
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const vesk::ParsedCommandLine parsed = vesk::ParseCommandLine(arguments);
+    if (!parsed.command) return UsageError(parsed.problem);
+    const vesk::CommandLine& command = *parsed.command;
+    switch (command.kind) {
+        case vesk::CommandKind::kHelp:
+            std::cout << vesk::kUsage;
+            return vesk::kExitSuccess;
+        case vesk::CommandKind::kVersion:
+            std::cout << "vesk " << vesk::kVersion << '\n';
+            return vesk::kExitSuccess;
+        default:
+            break;
     }
-    vesk::InstallQuietMessageHandler();
-    QCoreApplication application(argc, argv);
-    // The application object may have taken its own options out of argv.
-    return vesk::ExecuteCommandLine(vesk::ArgumentsFromBytes(argc, argv));
+    if (!command.NeedsGui()) return vesk::ExecuteCommand(command, nullptr);
+
+    std::string error;
+    const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
+    if (gui == nullptr) {
+        std::fprintf(stderr, "vesk: %s\n", error.c_str());
+        return command.kind == vesk::CommandKind::kWindow ? vesk::kExitUsage : vesk::kExitInputRefused;
+    }
+    const char* program = argc > 0 ? argv[0] : "vesk";
+    if (command.kind == vesk::CommandKind::kWindow) return gui->run_window(program, command.file);
+    return gui->run_with_pictures(
+        program, [&](const vesk::PictureWriter& write_picture) { return vesk::ExecuteCommand(command, write_picture); });
 }

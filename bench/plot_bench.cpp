@@ -7,31 +7,30 @@
 #include <memory>
 
 #include "bench/bench_records.h"
-#include "network/frequency_characteristic.h"
+#include "analysis/frequency_analysis.h"
+#include "analysis/waveform_analysis.h"
 #include "network/transform_workspace.h"
-#include "network/waveform_response.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
 
+constexpr FrequencyRequest kLevelGraph{.sweep = {}, .level_graph = true};
+
 // The computation inside the frequency picture: 1002 evaluations.
 void BM_FrequencyLevels1000Elements(benchmark::State& state) {
     const auto record = LongLadder();
-    for (auto _ : state) {
-        double sum = LevelDb(*record, record->f_min);
-        for (int b = 0; b <= kSweepSteps; ++b) sum += LevelDb(*record, SweepFrequency(*record, b));
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseFrequency(*record, kLevelGraph));
 }
 BENCHMARK(BM_FrequencyLevels1000Elements)->Unit(benchmark::kMillisecond);
 
 void BM_FrequencyPicture1000Elements(benchmark::State& state) {
     const auto record = LongLadder();
     for (auto _ : state) {
-        RecordedGraph graph = RecordGraph([&](Canvas& c) { return DrawFrequencyCharacteristic(*record, c); });
-        benchmark::DoNotOptimize(graph);
+        const auto analysis = AnalyseFrequency(*record, kLevelGraph);
+        Picture picture = RecordPicture([&](Canvas& c) { DrawFrequencyCharacteristic(analysis.value(), c); });
+        benchmark::DoNotOptimize(picture);
     }
 }
 BENCHMARK(BM_FrequencyPicture1000Elements)->Unit(benchmark::kMillisecond);
@@ -41,7 +40,10 @@ BENCHMARK(BM_FrequencyPicture1000Elements)->Unit(benchmark::kMillisecond);
 void BM_WaveformResponse100000Samples(benchmark::State& state) {
     const auto record = LongWaveform();
     TransformWorkspace workspace;
-    for (auto _ : state) benchmark::DoNotOptimize(ComputeWaveformResponse(*record, workspace));
+    for (auto _ : state) {
+        const WaveformAnalysis analysis = AnalyseWaveform(*record, workspace);
+        benchmark::DoNotOptimize(analysis.response.value().Output(0));
+    }
 }
 BENCHMARK(BM_WaveformResponse100000Samples)->Unit(benchmark::kMillisecond);
 
@@ -49,9 +51,9 @@ void BM_WaveformPicture100000Samples(benchmark::State& state) {
     const auto record = LongWaveform();
     TransformWorkspace workspace;
     for (auto _ : state) {
-        RecordedGraph graph =
-            RecordGraph([&](Canvas& c) { return DrawWaveformResponse(*record, workspace, c); });
-        benchmark::DoNotOptimize(graph);
+        const WaveformAnalysis analysis = AnalyseWaveform(*record, workspace);
+        Picture picture = RecordPicture([&](Canvas& c) { DrawWaveformResponse(analysis.response.value(), c); });
+        benchmark::DoNotOptimize(picture);
     }
 }
 BENCHMARK(BM_WaveformPicture100000Samples)->Unit(benchmark::kMillisecond);

@@ -54,8 +54,8 @@ void BM_DirectForwardInverse(benchmark::State& state) {
     const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
     auto workspace = std::make_unique<TransformWorkspace>();
     for (auto _ : state) {
-        ForwardDft(*record, *workspace);
-        InverseDft(*record, *workspace);
+        DirectForwardDft(*record, *workspace);
+        DirectInverseDft(*record, *workspace);
         benchmark::DoNotOptimize(workspace->response().data());
     }
 }
@@ -71,7 +71,8 @@ void BM_ComputeWaveformResponse(benchmark::State& state) {
     }
     auto workspace = std::make_unique<TransformWorkspace>();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeWaveformResponse(*record, *workspace));
+        ComputeWaveformResponse(*record, *workspace);
+        benchmark::DoNotOptimize(workspace->response()[0]);
     }
 }
 BENCHMARK(BM_ComputeWaveformResponse)->Arg(100000)->Unit(benchmark::kMillisecond);

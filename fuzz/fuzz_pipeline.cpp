@@ -7,14 +7,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "circuit/circuit_reader.h"
 #include "fuzz/fuzz_support.h"
-#include "network/frequency_characteristic.h"
-#include "network/ladder.h"
+#include "analysis/frequency_analysis.h"
+#include "analysis/waveform_analysis.h"
 #include "network/transform_workspace.h"
-#include "network/waveform_response.h"
 #include "plot/graphs.h"
 #include "plot/picture.h"
 #include "plot/recording_canvas.h"
@@ -27,11 +27,10 @@ using namespace vesk;
 // transforms, small enough for thousands of runs a second.
 constexpr int kMaxFuzzedSamples = 512;
 
-void CheckDrawing(const std::string& refusal, RecordingCanvas& canvas) {
-    const Picture picture = canvas.TakePicture();
-    if (!refusal.empty()) {
-        if (!fuzz::IsValidUtf8(refusal)) fuzz::Fail("a refusal that is not UTF-8", refusal);
-        if (!picture.empty()) fuzz::Fail("a refused graph drew something", refusal);
+// A refusal is readable text; an analysed graph draws, and its labels are UTF-8.
+void CheckAnalysedGraph(const std::optional<Refusal>& refusal, const Picture& picture) {
+    if (refusal) {
+        if (!fuzz::IsValidUtf8(refusal->message)) fuzz::Fail("a refusal that is not UTF-8", refusal->message);
         return;
     }
     if (picture.empty()) fuzz::Fail("a graph drew nothing");
@@ -43,19 +42,19 @@ void CheckDrawing(const std::string& refusal, RecordingCanvas& canvas) {
 }
 
 void RunFrequencyCharacteristic(const CircuitDescription& record) {
-    if (FindTypeError(record)) return;
-    double sink = LevelDb(record, record.f_min);
-    for (int b = 0; b <= kSweepSteps; ++b) sink += LevelDb(record, SweepFrequency(record, b));
-    static_cast<void>(sink);
+    const auto analysis = AnalyseFrequency(record, {.sweep = {}, .level_graph = true});
+    if (analysis.refused()) return CheckAnalysedGraph(analysis.refusal(), {});
+    CheckAnalysedGraph(std::nullopt,
+                       RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); }));
 }
 
 void RunWaveformResponse(CircuitDescription& record, TransformWorkspace& workspace) {
     record.sample_count = std::min(record.sample_count, kMaxFuzzedSamples);
-    if (!CheckWaveformData(record).refusal.empty()) return;
-    const auto type_error = ComputeWaveformResponse(record, workspace);
-    if (type_error.has_value() != FindTypeError(record).has_value()) {
-        fuzz::Fail("the waveform response judged the element types differently");
-    }
+    const WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
+    if (analysis.response.refused()) return CheckAnalysedGraph(analysis.response.refusal(), {});
+    CheckAnalysedGraph(std::nullopt, RecordPicture([&](Canvas& canvas) {
+                           DrawWaveformResponse(analysis.response.value(), canvas);
+                       }));
 }
 
 }  // namespace
@@ -70,10 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadCircuitFile(file.path(), *record).ok()) return 0;
 
     RunFrequencyCharacteristic(*record);
-    RecordingCanvas canvas;
-    CheckDrawing(DrawFrequencyCharacteristic(*record, canvas), canvas);
-
     RunWaveformResponse(*record, workspace);
-    CheckDrawing(DrawWaveformResponse(*record, workspace, canvas), canvas);
     return 0;
 }

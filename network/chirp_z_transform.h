@@ -61,7 +61,7 @@ private:
     std::unique_ptr<Arrays> arrays_;
 };
 
-// The same operations as ForwardDft and InverseDft of direct_dft.h (the whole
+// The same operations as DirectForwardDft and DirectInverseDft of direct_dft.h (the whole
 // output array cleared first; nothing but the clearing when N < 1), through
 // the workspace's plan for N = sample_count.
 void ChirpZForwardDft(const CircuitDescription& record, TransformWorkspace& workspace);

@@ -32,14 +32,14 @@ Complex DirectInverseSample(std::span<const Complex> X, int m) {
     return {sum.re / count, sum.im / count};
 }
 
-void ForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void DirectForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> spectrum = workspace.spectrum();
     const std::size_t n = ClearForTransform(record, spectrum);
     const std::span<const double> x(record.samples.data(), n);
     for (std::size_t k = 0; k < n; ++k) spectrum[k] = DirectForwardLine(x, static_cast<int>(k));
 }
 
-void InverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void DirectInverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
     const std::span<Complex> response = workspace.response();
     const std::size_t n = ClearForTransform(record, response);
     const std::span<const Complex> X = workspace.spectrum().first(n);

@@ -26,10 +26,10 @@ Complex DirectInverseSample(std::span<const Complex> X, int m);
 
 // Clears all of workspace.spectrum(), then writes lines 0 to N-1 of the
 // spectrum of the record's first N = sample_count samples (none when N < 1).
-void ForwardDft(const CircuitDescription& record, TransformWorkspace& workspace);
+void DirectForwardDft(const CircuitDescription& record, TransformWorkspace& workspace);
 
 // Clears all of workspace.response(), then writes samples 0 to N-1 of the
 // waveform of spectrum lines 0 to N-1, N = sample_count (none when N < 1).
-void InverseDft(const CircuitDescription& record, TransformWorkspace& workspace);
+void DirectInverseDft(const CircuitDescription& record, TransformWorkspace& workspace);
 
 }  // namespace vesk

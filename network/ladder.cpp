@@ -1,11 +1,18 @@
 #include "network/ladder.h"
 
 #include <cassert>
+#include <cmath>
+#include <limits>
 
 #include "network/element_type.h"
 #include "network/two_pi.h"
 
 namespace vesk {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 std::string TypeError::Message() const {
     return "type error i=" + std::to_string(index) + " type=" + std::to_string(type);
@@ -19,9 +26,7 @@ std::optional<TypeError> FindTypeError(const CircuitDescription& record) {
     return std::nullopt;
 }
 
-ChainMatrix ComputeElementMatrix(const CircuitDescription& record, int index, double f) {
-    assert(index >= 0 && index < MAX_ELEMENTS);
-    const CircuitElement& element = record.elements[static_cast<std::size_t>(index)];
+ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f) {
     ChainMatrix m;  // identity
     const double R = element.R;
     const double L1 = element.L1;
@@ -83,12 +88,44 @@ ChainMatrix ComputeElementMatrix(const CircuitDescription& record, int index, do
     return m;
 }
 
+namespace {
+
+bool HasInfiniteEntry(const ChainMatrix& m) {
+    for (const Complex& entry : {m.A, m.B, m.C, m.D}) {
+        if (std::isinf(entry.re) || std::isinf(entry.im)) return true;
+    }
+    return false;
+}
+
+// A section whose impedance or admittance is infinite at f: an entry of its
+// matrix is infinite, or one of its values is (which may give NaN instead).
+bool IsOpenOrShort(const CircuitElement& element, double f) {
+    if (std::isinf(element.R) || std::isinf(element.L1) || std::isinf(element.C1)) return true;
+    return HasInfiniteEntry(ComputeElementMatrix(element, f));
+}
+
+bool HasOpenOrShortSection(const CircuitDescription& record, double f) {
+    for (int i = 0; i < record.element_count; ++i) {
+        if (IsOpenOrShort(record.elements[static_cast<std::size_t>(i)], f)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Complex ComputeLadderA(const CircuitDescription& record, double f) {
     assert(record.element_count >= 0 && record.element_count <= MAX_ELEMENTS);
     if (record.element_count < 1) return Complex{1.0, 0.0};
-    ChainMatrix p = ComputeElementMatrix(record, 0, f);
+    ChainMatrix p = ComputeElementMatrix(record.elements[0], f);
     for (int i = 1; i < record.element_count; ++i) {
-        p = Multiply(p, ComputeElementMatrix(record, i, f));
+        p = Multiply(p, ComputeElementMatrix(record.elements[static_cast<std::size_t>(i)], f));
+    }
+    // An infinite impedance or admittance (a tank or branch at resonance, an
+    // infinite element value) turns the product's A into 0 * inf = NaN where
+    // the ratio is in fact infinite. Only a NaN is looked at again, so every
+    // finite or infinite result stays as the product gives it.
+    if ((std::isnan(p.A.re) || std::isnan(p.A.im)) && std::isfinite(f) && HasOpenOrShortSection(record, f)) {
+        return Complex{kInfinity, 0.0};
     }
     return p.A;
 }

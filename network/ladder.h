@@ -19,12 +19,13 @@ struct TypeError {
 // Checks the rows the ladder uses; callers run this once before evaluating.
 std::optional<TypeError> FindTypeError(const CircuitDescription& record);
 
-// Matrix of the section in row `index` at frequency f (Hz). The row's type
-// must be valid; the index is not compared with element_count.
-ChainMatrix ComputeElementMatrix(const CircuitDescription& record, int index, double f);
+// Matrix of one section at frequency f (Hz). Its type must be valid.
+ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f);
 
 // A entry of M0*M1*...*M(n-1) at frequency f (Hz); 1 + j0 for an empty ladder.
-// The rows used must have passed FindTypeError.
+// Where a section's impedance or admittance is infinite at a finite f and
+// the product would give NaN, A is +inf. The rows used must have passed
+// FindTypeError.
 Complex ComputeLadderA(const CircuitDescription& record, double f);
 
 }  // namespace vesk

@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "circuit/messages.h"
+#include "network/ladder.h"
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 
@@ -23,11 +23,17 @@ void DivideByLadder(const CircuitDescription& record, std::span<Complex> spectru
     for (int q = 0; q <= n / 2; ++q) {
         const double f = static_cast<double>(q) * line_step;
         const Complex a = ComputeLadderA(record, f);
+        Complex& line = spectrum[static_cast<std::size_t>(q)];
+        // An infinite A (an open series arm or a shorted shunt arm at this
+        // frequency) lets nothing through: the line becomes zero, not NaN.
+        if (std::isinf(a.re) || std::isinf(a.im)) {
+            line = Complex{0.0, 0.0};
+            continue;
+        }
         const double p = a.im * a.im + a.re * a.re;
         double h = p / gain;
         // A line where A is exactly zero becomes zero rather than not-a-number.
         if (h == 0.0) h = 1e-50;
-        Complex& line = spectrum[static_cast<std::size_t>(q)];
         line = DivideLine(line, a, h);
     }
 }
@@ -44,37 +50,24 @@ void MirrorUpperHalf(int n, std::span<Complex> spectrum) {
 
 }  // namespace
 
-WaveformDataCheck CheckWaveformData(const CircuitDescription& record) {
-    WaveformDataCheck check;
-    check.odd_count = record.sample_count % 2 != 0;
-    if (record.sample_count == 0) {
-        check.refusal = messages::kNoWaveformData;
-    } else if (record.sampling_period == 0.0) {
-        check.refusal = messages::kNoSamplingPeriod;
-    }
-    return check;
-}
-
-std::optional<TypeError> ComputeWaveformResponse(const CircuitDescription& record,
-                                                 TransformWorkspace& workspace,
-                                                 TransformMethod method) {
+void ComputeWaveformResponse(const CircuitDescription& record, TransformWorkspace& workspace,
+                             TransformMethod method) {
     assert(record.sample_count >= 1 && record.sample_count <= MAX_SAMPLES);
     assert(record.sampling_period != 0.0);
-    if (auto error = FindTypeError(record)) return error;
+    assert(!FindTypeError(record));
     const bool direct = method == TransformMethod::DirectSum;
     if (direct) {
-        ForwardDft(record, workspace);
+        DirectForwardDft(record, workspace);
     } else {
         ChirpZForwardDft(record, workspace);
     }
     DivideByLadder(record, workspace.spectrum());
     MirrorUpperHalf(record.sample_count, workspace.spectrum());
     if (direct) {
-        InverseDft(record, workspace);
+        DirectInverseDft(record, workspace);
     } else {
         ChirpZInverseDft(record, workspace);
     }
-    return std::nullopt;
 }
 
 }  // namespace vesk

@@ -1,24 +1,20 @@
-// The two graphs. Each checks what it needs first and, when it refuses,
-// draws nothing and returns the message; an empty result means drawn.
+// The two graphs, drawn from analysed values: the analysis has made every
+// check, so drawing cannot refuse.
 #pragma once
 
-#include <string>
-
-#include "circuit/circuit_description.h"
-#include "network/transform_workspace.h"
+#include "analysis/frequency_analysis.h"
+#include "analysis/waveform_analysis.h"
 #include "plot/canvas.h"
 #include "plot/layout.h"
 
 namespace vesk {
 
-// Refuses a bad element type, and vertical axis settings with which the grid
-// would not end: Y_max and Y_memori must be finite, non-zero, of the same
-// sign, with Y_max / Y_memori at most 1000.
-std::string DrawFrequencyCharacteristic(const CircuitDescription& record, Canvas& canvas);
+// The level against frequency, 0 dB on the top grid line and Y_max dB on the
+// bottom one: one pixel column per sweep point from x = 50. The analysis must
+// have been made for the level graph (its axis settings checked).
+void DrawFrequencyCharacteristic(const FrequencyAnalysis& analysis, Canvas& canvas);
 
-// Requires the waveform command's checks to have passed; refuses a bad
-// element type (and a count or period those checks refuse).
-std::string DrawWaveformResponse(const CircuitDescription& record, TransformWorkspace& workspace,
-                                 Canvas& canvas);
+// The input waveform in the upper panel, the output in the lower one.
+void DrawWaveformResponse(const WaveformResponse& response, Canvas& canvas);
 
 }  // namespace vesk

@@ -36,21 +36,12 @@ private:
     Picture picture_;
 };
 
-// What a graph routine drew on a fresh recording canvas of the layout's
-// size, or, when it refused, its message and an empty picture.
-struct RecordedGraph {
-    std::string refusal;
-    Picture picture;
-};
-
-// `draw(canvas)` is a graph routine: it returns an empty string when drawn.
+// What `draw(canvas)` draws on a fresh recording canvas of the layout's size.
 template <typename Draw>
-RecordedGraph RecordGraph(Draw&& draw) {
+Picture RecordPicture(Draw&& draw) {
     RecordingCanvas canvas;
-    RecordedGraph graph;
-    graph.refusal = std::forward<Draw>(draw)(static_cast<Canvas&>(canvas));
-    graph.picture = canvas.TakePicture();
-    return graph;
+    std::forward<Draw>(draw)(static_cast<Canvas&>(canvas));
+    return canvas.TakePicture();
 }
 
 }  // namespace vesk

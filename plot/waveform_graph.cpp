@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "network/ladder.h"
-#include "network/waveform_response.h"
+#include "analysis/waveform_analysis.h"
 #include "plot/curve_tracer.h"
 #include "plot/graphs.h"
 #include "plot/number_format.h"
@@ -40,8 +39,8 @@ int SampleColumn(int n, int count) {
     return kGridLeft + static_cast<int>((kRecordSpan * n) / count);
 }
 
-std::string Caption(const CircuitDescription& record) {
-    std::string text = FormatFixed(static_cast<double>(record.sample_count) * record.sampling_period, 6, 1);
+std::string Caption(const WaveformResponse& response) {
+    std::string text = FormatFixed(static_cast<double>(response.count()) * response.sampling_period, 6, 1);
     text += '[';
     text += kMicro;
     text += "s]";
@@ -69,25 +68,17 @@ void DrawWave(Canvas& canvas, int panel_top, int count, ValueOf value_of) {
 
 }  // namespace
 
-std::string DrawWaveformResponse(const CircuitDescription& record, TransformWorkspace& workspace,
-                                 Canvas& canvas) {
-    if (const auto error = FindTypeError(record)) return error->Message();
-    if (std::string refusal = CheckWaveformData(record).refusal; !refusal.empty()) return refusal;
-
+void DrawWaveformResponse(const WaveformResponse& response, Canvas& canvas) {
     PlotFrame frame(canvas);
     frame.DrawHorizontalAxis(kVerticalSpans);
-    frame.DrawCaption(Caption(record));
+    frame.DrawCaption(Caption(response));
     DrawPanelGrid(canvas);
     frame.SelectCurvePen();
-    const int count = record.sample_count;
+    const int count = response.count();
     // Each curve is a move and one line per sample.
     canvas.ExpectOperations(2 * (static_cast<std::size_t>(count) + 1) + 1);
-    DrawWave(canvas, kInputPanelTop, count, [&](int n) { return record.samples[n]; });
-
-    if (const auto error = ComputeWaveformResponse(record, workspace)) return error->Message();
-    const auto response = workspace.response();
-    DrawWave(canvas, kOutputPanelTop, count, [&](int n) { return response[n].re; });
-    return {};
+    DrawWave(canvas, kInputPanelTop, count, [&](int n) { return response.input[static_cast<std::size_t>(n)]; });
+    DrawWave(canvas, kOutputPanelTop, count, [&](int n) { return response.Output(n); });
 }
 
 }  // namespace vesk

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libfftw3-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libfftw3-dev nlohmann-json3-dev
     librsvg2-bin    # rsvg-convert, which draws the sizes of the desktop icon
     # the Debian package and its checks
     dpkg-dev file lintian appstream man-db

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
@@ -12,47 +14,31 @@
 namespace vesk {
 namespace {
 
-void AppendJsonNumber(std::string& out, double value) {
-    const bool finite = std::isfinite(value);
-    if (!finite) out += '"';
-    AppendShortest(out, value);
-    if (!finite) out += '"';
-}
+using Json = nlohmann::ordered_json;
 
-void AppendJsonField(std::string& out, const char* name, double value) {
-    out += '"';
-    out += name;
-    out += "\":";
-    AppendJsonNumber(out, value);
-    out += ',';
-}
+// JSON has no infinities: they are written as the strings "inf" and "-inf".
+Json JsonNumber(double value) { return std::isfinite(value) ? Json(value) : Json(Shortest(value)); }
 
 std::string RecordAsJson(const CircuitDescription& r) {
-    std::string out = "{";
-    AppendJsonField(out, "f_min", r.f_min);
-    AppendJsonField(out, "f_max", r.f_max);
-    AppendJsonField(out, "Y_max", r.Y_max);
-    AppendJsonField(out, "Y_memori", r.Y_memori);
-    AppendJsonField(out, "gain_hosei", r.gain_hosei);
-    AppendJsonField(out, "sampling_period", r.sampling_period);
-    out += "\"element_count\":" + std::to_string(r.element_count) + ",\"elements\":[";
+    Json record;
+    record["f_min"] = JsonNumber(r.f_min);
+    record["f_max"] = JsonNumber(r.f_max);
+    record["Y_max"] = JsonNumber(r.Y_max);
+    record["Y_memori"] = JsonNumber(r.Y_memori);
+    record["gain_hosei"] = JsonNumber(r.gain_hosei);
+    record["sampling_period"] = JsonNumber(r.sampling_period);
+    record["element_count"] = r.element_count;
+    Json elements = Json::array();
     for (int i = 0; i < r.element_count; ++i) {
         const CircuitElement& e = r.elements[static_cast<std::size_t>(i)];
-        if (i > 0) out += ',';
-        out += "{\"type\":" + std::to_string(e.type) + ',';
-        AppendJsonField(out, "R", e.R);
-        AppendJsonField(out, "L1", e.L1);
-        out += "\"C1\":";
-        AppendJsonNumber(out, e.C1);
-        out += '}';
+        elements.push_back({{"type", e.type}, {"R", JsonNumber(e.R)}, {"L1", JsonNumber(e.L1)}, {"C1", JsonNumber(e.C1)}});
     }
-    out += "],\"sample_count\":" + std::to_string(r.sample_count) + ",\"samples\":[";
-    for (int n = 0; n < r.sample_count; ++n) {
-        if (n > 0) out += ',';
-        AppendJsonNumber(out, r.samples[static_cast<std::size_t>(n)]);
-    }
-    out += "]}\n";
-    return out;
+    record["elements"] = std::move(elements);
+    record["sample_count"] = r.sample_count;
+    Json samples = Json::array();
+    for (int n = 0; n < r.sample_count; ++n) samples.push_back(JsonNumber(r.samples[static_cast<std::size_t>(n)]));
+    record["samples"] = std::move(samples);
+    return record.dump() + '\n';
 }
 
 std::string RecordAsSummary(const CircuitDescription& r) {
@@ -80,7 +66,7 @@ std::string RecordAsSummary(const CircuitDescription& r) {
 
 }  // namespace
 
-int RunCheckCommand(const CommandRequest& request) {
+int RunCheckCommand(const CommandLine& request) {
     const auto record = LoadRecord(request.file);
     if (!record) return kExitInputRefused;
     const std::string text = request.json ? RecordAsJson(*record) : RecordAsSummary(*record);

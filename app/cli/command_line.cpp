@@ -1,97 +1,248 @@
 #include "app/cli/command_line.h"
 
-#include <QCommandLineParser>
-
-#include <iostream>
-
-#include "app/cli/argument_bytes.h"
-#include "app/cli/commands.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 
 namespace vesk {
-namespace {
 
 const char* const kUsage =
-    "usage: vesk                                  open the window\n"
+    "usage: vesk [FILE]                           open the window (on FILE)\n"
     "       vesk check FILE [--json]              show what FILE holds\n"
-    "       vesk freq FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
+    "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
     "                                             frequency characteristic\n"
     "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
     "                                             waveform response\n"
-    "OUT may be - for standard output (--csv only).\n";
+    "       vesk --help | --version\n"
+    "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
+    "       default 1001), --sweep lin|log (default lin)\n"
+    "OUT may be - for standard output (--csv only). Options take their value as\n"
+    "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
 
-int UsageError(const QString& problem) {
-    if (!problem.isEmpty()) std::cerr << "vesk: " << problem.toStdString() << '\n';
-    std::cerr << kUsage;
-    return kExitUsage;
+namespace {
+
+// The options each command takes, by their long name.
+enum class Option { kOutput, kCsv, kJson, kHelp, kVersion, kFrom, kTo, kPoints, kSweep };
+
+struct OptionSpec {
+    std::string_view name;  // without the leading "--"
+    Option option;
+    bool takes_value;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"output", Option::kOutput, true}, {"csv", Option::kCsv, true},       {"json", Option::kJson, false},
+    {"help", Option::kHelp, false},    {"version", Option::kVersion, false}, {"from", Option::kFrom, true},
+    {"to", Option::kTo, true},         {"points", Option::kPoints, true},  {"sweep", Option::kSweep, true},
+};
+
+struct GivenOption {
+    const OptionSpec* spec;
+    std::string value;
+};
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+    ParsedCommandLine Parse();
+
+private:
+    bool Split();
+    bool TakeLong(std::string_view argument, std::size_t& i);
+    bool Fail(std::string problem) {
+        problem_ = std::move(problem);
+        return false;
+    }
+    bool Apply(const GivenOption& given, CommandLine& command);
+
+    const std::vector<std::string>& arguments_;
+    std::vector<std::string> positional_;
+    std::vector<GivenOption> options_;
+    std::string problem_;
+};
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
 }
 
-bool HasImageExtension(const QString& path) {
-    return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ||
-           path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+std::string Dashed(const OptionSpec& spec) { return "--" + std::string(spec.name); }
+
+bool EndsWithImageExtension(std::string_view path) {
+    if (path.size() < 4) return false;
+    std::string tail(path.substr(path.size() - 4));
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".png" || tail == ".svg";
 }
 
-}  // namespace
-
-void ReportError(const std::string& message) {
-    std::cerr << message;
-    if (message.empty() || message.back() != '\n') std::cerr << '\n';
-    std::cerr.flush();
+// A decimal number as from_chars reads it, whole and finite.
+std::optional<double> FiniteNumber(std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
-bool CommandLineNeedsGui(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (argument == QStringLiteral("-o") || argument.startsWith(QStringLiteral("--output")) ||
-            (argument.startsWith(QStringLiteral("-o")) && argument.size() > 2)) {
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool Parser::TakeLong(std::string_view argument, std::size_t& i) {
+    const std::string_view body = argument.substr(2);
+    const std::size_t equals = body.find('=');
+    const OptionSpec* spec = FindOption(body.substr(0, equals));
+    if (spec == nullptr) return Fail("unknown option: " + std::string(argument));
+    if (equals != std::string_view::npos) {
+        if (!spec->takes_value) return Fail(Dashed(*spec) + " takes no value");
+        options_.push_back({spec, std::string(body.substr(equals + 1))});
+        return true;
+    }
+    if (!spec->takes_value) {
+        options_.push_back({spec, {}});
+        return true;
+    }
+    if (i + 1 >= arguments_.size()) return Fail(Dashed(*spec) + " needs a value");
+    options_.push_back({spec, arguments_[++i]});
+    return true;
+}
+
+// Sorts the arguments into options and positional words.
+bool Parser::Split() {
+    for (std::size_t i = 0; i < arguments_.size(); ++i) {
+        const std::string_view argument = arguments_[i];
+        if (argument.starts_with("--") && argument.size() > 2) {
+            if (!TakeLong(argument, i)) return false;
+        } else if (argument == "-o") {
+            if (i + 1 >= arguments_.size()) return Fail("-o needs a value");
+            options_.push_back({FindOption("output"), arguments_[++i]});
+        } else if (argument.starts_with("-o")) {
+            options_.push_back({FindOption("output"), std::string(argument.substr(2))});
+        } else if (argument == "-h") {
+            options_.push_back({FindOption("help"), {}});
+        } else if (argument.starts_with("-") && argument != "-") {
+            return Fail("unknown option: " + std::string(argument));
+        } else {
+            positional_.emplace_back(argument);
+        }
+    }
+    return true;
+}
+
+// The commands an option goes with, as the usage error names them.
+std::string_view CommandsOf(Option option) {
+    switch (option) {
+        case Option::kJson:
+            return "check";
+        case Option::kOutput:
+        case Option::kCsv:
+            return "freq and wave";
+        default:
+            return "freq";
+    }
+}
+
+bool Allowed(Option option, CommandKind kind) {
+    const std::string_view commands = CommandsOf(option);
+    switch (kind) {
+        case CommandKind::kCheck:
+            return commands == "check";
+        case CommandKind::kFreq:
+            return commands != "check";
+        case CommandKind::kWave:
+            return commands == "freq and wave";
+        default:
+            return false;
+    }
+}
+
+bool Parser::Apply(const GivenOption& given, CommandLine& command) {
+    const std::string name = Dashed(*given.spec);
+    const std::string& value = given.value;
+    switch (given.spec->option) {
+        case Option::kHelp:
+        case Option::kVersion:
+            return true;
+        case Option::kJson:
+            command.json = true;
+            return true;
+        case Option::kOutput:
+            if (!EndsWithImageExtension(value)) return Fail("-o needs a file name ending in .png or .svg");
+            command.image = value;
+            return true;
+        case Option::kCsv:
+            if (value.empty()) return Fail("--csv needs OUT");
+            command.csv = value;
+            return true;
+        case Option::kFrom:
+        case Option::kTo: {
+            const auto number = FiniteNumber(value);
+            if (!number) return Fail(name + " needs a finite number of hertz, not \"" + value + "\"");
+            (given.spec->option == Option::kFrom ? command.sweep.from : command.sweep.to) = *number;
             return true;
         }
+        case Option::kPoints: {
+            const auto points = WholeNumber(value);
+            if (!points || *points < FrequencySweep::kMinPoints || *points > FrequencySweep::kMaxPoints) {
+                return Fail(name + " needs a whole number from 2 to 1000001, not \"" + value + "\"");
+            }
+            command.sweep.points = *points;
+            return true;
+        }
+        case Option::kSweep:
+            if (value != "lin" && value != "log") return Fail(name + " needs lin or log, not \"" + value + "\"");
+            command.sweep.scale = value == "log" ? SweepScale::kLogarithmic : SweepScale::kLinear;
+            return true;
     }
     return false;
 }
 
-int ExecuteCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("print the record as JSON"));
-    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("write the data as CSV"),
-                                 QStringLiteral("OUT"));
-    const QCommandLineOption image(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                   QStringLiteral("write the graph as PNG or SVG"), QStringLiteral("OUT"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("show this help"));
-    parser.addOption(json);
-    parser.addOption(csv);
-    parser.addOption(image);
-    parser.addOption(help);
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::cout << kUsage;
-        return kExitSuccess;
+ParsedCommandLine Parser::Parse() {
+    if (!Split()) return {std::nullopt, problem_};
+    const auto has = [&](Option option) {
+        return std::any_of(options_.begin(), options_.end(),
+                           [&](const GivenOption& given) { return given.spec->option == option; });
+    };
+    CommandLine command;
+    if (has(Option::kHelp) || has(Option::kVersion)) {
+        command.kind = has(Option::kHelp) ? CommandKind::kHelp : CommandKind::kVersion;
+        return {std::move(command), {}};
     }
-
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 2) return UsageError(QStringLiteral("expected a command and one FILE"));
-    const QString command = positional.at(0);
-
-    CommandRequest request;
-    request.file = PathBytes(positional.at(1));
-    request.json = parser.isSet(json);
-    request.csv = PathBytes(parser.value(csv));
-    request.image = PathBytes(parser.value(image));
-    if (parser.isSet(csv) && request.csv.empty()) return UsageError(QStringLiteral("--csv needs OUT"));
-    if (parser.isSet(image) && !HasImageExtension(parser.value(image))) {
-        return UsageError(QStringLiteral("-o needs a file name ending in .png or .svg"));
+    std::size_t files_expected = 1;
+    if (!positional_.empty() && (positional_[0] == "check" || positional_[0] == "freq" || positional_[0] == "wave")) {
+        command.kind = positional_[0] == "check"  ? CommandKind::kCheck
+                       : positional_[0] == "freq" ? CommandKind::kFreq
+                                                  : CommandKind::kWave;
+        positional_.erase(positional_.begin());
+    } else if (positional_.size() <= 1) {
+        files_expected = positional_.size();  // the window, on a file or none
+    } else {
+        return {std::nullopt, "unknown command: " + positional_[0]};
     }
+    if (positional_.size() != files_expected) return {std::nullopt, "expected a command and one FILE"};
+    if (files_expected == 1) command.file = positional_[0];
 
-    if (command == QStringLiteral("check")) {
-        if (parser.isSet(csv) || parser.isSet(image)) {
-            return UsageError(QStringLiteral("check takes only --json"));
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        const OptionSpec& spec = *options_[i].spec;
+        if (!Allowed(spec.option, command.kind)) {
+            return {std::nullopt, Dashed(spec) + " goes with " + std::string(CommandsOf(spec.option))};
         }
-        return RunCheckCommand(request);
+        for (std::size_t j = 0; j < i; ++j) {
+            if (options_[j].spec == &spec) return {std::nullopt, Dashed(spec) + " is given twice"};
+        }
+        if (!Apply(options_[i], command)) return {std::nullopt, problem_};
     }
-    if (parser.isSet(json)) return UsageError(QStringLiteral("--json goes with check"));
-    if (command == QStringLiteral("freq")) return RunFreqCommand(request);
-    if (command == QStringLiteral("wave")) return RunWaveCommand(request);
-    return UsageError(QStringLiteral("unknown command: ") + command);
+    return {std::move(command), {}};
 }
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Parse(); }
 
 }  // namespace vesk

@@ -1,15 +1,38 @@
+// The command line of the vesk program, parsed once from its argument bytes
+// before anything else starts, with one set of rules.
 #pragma once
 
-#include <QStringList>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/frequency_sweep.h"
 
 namespace vesk {
 
-// Runs `vesk check|freq|wave FILE ...`; `arguments` starts with the program
-// name. Returns the exit status: 0 done, 1 input refused, 2 usage error.
-int ExecuteCommandLine(const QStringList& arguments);
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kHelp, kVersion };
 
-// True when the arguments ask for a picture, which needs a GUI application
-// object (fonts) rather than a core one.
-bool CommandLineNeedsGui(const QStringList& arguments);
+struct CommandLine {
+    CommandKind kind = CommandKind::kWindow;
+    std::string file;        // the circuit file; may be empty for the window
+    std::string csv;         // --csv: where the data go ("-" for standard output), or empty
+    std::string image;       // -o: a .png or .svg picture, or empty
+    bool json = false;       // check --json
+    FrequencySweep sweep;    // freq: --from, --to, --points, --sweep
+
+    // The window, or a picture to draw: both need Qt's GUI libraries.
+    bool NeedsGui() const { return kind == CommandKind::kWindow || !image.empty(); }
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> command;
+    std::string problem;  // what is wrong with the arguments when there is no command
+};
+
+// `arguments` are the program's arguments after its name, as bytes.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What `vesk --help` prints and a usage error shows after its problem.
+extern const char* const kUsage;
 
 }  // namespace vesk

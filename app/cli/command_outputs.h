@@ -8,10 +8,10 @@
 
 namespace vesk {
 
-// Writes what a freq or wave request asks for: the CSV made by `make_csv`
+// Writes what a freq or wave command asks for: the CSV made by `make_csv`
 // (to standard output when neither --csv nor -o is given), then `picture`
 // when -o is given. Returns the exit status; a failure is reported.
-int WriteRequestedOutputs(const CommandRequest& request, const std::function<std::string()>& make_csv,
-                          const Picture& picture);
+int WriteRequestedOutputs(const CommandLine& command, const std::function<std::string()>& make_csv,
+                          const Picture& picture, const PictureWriter& write_picture);
 
 }  // namespace vesk

@@ -1,7 +1,11 @@
 // The headless commands of the vesk program.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "app/cli/command_line.h"
+#include "plot/picture.h"
 
 namespace vesk {
 
@@ -10,18 +14,22 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-struct CommandRequest {
-    std::string file;        // the circuit description file
-    std::string csv;         // --csv: where the data go ("-" for standard output), or empty
-    std::string image;       // -o: a .png or .svg picture, or empty
-    bool json = false;       // check --json
-};
+// Writes a picture as PNG or SVG to a path; an empty result means written,
+// otherwise a message ready to show. Only given when a picture is asked for.
+using PictureWriter = std::function<std::string(const Picture& picture, const std::string& path)>;
 
-int RunCheckCommand(const CommandRequest& request);
-int RunFreqCommand(const CommandRequest& request);
-int RunWaveCommand(const CommandRequest& request);
+// Runs check, freq or wave; returns the exit status.
+int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture);
+
+int RunCheckCommand(const CommandLine& command);
+int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture);
+int RunWaveCommand(const CommandLine& command, const PictureWriter& write_picture);
 
 // Prints a message on standard error, ending it with a line feed.
 void ReportError(const std::string& message);
+
+// Prints the usage on standard error after a usage error's message; returns
+// the exit status of a usage error.
+int ShowUsage();
 
 }  // namespace vesk

@@ -1,26 +1,24 @@
-// vesk freq FILE [--csv OUT] [-o OUT]: the frequency characteristic.
+// vesk freq FILE [SWEEP] [--csv OUT] [-o OUT]: the frequency characteristic.
+#include <memory>
 #include <string>
 
+#include "analysis/read_and_analyse.h"
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
-#include "app/cli/load_record.h"
 #include "app/cli/number_text.h"
-#include "network/frequency_characteristic.h"
-#include "network/ladder.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
 
-std::string FrequencyCsv(const CircuitDescription& record) {
+std::string FrequencyCsv(const FrequencyAnalysis& analysis) {
     std::string out = "frequency_hz,level_db\n";
-    out.reserve(48 * (kSweepSteps + 2));
-    for (int b = 0; b <= kSweepSteps; ++b) {
-        const double f = SweepFrequency(record, b);
-        AppendShortest(out, f);
+    out.reserve(48 * (analysis.frequencies.size() + 1));
+    for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
+        AppendShortest(out, analysis.frequencies[b]);
         out += ',';
-        AppendShortest(out, LevelDb(record, f));
+        AppendShortest(out, analysis.levels[b]);
         out += '\n';
     }
     return out;
@@ -28,24 +26,16 @@ std::string FrequencyCsv(const CircuitDescription& record) {
 
 }  // namespace
 
-int RunFreqCommand(const CommandRequest& request) {
-    const auto record = LoadRecord(request.file);
-    if (!record) return kExitInputRefused;
-    if (const auto error = FindTypeError(*record)) {
-        ReportError(error->Message());
-        return kExitInputRefused;
+int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
+    const auto record = std::make_unique<CircuitDescription>();
+    const FrequencyRequest request{.sweep = command.sweep, .level_graph = !command.image.empty()};
+    const auto analysis = ReadAndAnalyseFrequency(command.file, *record, request, ReportError);
+    if (analysis.refused()) return analysis.refusal().of_an_option ? ShowUsage() : kExitInputRefused;
+    Picture picture;
+    if (!command.image.empty()) {
+        picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); });
     }
-    // The picture is drawn before anything is written, so that refused axis
-    // settings leave no output at all, the CSV included.
-    RecordedGraph graph;
-    if (!request.image.empty()) {
-        graph = RecordGraph([&](Canvas& canvas) { return DrawFrequencyCharacteristic(*record, canvas); });
-        if (!graph.refusal.empty()) {
-            ReportError(graph.refusal);
-            return kExitInputRefused;
-        }
-    }
-    return WriteRequestedOutputs(request, [&] { return FrequencyCsv(*record); }, graph.picture);
+    return WriteRequestedOutputs(command, [&] { return FrequencyCsv(analysis.value()); }, picture, write_picture);
 }
 
 }  // namespace vesk

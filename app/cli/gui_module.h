@@ -3,20 +3,22 @@
 // start would more than double the time of each headless command.
 #pragma once
 
+#include <functional>
 #include <string>
 
-#include "plot/picture.h"
+#include "app/cli/commands.h"
 
 namespace vesk {
 
 struct GuiModule {
-    // Opens the main window and runs it until it is closed.
-    int (*run_window)(int argc, char* argv[]);
+    // Opens the main window, on `file` unless it is empty, and runs it until
+    // it is closed. `program` is the program's name for Qt; Qt sees no other
+    // argument.
+    int (*run_window)(const char* program, const std::string& file);
     // Runs a headless command that draws a picture: it needs fonts, hence a
-    // GUI application object, but no display.
-    int (*run_command_line)(int argc, char* argv[]);
-    // Writes a picture as PNG or SVG; an empty result means written.
-    std::string (*export_picture)(const Picture& picture, const std::string& path);
+    // GUI application object, but no display. `command` gets the writer of
+    // PNG and SVG files.
+    int (*run_with_pictures)(const char* program, const std::function<int(const PictureWriter&)>& command);
 };
 
 // Loads the library next to the program (in the build tree) or in its

@@ -22,12 +22,14 @@ bool HasDisplay() {
 
 }  // namespace
 
-int RunWindow(int argc, char* argv[]) {
+int RunWindow(const char* program, const std::string& file) {
     if (!HasDisplay()) {
         std::cerr << "vesk: no display to open the window on (DISPLAY is not set).\n"
                      "Render the graphs headless instead: vesk freq FILE -o OUT.png, vesk wave FILE -o OUT.png\n";
         return 2;
     }
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(program), nullptr};
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("vesk"));
     QApplication::setWindowIcon(AppIcon());
@@ -38,6 +40,7 @@ int RunWindow(int argc, char* argv[]) {
     // Ending the dialog (Escape, the close box) ends the program.
     QObject::connect(&dialog, &QDialog::finished, &application, [] { QApplication::exit(0); });
     dialog.show();
+    if (!file.empty()) dialog.OnFrequencyCharacteristicOf(file);
     return QApplication::exec();
 }
 

@@ -78,11 +78,18 @@ void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(RunFrequencyCharacterist
 
 void CVeskDlg::OnWaveformResponse() { RunCommand(RunWaveformResponse); }
 
+void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) {
+    RunCommandOn(RunFrequencyCharacteristic, path);
+}
+
 void CVeskDlg::RunCommand(Command command) {
     const std::optional<std::string> path = m_seams.choose_file_to_open(this);
-    if (!path) return;
+    if (path) RunCommandOn(command, *path);
+}
+
+void CVeskDlg::RunCommandOn(Command command, const std::string& path) {
     const MessageSink show = [this](const std::string& text) { m_seams.show_message(this, text); };
-    std::optional<Picture> picture = command(*path, m_state, show);
+    std::optional<Picture> picture = command(path, m_state, show);
     if (!picture) return;  // ended before drawing: the graph on show stays
     m_picture = std::move(picture);
     m_savePngAction->setEnabled(true);

@@ -34,6 +34,8 @@ public:
 
     void OnFrequencyCharacteristic();
     void OnWaveformResponse();
+    // The frequency characteristic of a file given on the command line.
+    void OnFrequencyCharacteristicOf(const std::string& path);
     void OnAbout();
     void OnSavePicture(PictureFileType type);
 
@@ -45,6 +47,7 @@ private:
     using Command = std::optional<Picture> (*)(const std::string& path, AnalysisState& state,
                                                const MessageSink& show);
     void RunCommand(Command command);
+    void RunCommandOn(Command command, const std::string& path);
     QPushButton* AddCommandButton(const QString& text, int left);
     void CreateContextMenuActions();
 

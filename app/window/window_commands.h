@@ -2,17 +2,14 @@
 // without the window: the dialog asks for the file and shows the result.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "analysis/read_and_analyse.h"
 #include "app/window/analysis_state.h"
 #include "plot/picture.h"
 
 namespace vesk {
-
-// Shows one message to the user and returns when it has been dismissed.
-using MessageSink = std::function<void(const std::string& text)>;
 
 // Reads `path` into the record and draws the frequency characteristic.
 // Returns the new picture, or nothing when the command ended before drawing;

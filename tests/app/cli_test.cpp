@@ -50,17 +50,17 @@ TEST(CheckCommand, PrintsTheRecordAsJson) {
     const auto r = RunVesk({"check", kExample, "--json"});
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_EQ(r.out,
-              "{\"f_min\":10,\"f_max\":20000,\"Y_max\":60,\"Y_memori\":10,\"gain_hosei\":0,"
-              "\"sampling_period\":10,\"element_count\":2,\"elements\":["
-              "{\"type\":4,\"R\":0,\"L1\":0.001,\"C1\":0},{\"type\":3,\"R\":0,\"L1\":0,\"C1\":1e-06}],"
-              "\"sample_count\":4,\"samples\":[0,1,1,0]}\n");
+              "{\"f_min\":10.0,\"f_max\":20000.0,\"Y_max\":60.0,\"Y_memori\":10.0,\"gain_hosei\":0.0,"
+              "\"sampling_period\":10.0,\"element_count\":2,\"elements\":["
+              "{\"type\":4,\"R\":0.0,\"L1\":0.001,\"C1\":0.0},{\"type\":3,\"R\":0.0,\"L1\":0.0,\"C1\":1e-06}],"
+              "\"sample_count\":4,\"samples\":[0.0,1.0,1.0,0.0]}\n");
 }
 
 TEST(CheckCommand, PrintsTheRecordThenRefusesABadType) {
     const auto r = RunVesk({"check", Fixture("bad_type.txt"), "--json"});
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_EQ(r.err, "type error i=1 type=9\n");
-    EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0,\"C1\":0}"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0.0,\"C1\":0.0}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"samples\":[\"-inf\",0.5]"), std::string::npos) << r.out;
 }
 
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1, "type error i=1 type=9\n"},
         RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\n..."},
         RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\n..."},
-        RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: Unknown option 'bogus'.\n..."},
+        RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus\n..."},
         RefusalCase{"JsonWithFreq", {"freq", kExample, "--json"}, 2, "vesk: --json goes with check\n..."},
         RefusalCase{"ImageOfUnknownKind", {"freq", kExample, "-o", "out.bmp"}, 2,
                     "vesk: -o needs a file name ending in .png or .svg\n..."}),

@@ -169,7 +169,7 @@ std::vector<HostileCase> HostileCases() {
         // --- what the file is -------------------------------------------
         {"BinaryNoise", Text(Noise(64 * 1024)), {"check", "FILE"}, 1, AllOf(StartsWith("error : "), IsCleanUtf8())},
         {"NulBytesEndTheTextOfALine", Text(std::string("f_min 10\0junk\nf_max 20\0\n", 24)),
-         {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":10,\"f_max\":20,")},
+         {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":10.0,\"f_max\":20.0,")},
         {"NulAtTheStartOfALineShowsAnEmptyLine", Text(std::string("\0f_min 10\n", 10)), {"check", "FILE"}, 1,
          Eq("error : \n")},
         {"TenMegabyteLineIsCutAt1023Characters", Text(std::string(10'000'000, 'a') + "\n"), {"check", "FILE"}, 1,
@@ -179,7 +179,7 @@ std::vector<HostileCase> HostileCases() {
          Text("begin_hakei_data\n" + std::string(10'000'000, '0') + "\nend\n"), {"check", "FILE"}, 0, IsEmpty(),
          EndsWith("samples         9776\n")},
         {"LineOf1023CharactersIsOneLine", Text("#" + std::string(1021, 'x') + "\nf_min 5\n"),
-         {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":5,")},
+         {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":5.0,")},
         {"LineOf1024CharactersLeavesItsLineFeedAsABlankLine", Text("#" + std::string(1022, 'x') + "\nf_min 5\n"),
          {"check", "FILE"}, 1, Eq("error : \n")},
         {"ElementBlocks1000", Text(kSweep + Repeat(Element("2", "R 1\n"), 1000)), {"freq", "FILE", "--csv", "-"},
@@ -196,7 +196,7 @@ std::vector<HostileCase> HostileCases() {
         {"DanglingSymlink", Symlink("nowhere.txt"), {"check", "FILE"}, 1, Eq(kFileOpenError)},
         {"SymlinkLoop", Symlink("link"), {"check", "FILE"}, 1, Eq(kFileOpenError)},
         {"FileNamedInCp932", TextNamed("\x94\x67\x8c\x60.txt", "f_min 3\n"), {"check", "FILE", "--json"}, 0,
-         IsEmpty(), StartsWith("{\"f_min\":3,")},
+         IsEmpty(), StartsWith("{\"f_min\":3.0,")},
         {"FileNamedInJapanese", TextNamed("波形.txt", kSweep + Element("2", "R 1\n") + Element("1", "R 1\n")),
          {"freq", "FILE", "--csv", "-", "-o", "OUT.png"}, 0, IsEmpty(), EndsWith("\n1000,6.020599913279624\n"),
          Picture::kPng},
@@ -206,7 +206,7 @@ std::vector<HostileCase> HostileCases() {
         {"HugeTinyAndSignedZeroNumbers",
          Text("f_min 1e999\nf_max -1e999\nY_max 1e-400\nY_memori -0\ngain_hosei -1e-400\n"),
          {"check", "FILE", "--json"}, 0, IsEmpty(),
-         StartsWith("{\"f_min\":\"inf\",\"f_max\":\"-inf\",\"Y_max\":0,\"Y_memori\":-0,\"gain_hosei\":-0,")},
+         StartsWith("{\"f_min\":\"inf\",\"f_max\":\"-inf\",\"Y_max\":0.0,\"Y_memori\":-0.0,\"gain_hosei\":-0.0,")},
         {"TypeCodePastTheIntegerRangeSaturates", Text(type_error), {"freq", "FILE", "--csv", "-"}, 1,
          Eq("type error i=1 type=2147483647\n")},
         {"InfiniteSweepEnd", Text("f_min 0\nf_max 1e999\n" + Element("4", "L1 1\n") + Element("3", "C1 1\n")),
@@ -214,15 +214,16 @@ std::vector<HostileCase> HostileCases() {
          AllOf(HasLineCount(1002), HasSubstr("\nnan,nan\ninf,nan\n"))},
 
         // --- sections whose matrix is infinite or not a number ----------
-        // R = 0 in the shunt arm: C = 1/0, and 0 * inf in A gives NaN.
+        // R = 0 in the shunt arm: C = 1/0, a shorted output; A is infinite
+        // (the product alone would give 0 * inf = NaN).
         {"ShuntResistorOfZero", Text(kSweep + Element("2", "R 50\n") + Element("1", "R 0\n")),
          {"freq", "FILE", "--csv", "-", "-o", "OUT.png"}, 0, IsEmpty(),
-         AllOf(HasSubstr("\n0,nan\n"), EndsWith("\n1000,nan\n")), Picture::kPng},
+         AllOf(HasSubstr("\n0,inf\n"), EndsWith("\n1000,inf\n")), Picture::kPng},
         // L1 = 0 and C1 = 0 for the reactances: -1e50 at f = 0, -inf above.
         {"ReactancesOfZeroFromZeroHertz",
          Text(kSweep + Element("7", "L1 0\n") + Element("8", "C1 0\n") + Element("1", "R 1\n")),
          {"freq", "FILE", "--csv", "-", "-o", "OUT.svg"}, 0, IsEmpty(),
-         AllOf(HasSubstr("\n0,1000\n1,nan\n"), EndsWith("\n1000,nan\n")), Picture::kSvg},
+         AllOf(HasSubstr("\n0,1000\n1,inf\n"), EndsWith("\n1000,inf\n")), Picture::kSvg},
         {"InductorAndCapacitorOfZeroAreNoSection", Text(kSweep + Element("4", "L1 0\n") + Element("3", "C1 0\n")),
          {"freq", "FILE", "--csv", "-"}, 0, IsEmpty(), AllOf(HasSubstr("\n0,0\n"), EndsWith("\n1000,0\n"))},
         // L1 = C1 = 1 resonate where f * 6.283185307178 is exactly 1.
@@ -230,7 +231,7 @@ std::vector<HostileCase> HostileCases() {
          Text("f_min 0.15915494309193554\nf_max 1\nY_max 60\nY_memori 10\n" + Element("2", "R 1\n") +
               Element("6", "L1 1\nC1 1\n")),
          {"freq", "FILE", "--csv", "-", "-o", "OUT.png"}, 0, IsEmpty(),
-         StartsWith("frequency_hz,level_db\n0.15915494309193554,nan\n"), Picture::kPng},
+         StartsWith("frequency_hz,level_db\n0.15915494309193554,inf\n"), Picture::kPng},
 
         // --- graph settings that cannot make a scale --------------------
         {"YMemoriTiny", Text("Y_max 60\nY_memori 1e-300\n"), {"freq", "FILE", "-o", "OUT.png"}, 1,

@@ -21,7 +21,7 @@
 #include "circuit/circuit_description.h"
 #include "network/element_type.h"
 #include "network/transform_workspace.h"
-#include "plot/graphs.h"
+#include "analysed_graphs.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
@@ -55,7 +55,7 @@ Picture FlatFrequencyPicture() {
     record->element_count = 2;
     record->elements[0] = {SeriesResistor, 50, 0, 0};
     record->elements[1] = {ShuntResistor, 50, 0, 0};
-    RecordedGraph graph = RecordGraph([&](Canvas& canvas) { return DrawFrequencyCharacteristic(*record, canvas); });
+    const testing::AnalysedGraph graph = testing::FrequencyGraph(*record);
     EXPECT_EQ(graph.refusal, "");
     return graph.picture;
 }
@@ -68,9 +68,7 @@ Picture ThreeSampleWaveformPicture() {
     record->samples[0] = 1;
     record->samples[1] = 0;
     record->samples[2] = -1;
-    TransformWorkspace workspace;
-    RecordedGraph graph =
-        RecordGraph([&](Canvas& canvas) { return DrawWaveformResponse(*record, workspace, canvas); });
+    const testing::AnalysedGraph graph = testing::WaveformGraph(*record);
     EXPECT_EQ(graph.refusal, "");
     return graph.picture;
 }

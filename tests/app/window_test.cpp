@@ -32,7 +32,7 @@
 #include "app/window/vesk_dlg.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
-#include "plot/graphs.h"
+#include "analysed_graphs.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
@@ -129,17 +129,17 @@ protected:
 std::vector<std::string> ExpectedFrequencyPicture(const std::string& path) {
     auto state = std::make_unique<AnalysisState>();
     EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    RecordingCanvas canvas;
-    EXPECT_EQ(DrawFrequencyCharacteristic(state->record, canvas), "");
-    return ListPicture(canvas.TakePicture());
+    const testing::AnalysedGraph graph = testing::FrequencyGraph(state->record);
+    EXPECT_EQ(graph.refusal, "");
+    return ListPicture(graph.picture);
 }
 
 std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
     auto state = std::make_unique<AnalysisState>();
     EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    RecordingCanvas canvas;
-    EXPECT_EQ(DrawWaveformResponse(state->record, state->workspace, canvas), "");
-    return ListPicture(canvas.TakePicture());
+    const testing::AnalysedGraph graph = testing::WaveformGraph(state->record, state->workspace);
+    EXPECT_EQ(graph.refusal, "");
+    return ListPicture(graph.picture);
 }
 
 // Whether two records hold the same values, every row and sample included.

@@ -23,7 +23,7 @@ struct TransformPair {
     Transform inverse;
 };
 
-const TransformPair kDirect{"direct sums", ForwardDft, InverseDft};
+const TransformPair kDirect{"direct sums", DirectForwardDft, DirectInverseDft};
 const TransformPair kChirpZ{"chirp-z", ChirpZForwardDft, ChirpZInverseDft};
 
 constexpr Complex kJunk{12.5, -7.25};
@@ -95,14 +95,14 @@ TEST_P(RecordTransforms, SingleSampleIsItsOwnSpectrumAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMethods, RecordTransforms, ::testing::Values(kDirect, kChirpZ),
-                         [](const ::testing::TestParamInfo<TransformPair>& param_info) { return param_info.param.forward == ForwardDft ? "Direct" : "ChirpZ"; });
+                         [](const ::testing::TestParamInfo<TransformPair>& param_info) { return param_info.param.forward == DirectForwardDft ? "Direct" : "ChirpZ"; });
 
 TEST(DirectDft, TwoSamplesSeeTheShortHalfTurn) {
     // The angle of line 1 is TwoPi / 2 = 3.141592653589, not pi, so its sine is
     // about 7.93e-13 rather than 0.
     auto record = RecordWithSamples({0.0, 1.0});
     auto workspace = std::make_unique<TransformWorkspace>();
-    ForwardDft(*record, *workspace);
+    DirectForwardDft(*record, *workspace);
     EXPECT_EQ(workspace->spectrum()[0].re, 1.0);
     EXPECT_EQ(workspace->spectrum()[0].im, 0.0);
     EXPECT_EQ(workspace->spectrum()[1].re, -1.0);
@@ -114,13 +114,13 @@ TEST(DirectDft, LineZeroAndSampleZeroArePlainSumsInIndexOrder) {
     // Values whose sum depends on the order of addition.
     auto record = RecordWithSamples({1e16, 1.0, -1e16, 1.0, 0.5});
     auto workspace = std::make_unique<TransformWorkspace>();
-    ForwardDft(*record, *workspace);
+    DirectForwardDft(*record, *workspace);
     EXPECT_EQ(workspace->spectrum()[0].re, (((1e16 + 1.0) + -1e16) + 1.0) + 0.5);
     EXPECT_EQ(workspace->spectrum()[0].im, 0.0);
 
     const Complex lines[] = {{1e16, 3.0}, {1.0, -1e16}, {-1e16, 1e16}, {1.0, 0.5}, {0.5, 1.0}};
     std::copy(std::begin(lines), std::end(lines), workspace->spectrum().begin());
-    InverseDft(*record, *workspace);
+    DirectInverseDft(*record, *workspace);
     double re = 0.0;
     double im = 0.0;
     for (const Complex& line : lines) {

@@ -47,9 +47,7 @@ void ExpectComplex(Complex actual, Complex expected, double tolerance) {
 
 TEST_P(ElementMatrixTest, MatchesTheClosedForm) {
     const ElementCase& c = GetParam();
-    auto record = std::make_unique<CircuitDescription>();
-    record->elements[3] = c.element;
-    const ChainMatrix m = ComputeElementMatrix(*record, 3, c.f);
+    const ChainMatrix m = ComputeElementMatrix(c.element, c.f);
     const Complex one{1.0, 0.0};
     const Complex zero{0.0, 0.0};
     ExpectComplex(m.A, one, 0.0);
@@ -90,14 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ElementMatrix, ExactResonanceGivesMinusInfinity) {
     // L1*w*C1 == 1/w exactly for these values at f = 1 Hz.
-    auto record = std::make_unique<CircuitDescription>();
     const double w = 1.0 * TwoPi;
-    record->elements[0] = {5, 0.0, 1.0, 1.0 / w / w};
-    const double d = ((record->elements[0].L1 * w) * record->elements[0].C1) - (1.0 / w);
+    const CircuitElement tank{5, 0.0, 1.0, 1.0 / w / w};
+    const double d = ((tank.L1 * w) * tank.C1) - (1.0 / w);
     if (d != 0.0) GTEST_SKIP() << "the chosen values do not resonate exactly on this machine";
-    EXPECT_EQ(ComputeElementMatrix(*record, 0, 1.0).B.im, -kInf);
-    record->elements[0] = {6, 0.0, 1.0 / w / w, 1.0};
-    EXPECT_EQ(ComputeElementMatrix(*record, 0, 1.0).C.im, -kInf);
+    EXPECT_EQ(ComputeElementMatrix(tank, 1.0).B.im, -kInf);
+    EXPECT_EQ(ComputeElementMatrix(CircuitElement{6, 0.0, 1.0 / w / w, 1.0}, 1.0).C.im, -kInf);
 }
 
 CircuitDescription* MakeLadder(std::unique_ptr<CircuitDescription>& owner,
@@ -162,6 +158,33 @@ TEST(LadderA, InfinitiesAndNanTravelOn) {
     EXPECT_EQ(ComputeLadderA(r, 1.0).re, kInf);
     const CircuitDescription& nan = *MakeLadder(owner, {{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
     EXPECT_TRUE(std::isnan(ComputeLadderA(nan, std::nan("")).re));
+}
+
+// Where a section's impedance or admittance is infinite, the product alone
+// gives 0 * inf = NaN; A is infinite there instead. Where the product is
+// finite (an open or short that the output-open ratio never sees) it stays.
+TEST(LadderA, OpenOrShortSectionsGiveAnInfiniteANotNan) {
+    const double w = 1.0 * TwoPi;
+    const double C1 = 1.0 / w / w;
+    if (((1.0 * w) * C1) - (1.0 / w) != 0.0) GTEST_SKIP() << "the chosen values do not resonate exactly";
+    const struct {
+        const char* name;
+        std::vector<CircuitElement> rows;
+        double re;
+    } cases[] = {
+        {"series tank at resonance", {{2, 600, 0, 0}, {5, 0, 1.0, C1}, {1, 600, 0, 0}}, kInf},
+        {"shunt branch at resonance", {{2, 600, 0, 0}, {6, 0, C1, 1.0}, {2, 600, 0, 0}, {1, 600, 0, 0}}, kInf},
+        {"infinite series resistor", {{2, 50, 0, 0}, {2, kInf, 0, 0}, {1, 50, 0, 0}}, kInf},
+        {"infinite shunt capacitor", {{2, 50, 0, 0}, {3, 0, 0, kInf}, {2, 50, 0, 0}, {1, 50, 0, 0}}, kInf},
+        {"shorted input: the source drives it", {{1, 0, 0, 0}, {2, 50, 0, 0}, {1, 50, 0, 0}}, 2.0},
+        {"open last series arm carries no current", {{2, 50, 0, 0}, {1, 50, 0, 0}, {5, 0, 1.0, C1}}, 2.0},
+    };
+    for (const auto& c : cases) {
+        auto record = std::make_unique<CircuitDescription>();
+        for (const CircuitElement& row : c.rows) record->elements[static_cast<std::size_t>(record->element_count++)] = row;
+        const Complex a = ComputeLadderA(*record, 1.0);
+        EXPECT_EQ(a.re, c.re) << c.name;
+    }
 }
 
 struct TypeErrorCase {

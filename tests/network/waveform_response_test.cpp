@@ -1,4 +1,4 @@
-// The waveform response: the checks before it, the division of the lower
+// The waveform response: the division of the lower
 // half of the spectrum by the ladder's A, the mirror, and agreement of the
 // chirp-z pipeline with the direct one.
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "circuit/messages.h"
 #include "network/direct_dft.h"
 #include "network/element_type.h"
 #include "network/waveform_response.h"
@@ -36,38 +35,9 @@ void AddElement(CircuitDescription& record, int type, double R, double L1 = 0.0,
 // The input spectrum, as the direct forward sum gives it.
 std::vector<Complex> InputSpectrum(const CircuitDescription& record) {
     auto workspace = std::make_unique<TransformWorkspace>();
-    ForwardDft(record, *workspace);
+    DirectForwardDft(record, *workspace);
     const auto lines = workspace->spectrum().first(static_cast<std::size_t>(record.sample_count));
     return {lines.begin(), lines.end()};
-}
-
-TEST(CheckWaveformData, WarnsAboutAnOddCountThenRefusesMissingData) {
-    struct Case {
-        int count;
-        double period;
-        bool odd;
-        std::string_view refusal;
-    };
-    const Case cases[] = {
-        {4, 10.0, false, ""},
-        {3, 10.0, true, ""},
-        {0, 0.0, false, messages::kNoWaveformData},
-        {0, 10.0, false, messages::kNoWaveformData},
-        {3, 0.0, true, messages::kNoSamplingPeriod},
-        {4, 0.0, false, messages::kNoSamplingPeriod},
-        {4, -0.0, false, messages::kNoSamplingPeriod},
-        {4, -2.5, false, ""},
-        {4, std::numeric_limits<double>::quiet_NaN(), false, ""},
-        {1, 1.0, true, ""},
-    };
-    for (const Case& c : cases) {
-        CircuitDescription record;
-        record.sample_count = c.count;
-        record.sampling_period = c.period;
-        const WaveformDataCheck check = CheckWaveformData(record);
-        EXPECT_EQ(check.odd_count, c.odd) << c.count << " samples, period " << c.period;
-        EXPECT_EQ(check.refusal, c.refusal) << c.count << " samples, period " << c.period;
-    }
 }
 
 // A series resistor of 1 ohm into a shunt resistor of 1 ohm: A = 2 at every
@@ -94,7 +64,7 @@ TEST(ComputeWaveformResponse, DividesLinesUpToHalfAndMirrorsTheRest) {
         AddElement(*record, ShuntResistor, 1.0);
         const std::vector<Complex> input = InputSpectrum(*record);
         auto workspace = std::make_unique<TransformWorkspace>();
-        ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum));
+        ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum);
         const auto output = workspace->spectrum();
         ASSERT_EQ(c.divided.size() + c.mirrored.size(), static_cast<std::size_t>(c.count));
         for (const int k : c.divided) {
@@ -115,7 +85,7 @@ TEST(ComputeWaveformResponse, ALadderOfOneGivesBackTheInput) {
         const std::vector<Complex> input = InputSpectrum(*record);
         for (const TransformMethod method : {TransformMethod::DirectSum, TransformMethod::ChirpZ}) {
             auto workspace = std::make_unique<TransformWorkspace>();
-            ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, method));
+            ComputeWaveformResponse(*record, *workspace, method);
             if (method == TransformMethod::DirectSum) {
                 for (int k = 0; k <= count / 2; ++k) {
                     EXPECT_EQ(workspace->spectrum()[k].re, input[k].re) << "line " << k;
@@ -135,10 +105,10 @@ TEST(ComputeWaveformResponse, GainCorrectionOfTwentyDecibelsIsTenTimes) {
     AddElement(*record, SeriesInductor, 0.0, 1e-3);
     AddElement(*record, ShuntResistor, 50.0);
     auto plain = std::make_unique<TransformWorkspace>();
-    ASSERT_FALSE(ComputeWaveformResponse(*record, *plain));
+    ComputeWaveformResponse(*record, *plain);
     record->gain_hosei = 20.0;
     auto amplified = std::make_unique<TransformWorkspace>();
-    ASSERT_FALSE(ComputeWaveformResponse(*record, *amplified));
+    ComputeWaveformResponse(*record, *amplified);
     for (int k = 0; k < 32; ++k) {
         EXPECT_NEAR(amplified->spectrum()[k].re, 10.0 * plain->spectrum()[k].re, 1e-13) << "line " << k;
         EXPECT_NEAR(amplified->spectrum()[k].im, 10.0 * plain->spectrum()[k].im, 1e-13) << "line " << k;
@@ -152,7 +122,7 @@ TEST(ComputeWaveformResponse, AZeroAGivesZeroLinesNotNan) {
     AddElement(*record, SeriesResistor, 1.0);
     AddElement(*record, ShuntResistor, -1.0);
     auto workspace = std::make_unique<TransformWorkspace>();
-    ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace));
+    ComputeWaveformResponse(*record, *workspace);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(workspace->spectrum()[k].re, 0.0) << "line " << k;
         EXPECT_EQ(workspace->spectrum()[k].im, 0.0) << "line " << k;
@@ -168,27 +138,13 @@ TEST(ComputeWaveformResponse, LineQIsDividedByAAtQTimesTheLineStep) {
     AddElement(*record, ShuntResistor, 50.0);
     const std::vector<Complex> input = InputSpectrum(*record);
     auto workspace = std::make_unique<TransformWorkspace>();
-    ASSERT_FALSE(ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum));
+    ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum);
     for (const int q : {0, 1, 250, 499, 500}) {
         const std::complex<double> a(1.0, q * 1000.0 * 6.283185307178 * 1e-3 / 50.0);
         const std::complex<double> expected = std::complex<double>(input[q].re, input[q].im) / a;
         EXPECT_NEAR(workspace->spectrum()[q].re, expected.real(), 1e-13 * std::abs(expected)) << "line " << q;
         EXPECT_NEAR(workspace->spectrum()[q].im, expected.imag(), 1e-13 * std::abs(expected)) << "line " << q;
     }
-}
-
-TEST(ComputeWaveformResponse, BadElementTypeIsReturnedBeforeAnythingIsComputed) {
-    auto record = Record({1.0, 2.0, 3.0, 4.0});
-    AddElement(*record, SeriesResistor, 1.0);
-    AddElement(*record, 9, 1.0);
-    auto workspace = std::make_unique<TransformWorkspace>();
-    workspace->spectrum()[0] = {5.0, 6.0};
-    workspace->response()[0] = {7.0, 8.0};
-    const std::optional<TypeError> error = ComputeWaveformResponse(*record, *workspace);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->Message(), "type error i=1 type=9");
-    EXPECT_EQ(workspace->spectrum()[0].re, 5.0);
-    EXPECT_EQ(workspace->response()[0].re, 7.0);
 }
 
 // A two-section low-pass (1 mH series, 1 uF shunt) through both pipelines.
@@ -204,8 +160,8 @@ TEST(ComputeWaveformResponse, ChirpZPipelineAgreesWithTheDirectOne) {
         AddElement(*record, ShuntCapacitor, 0.0, 0.0, 1e-6);
         auto direct = std::make_unique<TransformWorkspace>();
         auto fast = std::make_unique<TransformWorkspace>();
-        ASSERT_FALSE(ComputeWaveformResponse(*record, *direct, TransformMethod::DirectSum));
-        ASSERT_FALSE(ComputeWaveformResponse(*record, *fast, TransformMethod::ChirpZ));
+        ComputeWaveformResponse(*record, *direct, TransformMethod::DirectSum);
+        ComputeWaveformResponse(*record, *fast, TransformMethod::ChirpZ);
         for (int n = 0; n < count; ++n) {
             EXPECT_NEAR(fast->response()[n].re, direct->response()[n].re, 1e-12) << "sample " << n;
         }

@@ -10,6 +10,7 @@
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
 #include "network/element_type.h"
+#include "analysed_graphs.h"
 #include "picture_lines.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
@@ -29,18 +30,9 @@ using testing::ScaleLabels;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Drawing {
-    std::string refusal;
-    Picture picture;
-};
+using Drawing = testing::AnalysedGraph;
 
-Drawing Draw(const CircuitDescription& record) {
-    RecordingCanvas canvas;
-    Drawing drawing;
-    drawing.refusal = DrawFrequencyCharacteristic(record, canvas);
-    drawing.picture = canvas.TakePicture();
-    return drawing;
-}
+Drawing Draw(const CircuitDescription& record) { return testing::FrequencyGraph(record); }
 
 // The settings of a plain sweep over an empty ladder (A = 1 everywhere).
 std::unique_ptr<CircuitDescription> SweepRecord(double y_max, double y_memori) {

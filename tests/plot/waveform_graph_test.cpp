@@ -11,6 +11,7 @@
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
 #include "network/transform_workspace.h"
+#include "analysed_graphs.h"
 #include "picture_lines.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
@@ -26,10 +27,7 @@ using testing::MakeRecord;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-RecordedGraph Draw(const CircuitDescription& record) {
-    TransformWorkspace workspace;
-    return RecordGraph([&](Canvas& canvas) { return DrawWaveformResponse(record, workspace, canvas); });
-}
+testing::AnalysedGraph Draw(const CircuitDescription& record) { return testing::WaveformGraph(record); }
 
 // An empty ladder (A = 1) with the given input waveform at 0.5 us.
 std::unique_ptr<CircuitDescription> WaveRecord(const std::vector<double>& samples) {
@@ -56,7 +54,7 @@ std::vector<std::string> Head(const std::vector<std::string>& lines, std::size_t
 }
 
 TEST(WaveformGraph, DrawsTheFrameTwoPanelsAndTheirLabelsBeforeTheCurves) {
-    const RecordedGraph graph = Draw(*WaveRecord(std::vector<double>(1000, 0.0)));
+    const testing::AnalysedGraph graph = Draw(*WaveRecord(std::vector<double>(1000, 0.0)));
     ASSERT_EQ(graph.refusal, "");
     std::vector<std::string> expected = {
         "pen 255 255 255", "brush 255 255 255", "rectangle 0 0 1100 830",
@@ -84,7 +82,7 @@ TEST(WaveformGraph, DrawsTheFrameTwoPanelsAndTheirLabelsBeforeTheCurves) {
 }
 
 TEST(WaveformGraph, InputValuesLandOnTheirRowsRoundedDown) {
-    const RecordedGraph graph = Draw(*WaveRecord({1, 0, -1, 0.5, 1.01, 2, -2}));
+    const testing::AnalysedGraph graph = Draw(*WaveRecord({1, 0, -1, 0.5, 1.01, 2, -2}));
     ASSERT_EQ(graph.refusal, "");
     // x = 50 + (1000 * n) / 7
     EXPECT_EQ(Head(CurvePart(graph.picture), 8),
@@ -94,7 +92,7 @@ TEST(WaveformGraph, InputValuesLandOnTheirRowsRoundedDown) {
 // With A = 1 the output equals the input but for the transforms' rounding;
 // values away from a row boundary land 420 pixels lower.
 TEST(WaveformGraph, OutputIsDrawnInTheLowerPanel) {
-    const RecordedGraph graph = Draw(*WaveRecord({0.123, -0.37, 0.83, -0.91}));
+    const testing::AnalysedGraph graph = Draw(*WaveRecord({0.123, -0.37, 0.83, -0.91}));
     ASSERT_EQ(graph.refusal, "");
     const std::vector<int> xs{50, 300, 550, 800};
     std::vector<std::string> expected = Curve(xs, {172, 241, 73, 317});
@@ -116,7 +114,7 @@ TEST(WaveformGraph, SamplesSpreadOverThousandColumns) {
         {100000, {50, 50, 50}, 1049},
     };
     for (const auto& c : cases) {
-        const RecordedGraph graph = Draw(*WaveRecord(std::vector<double>(static_cast<std::size_t>(c.count), 0.0)));
+        const testing::AnalysedGraph graph = Draw(*WaveRecord(std::vector<double>(static_cast<std::size_t>(c.count), 0.0)));
         ASSERT_EQ(graph.refusal, "");
         const auto curve = CurvePart(graph.picture);
         ASSERT_EQ(curve.size(), 2u * (static_cast<std::size_t>(c.count) + 1)) << c.count;
@@ -153,7 +151,7 @@ TEST(WaveformGraph, RefusesBeforeDrawingAnything) {
         {*no_period, std::string(messages::kNoSamplingPeriod)},
     };
     for (const auto& c : cases) {
-        const RecordedGraph graph = Draw(c.record);
+        const testing::AnalysedGraph graph = Draw(c.record);
         EXPECT_EQ(graph.refusal, c.message);
         EXPECT_TRUE(graph.picture.empty()) << c.message;
     }
@@ -162,7 +160,7 @@ TEST(WaveformGraph, RefusesBeforeDrawingAnything) {
 TEST(WaveformGraph, ShippedExample) {
     auto record = MakeRecord();
     ASSERT_TRUE(ReadCircuitFile(VESK_SOURCE_DIR "/examples/two_section_lowpass.txt", *record).ok());
-    const RecordedGraph graph = Draw(*record);
+    const testing::AnalysedGraph graph = Draw(*record);
     ASSERT_EQ(graph.refusal, "");
     EXPECT_THAT(GridPart(graph.picture), ::testing::Contains("text 460 790 \"40.000000[\xCE\xBCs]\""));
     const auto curve = CurvePart(graph.picture);

@@ -1,4 +1,4 @@
-#include "app/cli/quiet_messages.h"
+#include "app/quiet_messages.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,0 +1,43 @@
+// The frequency characteristic as values: the checks first, in the order the
+// user is to see their messages, then the ladder swept once.
+#pragma once
+
+#include <vector>
+
+#include "analysis/frequency_sweep.h"
+#include "analysis/outcome.h"
+#include "circuit/circuit_description.h"
+
+namespace vesk {
+
+// Pixels of the level graph from 0 dB to Y_max dB: Y_max must leave its
+// scale kLevelGraphSpan / Y_max finite.
+inline constexpr double kLevelGraphSpan = 700.0;
+
+struct FrequencyRequest {
+    FrequencySweep sweep;
+    // The level graph with the record's vertical axis is to be drawn: its
+    // axis settings must make a grid.
+    bool level_graph = false;
+};
+
+struct FrequencyAnalysis {
+    SweepEnds ends;
+    SweepScale scale = SweepScale::kLinear;
+    std::vector<double> frequencies;  // Hz, in sweep order
+    std::vector<double> levels;       // dB: 20*log10|A| - gain_hosei at each frequency
+    double level_at_from = 0.0;       // dB at ends.from, where the graph's curve starts
+    double Y_max = 0.0;               // the record's vertical axis settings
+    double Y_memori = 0.0;
+};
+
+// Refuses, in this order: a log sweep with an end at or below zero (a
+// refusal that names an option), a bad element type, and, for the level
+// graph, vertical axis settings with which its grid would not end or whose
+// scale is not finite.
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
+
+// 20*log10(sqrt(A.im^2 + A.re^2)) - gain_hosei, in that order.
+double LevelDb(double a_re, double a_im, double gain_hosei);
+
+}  // namespace vesk

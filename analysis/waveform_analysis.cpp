@@ -1,0 +1,28 @@
+#include "analysis/waveform_analysis.h"
+
+#include "circuit/messages.h"
+#include "network/ladder.h"
+#include "network/waveform_response.h"
+
+namespace vesk {
+namespace {
+
+Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace) {
+    if (record.sample_count == 0) return Refusal{std::string(messages::kNoWaveformData)};
+    if (record.sampling_period == 0.0) return Refusal{std::string(messages::kNoSamplingPeriod)};
+    if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
+    ComputeWaveformResponse(record, workspace);
+    const auto count = static_cast<std::size_t>(record.sample_count);
+    return WaveformResponse{record.sampling_period, std::span<const double>(record.samples).first(count),
+                            std::span<const Complex>(workspace.response()).first(count)};
+}
+
+}  // namespace
+
+WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace) {
+    std::vector<std::string> warnings;
+    if (record.sample_count % 2 != 0) warnings.emplace_back(messages::kOddSampleCount);
+    return {std::move(warnings), CheckAndCompute(record, workspace)};
+}
+
+}  // namespace vesk

@@ -1,0 +1,37 @@
+// The waveform response as values: the checks first, in the order the user is
+// to see their messages, then the response computed once.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/outcome.h"
+#include "circuit/circuit_description.h"
+#include "network/complex.h"
+#include "network/transform_workspace.h"
+
+namespace vesk {
+
+// The input waveform and the ladder's output, both views into storage that
+// the caller owns (the record and the workspace): valid until either changes.
+struct WaveformResponse {
+    double sampling_period = 0.0;       // microseconds between two samples
+    std::span<const double> input;      // the record's samples
+    std::span<const Complex> response;  // entry n of the output; the waveform is its real part
+
+    int count() const { return static_cast<int>(input.size()); }
+    double Output(int n) const { return response[static_cast<std::size_t>(n)].re; }
+};
+
+struct WaveformAnalysis {
+    // Shown before anything else, whether the analysis went on or not.
+    std::vector<std::string> warnings;
+    Outcome<WaveformResponse> response;
+};
+
+// Warns about an odd sample count and goes on; then refuses, in this order, a
+// record without samples, a zero sampling period and a bad element type.
+WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace);
+
+}  // namespace vesk

@@ -1,0 +1,36 @@
+#include <cassert>
+#include <iostream>
+
+#include "app/cli/commands.h"
+
+namespace vesk {
+
+void ReportError(const std::string& message) {
+    std::cerr << message;
+    if (message.empty() || message.back() != '\n') std::cerr << '\n';
+    std::cerr.flush();
+}
+
+int ShowUsage() {
+    std::cerr << kUsage << std::flush;
+    return kExitUsage;
+}
+
+int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture) {
+    switch (command.kind) {
+        case CommandKind::kCheck:
+            return RunCheckCommand(command);
+        case CommandKind::kFreq:
+            return RunFreqCommand(command, write_picture);
+        case CommandKind::kWave:
+            return RunWaveCommand(command, write_picture);
+        case CommandKind::kWindow:
+        case CommandKind::kHelp:
+        case CommandKind::kVersion:
+            break;
+    }
+    assert(!"the window, help and version are not headless commands");
+    return kExitUsage;
+}
+
+}  // namespace vesk

@@ -1,0 +1,96 @@
+// The waveform analysis: the odd-count warning and the refusals in the order
+// the user sees them, and a spectral line at an exact resonance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "analysis/waveform_analysis.h"
+#include "circuit/messages.h"
+#include "network/two_pi.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
+    const std::string odd(messages::kOddSampleCount);
+    const std::string no_data(messages::kNoWaveformData);
+    const std::string no_period(messages::kNoSamplingPeriod);
+    const std::string type_error = "type error i=1 type=0";
+    const struct {
+        int count;
+        double period;
+        bool bad_type;
+        bool warned;
+        std::string refusal;  // empty: analysed
+    } cases[] = {
+        {4, 10.0, false, false, ""},
+        {3, 10.0, false, true, ""},
+        {1, 1.0, false, true, ""},
+        {0, 0.0, true, false, no_data},
+        {0, 10.0, false, false, no_data},
+        {3, 0.0, true, true, no_period},
+        {4, -0.0, false, false, no_period},
+        {3, 10.0, true, true, type_error},
+        {4, -2.5, false, false, ""},
+        {4, kNaN, false, false, ""},
+    };
+    auto workspace = std::make_unique<TransformWorkspace>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.count << " samples, period " << c.period << ", bad type "
+                                          << c.bad_type);
+        auto record = std::make_unique<CircuitDescription>();
+        record->sample_count = c.count;
+        record->sampling_period = c.period;
+        record->elements[0] = {2, 1.0, 0.0, 0.0};
+        record->element_count = c.bad_type ? 2 : 1;
+        const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+        EXPECT_EQ(analysis.warnings, c.warned ? std::vector<std::string>{odd} : std::vector<std::string>{});
+        ASSERT_EQ(analysis.response.refused(), !c.refusal.empty());
+        if (analysis.response.refused()) {
+            EXPECT_EQ(analysis.response.refusal().message, c.refusal);
+        } else {
+            EXPECT_EQ(analysis.response.value().count(), c.count);
+        }
+    }
+}
+
+// A series tank between two resistors that resonates exactly at one spectral
+// line: that line holds nothing in the output, and every sample is a number.
+TEST(AnalyseWaveform, ALineAtAnExactResonanceIsRemovedNotNan) {
+    constexpr int kCount = 64;
+    constexpr int kLine = 5;
+    auto record = std::make_unique<CircuitDescription>();
+    record->sample_count = kCount;
+    record->sampling_period = 10.0;
+    for (int n = 0; n < kCount; ++n) record->samples[static_cast<std::size_t>(n)] = std::cos(TwoPi * kLine * n / kCount) + 0.25;
+    // The tank's capacitance that makes L1*w*C1 - 1/w exactly zero at the line.
+    const double line_step = 1.0 / ((record->sampling_period * 1e-6) * static_cast<double>(kCount));
+    const double w = static_cast<double>(kLine) * line_step * TwoPi;
+    const double L1 = 0.01;
+    double C1 = 1.0 / (L1 * w * w);
+    for (int tries = 0; ((L1 * w) * C1) - (1.0 / w) != 0.0 && tries < 64; ++tries) {
+        C1 = std::nextafter(C1, ((L1 * w) * C1) - (1.0 / w) > 0.0 ? 0.0 : 1.0);
+    }
+    if (((L1 * w) * C1) - (1.0 / w) != 0.0) GTEST_SKIP() << "no capacitance resonates exactly at the line";
+    record->elements[0] = {2, 600.0, 0.0, 0.0};
+    record->elements[1] = {5, 0.0, L1, C1};
+    record->elements[2] = {1, 600.0, 0.0, 0.0};
+    record->element_count = 3;
+
+    auto workspace = std::make_unique<TransformWorkspace>();
+    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+    ASSERT_FALSE(analysis.response.refused());
+    EXPECT_EQ(workspace->spectrum()[kLine].re, 0.0);
+    EXPECT_EQ(workspace->spectrum()[kLine].im, 0.0);
+    EXPECT_EQ(workspace->spectrum()[kCount - kLine].re, 0.0);
+    // Only the constant 0.25 passes, halved by the divider.
+    for (int n = 0; n < kCount; ++n) EXPECT_NEAR(analysis.response.value().Output(n), 0.125, 1e-9) << "sample " << n;
+}
+
+}  // namespace
+}  // namespace vesk

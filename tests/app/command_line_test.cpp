@@ -1,0 +1,114 @@
+// Every spelling of the command line through the real program: the accepted
+// ones do their work, everything else is a usage error (exit 2 with the usage
+// on standard error), and no spelling makes vesk abort or die on a signal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+
+namespace vesk {
+namespace {
+
+using testing::RunVesk;
+namespace fs = std::filesystem;
+
+const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
+
+struct SpellingCase {
+    const char* name;
+    std::vector<std::string> arguments;  // "OUT/" starts a path in a fresh folder
+    int exit_status;
+    const char* err_start;  // what standard error starts with
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineSpelling : public ::testing::TestWithParam<SpellingCase> {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vesk_spelling_" + std::to_string(::getpid()) + GetParam().name);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::vector<std::string> Arguments() const {
+        std::vector<std::string> arguments;
+        for (std::string argument : GetParam().arguments) {
+            if (const auto at = argument.find("OUT/"); at != std::string::npos) {
+                argument.replace(at, 4, folder_.string() + "/");
+            }
+            arguments.push_back(argument);
+        }
+        return arguments;
+    }
+
+    fs::path folder_;
+};
+
+TEST_P(CommandLineSpelling, IsAcceptedOrAUsageErrorNeverACrash) {
+    const SpellingCase& c = GetParam();
+    const auto r = RunVesk(Arguments());
+    ASSERT_NE(r.exit_status, -1) << "vesk did not exit normally";
+    EXPECT_EQ(r.exit_status, c.exit_status) << r.err;
+    EXPECT_EQ(r.err.substr(0, std::string(c.err_start).size()), c.err_start);
+    if (c.exit_status == 2) {
+        EXPECT_NE(r.err.find("usage: vesk"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_TRUE(fs::is_empty(folder_)) << "a usage error wrote a file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineSpelling,
+    ::testing::Values(
+        SpellingCase{"DashOSpace", {"freq", kExample, "-o", "OUT/a.png"}, 0, ""},
+        SpellingCase{"DashOJoined", {"freq", kExample, "-oOUT/a.png"}, 0, ""},
+        SpellingCase{"OutputSpace", {"wave", kExample, "--output", "OUT/a.svg"}, 0, ""},
+        SpellingCase{"OutputEquals", {"freq", kExample, "--output=OUT/a.PNG"}, 0, ""},
+        SpellingCase{"CsvSpace", {"freq", kExample, "--csv", "OUT/a.csv"}, 0, ""},
+        SpellingCase{"CsvEquals", {"wave", kExample, "--csv=OUT/a.csv"}, 0, ""},
+        SpellingCase{"CsvAndPicture", {"wave", kExample, "-oOUT/a.png", "--csv=OUT/a.csv"}, 0, ""},
+        SpellingCase{"OptionsBeforeTheFile", {"freq", "--csv", "OUT/a.csv", kExample}, 0, ""},
+        SpellingCase{"Json", {"check", kExample, "--json"}, 0, ""},
+        SpellingCase{"ShortHelp", {"-h"}, 0, ""},
+        SpellingCase{"HelpAfterACommand", {"freq", "--help"}, 0, ""},
+        SpellingCase{"Version", {"--version"}, 0, ""},
+        SpellingCase{"SweepOptions",
+                     {"freq", kExample, "--from=100", "--to", "1e4", "--points", "11", "--sweep", "log", "--csv",
+                      "OUT/a.csv"},
+                     0, ""},
+        SpellingCase{"AFileNamedDash", {"check", "-"}, 1, "file open error"},
+        SpellingCase{"DoubleDashO", {"freq", kExample, "--o=OUT/x.png"}, 2, "vesk: unknown option: --o="},
+        SpellingCase{"QtPlatformOption", {"freq", kExample, "-o", "OUT/x.png", "-platform", "bogus"}, 2,
+                     "vesk: unknown option: -platform"},
+        SpellingCase{"QtStyleOption", {"freq", kExample, "-style=fusion"}, 2, "vesk: unknown option: -style"},
+        SpellingCase{"UnknownLongOption", {"wave", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus"},
+        SpellingCase{"BareDoubleDash", {"check", "--", kExample}, 2, "vesk: unknown option: --"},
+        SpellingCase{"MissingOutputValue", {"freq", kExample, "-o"}, 2, "vesk: -o needs a value"},
+        SpellingCase{"MissingCsvValue", {"freq", kExample, "--csv"}, 2, "vesk: --csv needs a value"},
+        SpellingCase{"EmptyCsvValue", {"freq", kExample, "--csv="}, 2, "vesk: --csv needs OUT"},
+        SpellingCase{"EmptyJoinedOutput", {"freq", kExample, "-o="}, 2, "vesk: -o needs a file name"},
+        SpellingCase{"FlagWithAValue", {"check", kExample, "--json=yes"}, 2, "vesk: --json takes no value"},
+        SpellingCase{"SecondFile", {"freq", kExample, kExample}, 2, "vesk: expected a command and one FILE"},
+        SpellingCase{"NoFile", {"wave"}, 2, "vesk: expected a command and one FILE"},
+        SpellingCase{"TwiceTheSameOption", {"freq", kExample, "--csv", "OUT/a", "--csv=OUT/b"}, 2,
+                     "vesk: --csv is given twice"},
+        SpellingCase{"JsonWithWave", {"wave", kExample, "--json"}, 2, "vesk: --json goes with check"},
+        SpellingCase{"SweepWithWave", {"wave", kExample, "--from", "1"}, 2, "vesk: --from goes with freq"},
+        SpellingCase{"OutputWithCheck", {"check", kExample, "-oOUT/a.png"}, 2, "vesk: --output goes with"},
+        SpellingCase{"TooFewPoints", {"freq", kExample, "--points", "1"}, 2, "vesk: --points needs"},
+        SpellingCase{"TooManyPoints", {"freq", kExample, "--points=1000002"}, 2, "vesk: --points needs"},
+        SpellingCase{"PointsNotAWholeNumber", {"freq", kExample, "--points", "1e3"}, 2, "vesk: --points needs"},
+        SpellingCase{"FromNotANumber", {"freq", kExample, "--from", "ten"}, 2, "vesk: --from needs"},
+        SpellingCase{"ToInfinite", {"freq", kExample, "--to", "inf"}, 2, "vesk: --to needs"},
+        SpellingCase{"ToOverflowing", {"freq", kExample, "--to", "1e999"}, 2, "vesk: --to needs"},
+        SpellingCase{"UnknownSweep", {"freq", kExample, "--sweep", "cubic"}, 2, "vesk: --sweep needs lin or log"},
+        SpellingCase{"LogSweepThroughZero", {"freq", kExample, "--sweep=log", "--from", "0", "--csv", "OUT/a"},
+                     2, "--sweep log"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace vesk

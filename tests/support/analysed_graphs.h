@@ -1,0 +1,26 @@
+// The window's two commands without a file: analyse a record, then draw its
+// graph on a recording canvas, as tests need them again and again.
+#pragma once
+
+#include <string>
+
+#include "circuit/circuit_description.h"
+#include "network/transform_workspace.h"
+#include "plot/picture.h"
+
+namespace vesk::testing {
+
+// The picture of a graph, or the message that refused it (and no picture).
+struct AnalysedGraph {
+    std::string refusal;
+    Picture picture;
+};
+
+// The frequency characteristic over the record's own sweep.
+AnalysedGraph FrequencyGraph(const CircuitDescription& record);
+
+// The waveform response; warnings are not part of the result.
+AnalysedGraph WaveformGraph(const CircuitDescription& record, TransformWorkspace& workspace);
+AnalysedGraph WaveformGraph(const CircuitDescription& record);
+
+}  // namespace vesk::testing
