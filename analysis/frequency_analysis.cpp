@@ -5,6 +5,10 @@
 
 #include "circuit/messages.h"
 #include "network/ladder.h"
+#include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
+#include "network/phase_unwrap.h"
+#include "network/two_pi.h"
 
 namespace vesk {
 namespace {
@@ -23,6 +27,27 @@ bool LevelAxisUsable(const CircuitDescription& record) {
     return y_max / step <= kMaxGridRatio;
 }
 
+// The chain matrix at every frequency, and what follows from it and its
+// derivative: the unwrapped phase, the group delay and the input impedance.
+void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& analysis) {
+    const std::size_t count = analysis.frequencies.size();
+    analysis.chains.reserve(count);
+    analysis.group_delay_s.reserve(count);
+    analysis.input_impedance.reserve(count);
+    std::vector<double> omega(count);
+    std::vector<double> phase_radians(count);
+    for (std::size_t b = 0; b < count; ++b) {
+        const double f = analysis.frequencies[b];
+        const ChainWithDerivative chain = ComputeLadderChain(record, f);
+        omega[b] = f * TwoPi;
+        phase_radians[b] = PhaseRadians(chain.value.A);
+        analysis.group_delay_s.push_back(GroupDelay(chain.value.A, chain.derivative.A));
+        analysis.input_impedance.push_back(InputImpedance(chain.value));
+        analysis.chains.push_back(chain.value);
+    }
+    analysis.phase_deg = UnwrapPhaseDegrees(omega, phase_radians, analysis.group_delay_s);
+}
+
 }  // namespace
 
 double LevelDb(double a_re, double a_im, double gain_hosei) {
@@ -33,21 +58,27 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, co
     const SweepEnds ends = ResolveEnds(request.sweep, record);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{std::move(*problem), true};
     if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
-    if (request.level_graph && !LevelAxisUsable(record)) return Refusal{std::string(messages::kBadVerticalAxis)};
+    const bool record_sweep = IsRecordSweep(request.sweep, record);
+    if (request.level_graph && record_sweep && !LevelAxisUsable(record)) {
+        return Refusal{std::string(messages::kBadVerticalAxis)};
+    }
 
     FrequencyAnalysis analysis;
     analysis.ends = ends;
     analysis.scale = request.sweep.scale;
+    analysis.record_sweep = record_sweep;
     analysis.Y_max = record.Y_max;
     analysis.Y_memori = record.Y_memori;
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    const auto level = [&](double f) {
-        const Complex a = ComputeLadderA(record, f);
-        return LevelDb(a.re, a.im, record.gain_hosei);
-    };
-    analysis.level_at_from = level(ends.from);
+    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, record.gain_hosei); };
+    analysis.level_at_from = level(ComputeLadderA(record, ends.from));
     analysis.levels.reserve(analysis.frequencies.size());
-    for (const double f : analysis.frequencies) analysis.levels.push_back(level(f));
+    if (!request.chain) {
+        for (const double f : analysis.frequencies) analysis.levels.push_back(level(ComputeLadderA(record, f)));
+        return analysis;
+    }
+    AddChainQuantities(record, analysis);
+    for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     return analysis;
 }
 

@@ -7,6 +7,7 @@
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
 #include "circuit/circuit_description.h"
+#include "network/complex.h"
 
 namespace vesk {
 
@@ -16,19 +17,29 @@ inline constexpr double kLevelGraphSpan = 700.0;
 
 struct FrequencyRequest {
     FrequencySweep sweep;
-    // The level graph with the record's vertical axis is to be drawn: its
-    // axis settings must make a grid.
+    // The level graph is to be drawn. Over the record's own sweep that is the
+    // graph with the record's vertical axis, whose settings must make a grid.
     bool level_graph = false;
+    // The whole chain matrix and its derivative are wanted, for the phase,
+    // the group delay, the input impedance and the S-parameters.
+    bool chain = false;
 };
 
 struct FrequencyAnalysis {
     SweepEnds ends;
     SweepScale scale = SweepScale::kLinear;
+    bool record_sweep = false;        // the record's own 1001 linear points (IsRecordSweep)
     std::vector<double> frequencies;  // Hz, in sweep order
     std::vector<double> levels;       // dB: 20*log10|A| - gain_hosei at each frequency
     double level_at_from = 0.0;       // dB at ends.from, where the graph's curve starts
     double Y_max = 0.0;               // the record's vertical axis settings
     double Y_memori = 0.0;
+
+    // With FrequencyRequest::chain only, one entry per frequency, else empty:
+    std::vector<ChainMatrix> chains;      // [A B; C D] of the whole ladder
+    std::vector<double> phase_deg;        // -arg A, unwrapped along the sweep; NaN where A is 0 or infinite
+    std::vector<double> group_delay_s;    // Im(A'/A) with A' = dA/dw; NaN where A is 0 or infinite
+    std::vector<Complex> input_impedance; // A / C in ohms, the output open
 };
 
 // Refuses, in this order: a log sweep with an end at or below zero (a
