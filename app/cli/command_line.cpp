@@ -17,13 +17,35 @@ const char* const kUsage =
     "       vesk --help | --version\n"
     "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
     "       default 1001), --sweep lin|log (default lin)\n"
+    "freq also takes:\n"
+    "  --columns LIST       CSV columns after frequency_hz, from level,phase,delay,zin,abcd\n"
+    "                       (default level)\n"
+    "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n"
+    "  --view NAME          the picture: level (default), bode, delay or impedance\n"
+    "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
     "OUT may be - for standard output (--csv only). Options take their value as\n"
     "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
 
 namespace {
 
 // The options each command takes, by their long name.
-enum class Option { kOutput, kCsv, kJson, kHelp, kVersion, kFrom, kTo, kPoints, kSweep };
+enum class Option {
+    kOutput,
+    kCsv,
+    kJson,
+    kHelp,
+    kVersion,
+    kFrom,
+    kTo,
+    kPoints,
+    kSweep,
+    kColumns,
+    kTouchstone,
+    kZ0,
+    kView,
+    kYMin,
+    kYMax,
+};
 
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
@@ -35,6 +57,15 @@ constexpr OptionSpec kOptions[] = {
     {"output", Option::kOutput, true}, {"csv", Option::kCsv, true},       {"json", Option::kJson, false},
     {"help", Option::kHelp, false},    {"version", Option::kVersion, false}, {"from", Option::kFrom, true},
     {"to", Option::kTo, true},         {"points", Option::kPoints, true},  {"sweep", Option::kSweep, true},
+    {"columns", Option::kColumns, true}, {"touchstone", Option::kTouchstone, true}, {"z0", Option::kZ0, true},
+    {"view", Option::kView, true},     {"ymin", Option::kYMin, true},      {"ymax", Option::kYMax, true},
+};
+
+constexpr std::pair<std::string_view, FrequencyView> kViews[] = {
+    {"level", FrequencyView::kLevel},
+    {"bode", FrequencyView::kBode},
+    {"delay", FrequencyView::kDelay},
+    {"impedance", FrequencyView::kImpedance},
 };
 
 struct GivenOption {
@@ -162,6 +193,26 @@ bool Allowed(Option option, CommandKind kind) {
     }
 }
 
+// A comma-separated list of column words.
+std::optional<std::vector<FrequencyColumn>> ColumnList(std::string_view text) {
+    std::vector<FrequencyColumn> columns;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const auto column = FrequencyColumnNamed(text.substr(0, comma));
+        if (!column) return std::nullopt;
+        columns.push_back(*column);
+        if (comma == std::string_view::npos) return columns;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<FrequencyView> ViewNamed(std::string_view word) {
+    for (const auto& [name, view] : kViews) {
+        if (name == word) return view;
+    }
+    return std::nullopt;
+}
+
 bool Parser::Apply(const GivenOption& given, CommandLine& command) {
     const std::string name = Dashed(*given.spec);
     const std::string& value = given.value;
@@ -199,6 +250,38 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             if (value != "lin" && value != "log") return Fail(name + " needs lin or log, not \"" + value + "\"");
             command.sweep.scale = value == "log" ? SweepScale::kLogarithmic : SweepScale::kLinear;
             return true;
+        case Option::kColumns: {
+            auto columns = ColumnList(value);
+            if (!columns) {
+                return Fail(name + " needs a comma-separated list of level, phase, delay, zin and abcd, not \"" +
+                            value + "\"");
+            }
+            command.columns = std::move(*columns);
+            return true;
+        }
+        case Option::kTouchstone:
+            if (value.empty()) return Fail(name + " needs OUT.s2p");
+            command.touchstone = value;
+            return true;
+        case Option::kZ0: {
+            const auto ohms = FiniteNumber(value);
+            if (!ohms || !(*ohms > 0.0)) return Fail(name + " needs a finite number of ohms above 0, not \"" + value + "\"");
+            command.z0 = *ohms;
+            return true;
+        }
+        case Option::kView: {
+            const auto view = ViewNamed(value);
+            if (!view) return Fail(name + " needs level, bode, delay or impedance, not \"" + value + "\"");
+            command.view.view = *view;
+            return true;
+        }
+        case Option::kYMin:
+        case Option::kYMax: {
+            const auto number = FiniteNumber(value);
+            if (!number) return Fail(name + " needs a finite number, not \"" + value + "\"");
+            (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
+            return true;
+        }
     }
     return false;
 }
@@ -238,10 +321,23 @@ ParsedCommandLine Parser::Parse() {
         }
         if (!Apply(options_[i], command)) return {std::nullopt, problem_};
     }
+    if (command.image.empty() && (has(Option::kView) || has(Option::kYMin) || has(Option::kYMax))) {
+        return {std::nullopt, "--view, --ymin and --ymax go with -o"};
+    }
+    if (command.view.ymin && command.view.ymax && !(*command.view.ymin < *command.view.ymax)) {
+        return {std::nullopt, "--ymin must be below --ymax"};
+    }
+    if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
+    if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
     return {std::move(command), {}};
 }
 
 }  // namespace
+
+bool CommandLine::NeedsChain() const {
+    if (!touchstone.empty() || (!image.empty() && ViewNeedsChain(view.view))) return true;
+    return std::any_of(columns.begin(), columns.end(), ColumnNeedsChain);
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Parse(); }
 

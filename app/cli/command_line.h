@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "analysis/frequency_sweep.h"
+#include "app/cli/frequency_csv.h"
+#include "plot/frequency_views.h"
 
 namespace vesk {
 
@@ -19,6 +21,13 @@ struct CommandLine {
     std::string image;       // -o: a .png or .svg picture, or empty
     bool json = false;       // check --json
     FrequencySweep sweep;    // freq: --from, --to, --points, --sweep
+    std::vector<FrequencyColumn> columns{FrequencyColumn::kLevel};  // freq --columns
+    std::string touchstone;  // freq --touchstone: an .s2p file, or empty
+    double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
+    FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
+
+    // The frequency analysis needs the chain quantities.
+    bool NeedsChain() const;
 
     // The window, or a picture to draw: both need Qt's GUI libraries.
     bool NeedsGui() const { return kind == CommandKind::kWindow || !image.empty(); }

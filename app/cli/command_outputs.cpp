@@ -4,11 +4,15 @@
 
 namespace vesk {
 
-int WriteRequestedOutputs(const CommandLine& command, const std::function<std::string()>& make_csv,
-                          const Picture& picture, const PictureWriter& write_picture) {
-    const std::string csv_path = command.csv.empty() && command.image.empty() ? "-" : command.csv;
+int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, const Picture& picture,
+                          const PictureWriter& write_picture) {
+    const bool only_data = command.image.empty() && command.touchstone.empty();
+    const std::string csv_path = command.csv.empty() && only_data ? "-" : command.csv;
     std::string failure;
-    if (!csv_path.empty()) failure = WriteOutputFile(csv_path, make_csv());
+    if (!csv_path.empty()) failure = WriteOutputFile(csv_path, texts.make_csv());
+    if (failure.empty() && !command.touchstone.empty()) {
+        failure = WriteOutputFile(command.touchstone, texts.make_touchstone());
+    }
     if (failure.empty() && !command.image.empty()) failure = write_picture(picture, command.image);
     if (failure.empty()) return kExitSuccess;
     ReportError(failure);

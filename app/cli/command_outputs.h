@@ -8,10 +8,17 @@
 
 namespace vesk {
 
-// Writes what a freq or wave command asks for: the CSV made by `make_csv`
-// (to standard output when neither --csv nor -o is given), then `picture`
-// when -o is given. Returns the exit status; a failure is reported.
-int WriteRequestedOutputs(const CommandLine& command, const std::function<std::string()>& make_csv,
-                          const Picture& picture, const PictureWriter& write_picture);
+// The texts a command may write, each made only when it is written.
+struct TextOutputs {
+    std::function<std::string()> make_csv;
+    std::function<std::string()> make_touchstone;  // freq only
+};
+
+// Writes what a freq or wave command asks for, each file whole or not at
+// all: the CSV (to standard output when no other output is asked for), the
+// Touchstone file, then the picture. Returns the exit status; a failure is
+// reported.
+int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, const Picture& picture,
+                          const PictureWriter& write_picture);
 
 }  // namespace vesk

@@ -1,41 +1,59 @@
-// vesk freq FILE [SWEEP] [--csv OUT] [-o OUT]: the frequency characteristic.
+// vesk freq FILE [SWEEP] [--columns LIST] [--csv OUT] [--touchstone OUT.s2p]
+// [-o OUT --view NAME]: the frequency characteristic and what follows from
+// the ladder's chain matrix, computed once and presented as CSV, Touchstone
+// and picture.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/read_and_analyse.h"
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
+#include "app/cli/frequency_csv.h"
 #include "app/cli/number_text.h"
-#include "plot/graphs.h"
+#include "network/touchstone_text.h"
+#include "plot/frequency_views.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
 
-std::string FrequencyCsv(const FrequencyAnalysis& analysis) {
-    std::string out = "frequency_hz,level_db\n";
-    out.reserve(48 * (analysis.frequencies.size() + 1));
-    for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
-        AppendShortest(out, analysis.frequencies[b]);
-        out += ',';
-        AppendShortest(out, analysis.levels[b]);
-        out += '\n';
-    }
-    return out;
+// Touchstone files hold frequencies that rise and are not negative.
+std::optional<std::string> TouchstoneSweepProblem(const FrequencyAnalysis& analysis) {
+    const std::vector<double>& f = analysis.frequencies;
+    bool rises = f.front() >= 0.0;
+    for (std::size_t b = 1; rises && b < f.size(); ++b) rises = f[b] > f[b - 1];
+    if (rises) return std::nullopt;
+    return "--touchstone needs a sweep whose frequencies rise and are not negative (Touchstone allows no "
+           "other); this one goes from " +
+           Shortest(analysis.ends.from) + " Hz to " + Shortest(analysis.ends.to) + " Hz";
 }
 
 }  // namespace
 
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
     const auto record = std::make_unique<CircuitDescription>();
-    const FrequencyRequest request{.sweep = command.sweep, .level_graph = !command.image.empty()};
-    const auto analysis = ReadAndAnalyseFrequency(command.file, *record, request, ReportError);
-    if (analysis.refused()) return analysis.refusal().of_an_option ? ShowUsage() : kExitInputRefused;
+    const FrequencyRequest request{.sweep = command.sweep,
+                                   .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel,
+                                   .chain = command.NeedsChain()};
+    const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportError);
+    if (outcome.refused()) return outcome.refusal().of_an_option ? ShowUsage() : kExitInputRefused;
+    const FrequencyAnalysis& analysis = outcome.value();
+    if (!command.touchstone.empty()) {
+        if (const auto problem = TouchstoneSweepProblem(analysis)) {
+            ReportError(*problem);
+            return kExitInputRefused;
+        }
+    }
     Picture picture;
     if (!command.image.empty()) {
-        picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); });
+        picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
     }
-    return WriteRequestedOutputs(command, [&] { return FrequencyCsv(analysis.value()); }, picture, write_picture);
+    const auto touchstone = [&] {
+        return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);
+    };
+    return WriteRequestedOutputs(command, {[&] { return FrequencyCsv(analysis, command.columns); }, touchstone},
+                                 picture, write_picture);
 }
 
 }  // namespace vesk

@@ -38,7 +38,8 @@ int RunWaveCommand(const CommandLine& command, const PictureWriter& write_pictur
     if (!command.image.empty()) {
         picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
     }
-    return WriteRequestedOutputs(command, [&] { return WaveformCsv(response.value()); }, picture, write_picture);
+    return WriteRequestedOutputs(command, {[&] { return WaveformCsv(response.value()); }, {}}, picture,
+                                 write_picture);
 }
 
 }  // namespace vesk

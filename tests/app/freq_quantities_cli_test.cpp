@@ -1,0 +1,138 @@
+// vesk freq with its quantities as a process: the columns a user chooses,
+// Touchstone files, and sweeps that Touchstone cannot hold.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+
+namespace vesk {
+namespace {
+
+using testing::RunVesk;
+namespace fs = std::filesystem;
+
+const std::string kDivider = VESK_TEST_DATA_DIR "/cli/resistive_divider.txt";
+const std::string kButterworth = VESK_SOURCE_DIR "/examples/butterworth_lowpass.txt";
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+class FreqQuantities : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("vesk-freq-q-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string Out(const char* name) const { return (folder_ / name).string(); }
+    fs::path folder_;
+};
+
+TEST_F(FreqQuantities, ColumnsComeInTheOrderGivenWithTheirHeaders) {
+    const struct {
+        const char* list;
+        const char* header;
+    } cases[] = {
+        {"level", "frequency_hz,level_db"},
+        {"phase,level", "frequency_hz,phase_deg,level_db"},
+        {"delay,zin", "frequency_hz,group_delay_s,zin_real_ohm,zin_imag_ohm"},
+        {"abcd", "frequency_hz,a_re,a_im,b_re,b_im,c_re,c_im,d_re,d_im"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunVesk({"freq", kDivider, "--points", "3", "--columns", c.list});
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        const auto lines = Split(r.out, '\n');
+        ASSERT_EQ(lines.size(), 4u) << c.list;
+        EXPECT_EQ(lines[0], c.header);
+        EXPECT_EQ(Split(lines[1], ',').size(), Split(lines[0], ',').size()) << c.list;
+    }
+}
+
+// Two 50-ohm resistors: A = 2, B = 50, C = 1/50, D = 1 at every frequency; the
+// phase and delay are zero and Zin = A / C = 100 ohms.
+TEST_F(FreqQuantities, AResistiveDividerHasTheClosedFormValues) {
+    const auto r = RunVesk({"freq", kDivider, "--points", "2", "--columns", "level,phase,delay,zin,abcd"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(Split(r.out, '\n')[1], "100,6.020599913279624,0,0,100,0,2,0,50,0,0.02,0,1,0");
+}
+
+TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {
+    const auto r = RunVesk({"freq", kDivider, "--points", "2", "--touchstone", Out("d.s2p"), "--z0", "50"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "") << "a Touchstone file alone sends no CSV to standard output";
+    // Delta = 2 + 1 + 1 + 1 = 5: S11 = (2 + 1 - 1 - 1) / 5, S21 = 2 / 5, S22 = (-2 + 1 - 1 + 1) / 5.
+    EXPECT_EQ(Slurp(Out("d.s2p")),
+              "! resistive_divider.txt - S-parameters by vesk\n"
+              "# HZ S RI R 50\n"
+              "100 0.2 0 0.4 0 0.4 0 -0.2 0\n"
+              "10000 0.2 0 0.4 0 0.4 0 -0.2 0\n");
+}
+
+// The Butterworth example's LC core between its terminations: passive, so
+// |S11|^2 + |S21|^2 <= 1, and reciprocal: S12 = S21.
+TEST_F(FreqQuantities, TouchstoneOfTheButterworthExampleIsReciprocalAndPassive) {
+    const auto r = RunVesk({"freq", kButterworth, "--sweep", "log", "--from", "10", "--to", "1e6", "--points",
+                            "201", "--touchstone", Out("b.s2p"), "--csv", Out("b.csv"), "--columns",
+                            "level,phase,delay,zin"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const auto lines = Split(Slurp(Out("b.s2p")), '\n');
+    ASSERT_EQ(lines.size(), 203u);
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        std::istringstream in(lines[i]);
+        double f, s11r, s11i, s21r, s21i, s12r, s12i, s22r, s22i;
+        ASSERT_TRUE(in >> f >> s11r >> s11i >> s21r >> s21i >> s12r >> s12i >> s22r >> s22i) << lines[i];
+        EXPECT_EQ(s12r, s21r);
+        EXPECT_EQ(s12i, s21i);
+        EXPECT_LE(s11r * s11r + s11i * s11i + s21r * s21r + s21i * s21i, 1.0 + 1e-12) << lines[i];
+    }
+    EXPECT_EQ(Split(Slurp(Out("b.csv")), '\n').size(), 202u);
+}
+
+TEST_F(FreqQuantities, SweepsThatTouchstoneCannotHoldAreRefusedAndNothingIsWritten) {
+    const struct {
+        const char* name;
+        std::vector<std::string> sweep;
+    } cases[] = {
+        {"downward", {"--from", "1000", "--to", "10"}},
+        {"constant", {"--from", "50", "--to", "50"}},
+        {"negative start", {"--from", "-10", "--to", "10"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"freq", kDivider, "--touchstone", Out("x.s2p"), "--csv", Out("x.csv"),
+                                           "-o", Out("x.png")};
+        arguments.insert(arguments.end(), c.sweep.begin(), c.sweep.end());
+        const auto r = RunVesk(arguments);
+        EXPECT_EQ(r.exit_status, 1) << c.name;
+        EXPECT_NE(r.err.find("--touchstone"), std::string::npos) << r.err;
+        EXPECT_TRUE(fs::is_empty(folder_)) << c.name;
+    }
+}
+
+TEST_F(FreqQuantities, ADefaultRunIsTheLevelCsvAlone) {
+    const auto plain = RunVesk({"freq", kButterworth, "--csv", "-"});
+    const auto level = RunVesk({"freq", kButterworth, "--columns", "level", "--from", "10", "--to", "10000"});
+    ASSERT_EQ(plain.exit_status, 0);
+    EXPECT_EQ(plain.out, level.out);
+    EXPECT_EQ(Split(plain.out, '\n').size(), 1002u);
+}
+
+}  // namespace
+}  // namespace vesk
