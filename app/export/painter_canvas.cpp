@@ -5,10 +5,15 @@
 
 #include <algorithm>
 
+#include "app/export/line_raster.h"
 #include "app/export/picture_font.h"
 
 namespace vesk {
 namespace {
+
+// Pixel runs drawn in one call of the painter: enough to make the call's
+// cost vanish, few enough to bound the memory of any picture's lines.
+constexpr std::size_t kRunBatch = 8192;
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
@@ -22,8 +27,8 @@ QPen LinePen(Color c) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, double pixel_centre)
-    : painter_(painter), width_(width), height_(height), pixel_centre_(pixel_centre), pen_(LinePen(kBlack)) {
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style)
+    : painter_(painter), width_(width), height_(height), line_style_(line_style), pen_(LinePen(kBlack)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(PictureFont());
     painter_.setBrush(Qt::NoBrush);
@@ -33,6 +38,14 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, double pi
 PainterCanvas::~PainterCanvas() { Flush(); }
 
 void PainterCanvas::Flush() {
+    if (!runs_.empty()) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(pen_.color());
+        painter_.drawRects(runs_.data(), static_cast<int>(runs_.size()));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setPen(pen_);
+        runs_.clear();
+    }
     if (polyline_.size() > 1) painter_.drawPolyline(polyline_);
     if (!polyline_.isEmpty()) polyline_.remove(0, polyline_.size() - 1);  // keep the current position
 }
@@ -65,13 +78,23 @@ void PainterCanvas::SetBkColor(Color color) { background_ = ToQColor(color); }
 
 void PainterCanvas::MoveTo(int x, int y) {
     Flush();
+    current_x_ = x;
+    current_y_ = y;
     polyline_.clear();
-    polyline_ << Point(x, y);
 }
 
 void PainterCanvas::LineTo(int x, int y) {
-    if (polyline_.isEmpty()) polyline_ << Point(0, 0);  // the platform starts at the origin
-    polyline_ << Point(x, y);
+    if (line_style_ == LineStyle::kPixels) {
+        ForEachLineRun(current_x_, current_y_, x, y, width_, height_, [this](const PixelRun& run) {
+            runs_.emplace_back(run.x, run.y, run.width, run.height);
+        });
+        if (runs_.size() >= kRunBatch) Flush();
+    } else {
+        if (polyline_.isEmpty()) polyline_ << Point(current_x_, current_y_);
+        polyline_ << Point(x, y);
+    }
+    current_x_ = x;
+    current_y_ = y;
 }
 
 void PainterCanvas::TextOut(int x, int y, std::string_view utf8) {

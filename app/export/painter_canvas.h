@@ -4,22 +4,33 @@
 #include <QColor>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRect>
+
+#include <vector>
 
 #include "plot/canvas.h"
 
 namespace vesk {
 
-// Lines are aliased, one pixel wide and, like the platform's LineTo, leave
-// out their end point (flat caps), so a grid line from (50, 50) to (50, 750)
-// covers the pixels 50 to 749 of column 50 and the next line of a curve
-// starts on the point the previous one left out. Text uses the picture font
-// with its cell filled in the background colour.
+// How lines reach the painter's device.
+enum class LineStyle {
+    // The pixels of the platform's LineTo (app/export/line_raster.h), filled
+    // as rectangles of whole layout units: exact pixels on a raster device
+    // with an identity transform, whole blocks under a scale.
+    kPixels,
+    // One-pixel strokes through the pixel centres, for vector output (SVG),
+    // where lines stay lines.
+    kStrokes,
+};
+
+// Lines leave out their end point, like the platform's LineTo, so a grid
+// line from (50, 50) to (50, 750) covers the pixels 50 to 749 of column 50
+// and the next line of a curve starts on the point the previous one left
+// out. Lines are clipped to the surface of `width` x `height`. Text uses the
+// picture font with its cell filled in the background colour.
 class PainterCanvas final : public Canvas {
 public:
-    // `pixel_centre` is added to the coordinates of lines: 0 for raster
-    // surfaces, where Qt lights the pixel at the integer point, and 0.5 for
-    // vector output, where a one-pixel line centred on the pixel stays sharp.
-    PainterCanvas(QPainter& painter, int width, int height, double pixel_centre = 0.0);
+    PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style);
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -36,23 +47,31 @@ public:
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view utf8) override;
 
-    // Draws the lines made since the last move; done by every other operation
-    // and by the destructor.
+    // Draws the lines made since the last flush; done by every other drawing
+    // operation and by the destructor.
     void Flush();
 
 private:
-    QPointF Point(int x, int y) const { return QPointF(x + pixel_centre_, y + pixel_centre_); }
+    // Strokes lie on the pixel centres, so that a one-pixel vector line
+    // covers whole pixels.
+    double PixelCentre() const { return line_style_ == LineStyle::kStrokes ? 0.5 : 0.0; }
+    QPointF Point(int x, int y) const { return QPointF(x + PixelCentre(), y + PixelCentre()); }
 
     QPainter& painter_;
     int width_;
     int height_;
-    double pixel_centre_;
+    LineStyle line_style_;
     QPen pen_;
     QColor brush_ = Qt::white;
     QColor text_color_ = Qt::black;
     QColor background_ = Qt::white;
-    // Consecutive lines form one polyline, drawn at once: a long curve costs
-    // one path, not one per point.
+    // The platform starts at the origin.
+    int current_x_ = 0;
+    int current_y_ = 0;
+    // Lines waiting to be drawn, all at once: a long curve costs one call of
+    // the painter, not one per point. kPixels: their pixel runs; kStrokes:
+    // the polyline from the last move.
+    std::vector<QRect> runs_;
     QPolygonF polyline_;
 };
 

@@ -1,15 +1,11 @@
 #include "app/export/picture_painter.h"
 
-#include "app/export/painter_canvas.h"
-
 namespace vesk {
 
-void PaintPicture(QPainter& painter, const Picture& picture) { PaintPicture(painter, picture, 0.0); }
-
-void PaintPicture(QPainter& painter, const Picture& picture, double pixel_centre) {
+void PaintPicture(QPainter& painter, const Picture& picture, LineStyle line_style) {
     painter.save();
     {
-        PainterCanvas canvas(painter, picture.width, picture.height, pixel_centre);
+        PainterCanvas canvas(painter, picture.width, picture.height, line_style);
         ReplayPicture(picture, canvas);
     }
     painter.restore();

@@ -1,20 +1,19 @@
 // Replays a recorded picture with a QPainter: for the window's paint handler
-// and for the PNG exporter.
+// and for the PNG and SVG exporters.
 #pragma once
 
 #include <QPainter>
 
+#include "app/export/painter_canvas.h"
 #include "plot/picture.h"
 
 namespace vesk {
 
 // Draws the picture with its top-left corner at the painter's origin, one
-// device pixel per layout unit; parts outside the painter's device are
-// clipped.
-void PaintPicture(QPainter& painter, const Picture& picture);
-
-// The same with `pixel_centre` added to the coordinates of lines: 0.5 for
-// vector output, so that one-pixel lines cover whole pixels there.
-void PaintPicture(QPainter& painter, const Picture& picture, double pixel_centre);
+// painter unit per layout pixel. Lines are clipped to the picture's size,
+// everything to the painter's device. With the default LineStyle::kPixels
+// and an identity transform on a raster device, the lines light exactly the
+// pixels of the platform's LineTo.
+void PaintPicture(QPainter& painter, const Picture& picture, LineStyle line_style = LineStyle::kPixels);
 
 }  // namespace vesk

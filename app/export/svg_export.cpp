@@ -38,7 +38,7 @@ QByteArray RenderSvg(const Picture& picture) {
         QPainter painter(&generator);
         // The surface starts white, as a PNG does.
         painter.fillRect(QRect(0, 0, picture.width, picture.height), Qt::white);
-        PaintPicture(painter, picture, 0.5);
+        PaintPicture(painter, picture, LineStyle::kStrokes);
     }
     NameFallbackFaces(bytes);
     return bytes;
