@@ -340,14 +340,24 @@ TEST_F(ReaderTest, PathsThatAreNoReadableFileGiveFileOpenError) {
     ::chmod(unreadable.c_str(), 0);
     const bool running_as_root = ::geteuid() == 0;
 
-    for (const std::string& path : {(folder_ / "missing.txt").string(), folder_.string(), fifo,
-                                    (folder_ / "dangling").string(), std::string("/dev/null"), unreadable}) {
+    for (const std::string& path :
+         {(folder_ / "missing.txt").string(), folder_.string(), fifo, (folder_ / "dangling").string(), unreadable}) {
         if (path == unreadable && running_as_root) continue;  // root reads it all the same
         const ReadResult result = ReadCircuitFile(path, *record_);
         EXPECT_EQ(result.status, ReadStatus::OpenError) << path;
         EXPECT_EQ(result.message, "file open error") << path;
     }
     ExpectSameRecord(*record_, *before);
+}
+
+TEST_F(ReaderTest, DeviceGivesFileOpenError) {
+    struct stat info {};
+    if (::stat("/dev/null", &info) != 0 || !S_ISCHR(info.st_mode)) {
+        GTEST_SKIP() << "/dev/null is not a character device on this machine";
+    }
+    const ReadResult result = ReadCircuitFile("/dev/null", *record_);
+    EXPECT_EQ(result.status, ReadStatus::OpenError);
+    EXPECT_EQ(result.message, "file open error");
 }
 
 }  // namespace
