@@ -1,5 +1,6 @@
 #include "circuit/circuit_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -358,6 +359,25 @@ TEST_F(ReaderTest, DeviceGivesFileOpenError) {
     const ReadResult result = ReadCircuitFile("/dev/null", *record_);
     EXPECT_EQ(result.status, ReadStatus::OpenError);
     EXPECT_EQ(result.message, "file open error");
+}
+
+// A regular file whose reading fails: the memory of this process read from
+// address 0, which is never mapped, gives EIO.
+TEST_F(ReaderTest, FailedReadGivesFileReadErrorAndLeavesTheRecordAlone) {
+    constexpr const char* kUnreadable = "/proc/self/mem";
+    struct stat info {};
+    const int fd = ::open(kUnreadable, O_RDONLY | O_CLOEXEC);
+    char byte = 0;
+    const bool read_fails = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::read(fd, &byte, 1) < 0;
+    if (fd >= 0) ::close(fd);
+    if (!read_fails) GTEST_SKIP() << kUnreadable << " is not a regular file whose reading fails on this machine";
+
+    ASSERT_TRUE(Read(kExample).ok());
+    const auto before = std::make_unique<CircuitDescription>(*record_);
+    const ReadResult result = ReadCircuitFile(kUnreadable, *record_);
+    EXPECT_EQ(result.status, ReadStatus::ReadError);
+    EXPECT_EQ(result.message, "file read error");
+    ExpectSameRecord(*record_, *before);
 }
 
 }  // namespace
