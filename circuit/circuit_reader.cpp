@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "circuit/decimal_number.h"
 #include "circuit/extract_token.h"
@@ -47,7 +49,43 @@ void SkipByteOrderMark(std::FILE* file) {
     std::rewind(file);
 }
 
-double* SettingNamed(std::string_view word, CircuitDescription& r) {
+// What one read changes, kept apart from the record until the whole file was
+// read: the settings (starting from the record's), the rows of the element
+// blocks read (each starting from the record's row) and the samples written
+// (a later block overwrites from the start, as in the record). Committing
+// writes exactly these into the record, so a read touches no more of the
+// record than the file names.
+struct ReadDraft {
+    explicit ReadDraft(const CircuitDescription& record)
+        : record(record),
+          f_min(record.f_min),
+          f_max(record.f_max),
+          Y_max(record.Y_max),
+          Y_memori(record.Y_memori),
+          gain_hosei(record.gain_hosei),
+          sampling_period(record.sampling_period) {}
+
+    void CommitTo(CircuitDescription& r) const {
+        r.f_min = f_min;
+        r.f_max = f_max;
+        r.Y_max = Y_max;
+        r.Y_memori = Y_memori;
+        r.gain_hosei = gain_hosei;
+        r.sampling_period = sampling_period;
+        std::copy(elements.begin(), elements.end(), r.elements.begin());
+        r.element_count = static_cast<int>(elements.size());
+        std::copy(samples.begin(), samples.end(), r.samples.begin());
+        r.sample_count = sample_count;
+    }
+
+    const CircuitDescription& record;
+    double f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period;
+    std::vector<CircuitElement> elements;
+    std::vector<double> samples;  // every entry written, the longest block's length
+    int sample_count = 0;
+};
+
+double* SettingNamed(std::string_view word, ReadDraft& r) {
     if (word == "gain_hosei") return &r.gain_hosei;
     if (word == "f_max") return &r.f_max;
     if (word == "f_min") return &r.f_min;
@@ -69,7 +107,7 @@ enum class Region { TopLevel, ElementBlock, SampleBlock };
 // The reader's state machine over one file, writing into `draft`.
 class Parser {
 public:
-    explicit Parser(CircuitDescription& draft) : draft_(draft) {}
+    explicit Parser(ReadDraft& draft) : draft_(draft) {}
 
     // Handles one line; returns a failure, or Read to go on.
     ReadResult Line(std::string_view line) {
@@ -85,10 +123,7 @@ public:
         return {};
     }
 
-    void Finish() {
-        draft_.sample_count = sample_count_;
-        draft_.element_count = element_index_ + 1;
-    }
+    void Finish() { draft_.sample_count = sample_count_; }
 
 private:
     static ReadResult Malformed(std::string_view line) {
@@ -106,11 +141,15 @@ private:
                 return {ReadStatus::TooManyElements, messages::TooManyElements(MAX_ELEMENTS)};
             }
             ++element_index_;
+            draft_.elements.push_back(draft_.record.elements[static_cast<std::size_t>(element_index_)]);
             region_ = Region::ElementBlock;
             return {};
         }
         if (first.word == "begin_hakei_data") {
             sample_count_ = 0;
+            // Address space only: pages are touched as samples arrive, and
+            // the vector never moves.
+            draft_.samples.reserve(MAX_SAMPLES);
             region_ = Region::SampleBlock;
             return {};
         }
@@ -118,7 +157,7 @@ private:
     }
 
     ReadResult ElementLine(std::string_view line, const Token& first) {
-        CircuitElement& element = draft_.elements[static_cast<std::size_t>(element_index_)];
+        CircuitElement& element = draft_.elements.back();
         if (first.word == "type") {
             element.type = ParseInteger(ExtractToken(line, first.end).word);
         } else if (double* field = FieldNamed(first.word, element)) {
@@ -139,11 +178,17 @@ private:
         if (sample_count_ >= MAX_SAMPLES) {
             return {ReadStatus::TooManySamples, messages::TooManySamples(MAX_SAMPLES)};
         }
-        draft_.samples[static_cast<std::size_t>(sample_count_++)] = ParseDecimal(first.word);
+        const double value = ParseDecimal(first.word);
+        const auto n = static_cast<std::size_t>(sample_count_++);
+        if (n < draft_.samples.size()) {
+            draft_.samples[n] = value;
+        } else {
+            draft_.samples.push_back(value);
+        }
         return {};
     }
 
-    CircuitDescription& draft_;
+    ReadDraft& draft_;
     Region region_ = Region::TopLevel;
     int element_index_ = -1;
     int sample_count_ = 0;
@@ -155,10 +200,10 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     FilePtr file = OpenRegularFile(path);
     if (!file) return {ReadStatus::OpenError, std::string(messages::kFileOpenError)};
 
-    // Read into a copy and commit only a complete read, so that a refused
+    // Read into a draft and commit only a complete read, so that a refused
     // file never leaves the record half-updated.
-    auto draft = std::make_unique<CircuitDescription>(record);
-    Parser parser(*draft);
+    ReadDraft draft(record);
+    Parser parser(draft);
     SkipByteOrderMark(file.get());
     LineSource lines(file.get());
     std::string_view line;
@@ -168,7 +213,7 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     }
     if (lines.failed()) return {ReadStatus::ReadError, messages::FileReadError()};
     parser.Finish();
-    record = *draft;
+    draft.CommitTo(record);
     return {};
 }
 

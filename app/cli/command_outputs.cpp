@@ -1,6 +1,5 @@
 #include "app/cli/command_outputs.h"
 
-#include "app/cli/output_file.h"
 
 namespace vesk {
 
@@ -9,7 +8,11 @@ int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, 
     const bool only_data = command.image.empty() && command.touchstone.empty();
     const std::string csv_path = command.csv.empty() && only_data ? "-" : command.csv;
     std::string failure;
-    if (!csv_path.empty()) failure = WriteOutputFile(csv_path, texts.make_csv());
+    if (!csv_path.empty()) {
+        OutputFile csv(csv_path);
+        texts.write_csv(csv);
+        failure = csv.Commit();
+    }
     if (failure.empty() && !command.touchstone.empty()) {
         failure = WriteOutputFile(command.touchstone, texts.make_touchstone());
     }

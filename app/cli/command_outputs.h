@@ -4,13 +4,15 @@
 #include <string>
 
 #include "app/cli/commands.h"
+#include "app/cli/output_file.h"
 #include "plot/picture.h"
 
 namespace vesk {
 
-// The texts a command may write, each made only when it is written.
+// The texts a command may write, each made only when it is written: the CSV
+// streamed into its file, the Touchstone text made whole.
 struct TextOutputs {
-    std::function<std::string()> make_csv;
+    std::function<void(OutputFile& csv)> write_csv;
     std::function<std::string()> make_touchstone;  // freq only
 };
 

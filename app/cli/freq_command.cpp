@@ -52,8 +52,8 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     const auto touchstone = [&] {
         return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);
     };
-    return WriteRequestedOutputs(command, {[&] { return FrequencyCsv(analysis, command.columns); }, touchstone},
-                                 picture, write_picture);
+    const auto csv = [&](OutputFile& out) { WriteFrequencyCsv(analysis, command.columns, out); };
+    return WriteRequestedOutputs(command, {csv, touchstone}, picture, write_picture);
 }
 
 }  // namespace vesk

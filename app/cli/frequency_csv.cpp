@@ -71,20 +71,21 @@ std::optional<FrequencyColumn> FrequencyColumnNamed(std::string_view word) {
 
 bool ColumnNeedsChain(FrequencyColumn column) { return column != FrequencyColumn::kLevel; }
 
-std::string FrequencyCsv(const FrequencyAnalysis& analysis, const std::vector<FrequencyColumn>& columns) {
-    std::string out = "frequency_hz";
+void WriteFrequencyCsv(const FrequencyAnalysis& analysis, const std::vector<FrequencyColumn>& columns,
+                       OutputFile& file) {
+    std::string& out = file.text();
+    out += "frequency_hz";
     for (const FrequencyColumn column : columns) {
         out += ',';
         out += SpecOf(column).headers;
     }
     out += '\n';
-    out.reserve(out.size() + (24 + 24 * columns.size()) * analysis.frequencies.size());
     for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
         AppendShortest(out, analysis.frequencies[b]);
         for (const FrequencyColumn column : columns) AppendColumn(out, analysis, column, b);
         out += '\n';
+        file.Drain();
     }
-    return out;
 }
 
 }  // namespace vesk

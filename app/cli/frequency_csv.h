@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/frequency_analysis.h"
+#include "app/cli/output_file.h"
 
 namespace vesk {
 
@@ -27,6 +28,7 @@ bool ColumnNeedsChain(FrequencyColumn column);
 
 // "frequency_hz" and the columns' headers, then one row per sweep point,
 // every number in its shortest round-trip form.
-std::string FrequencyCsv(const FrequencyAnalysis& analysis, const std::vector<FrequencyColumn>& columns);
+void WriteFrequencyCsv(const FrequencyAnalysis& analysis, const std::vector<FrequencyColumn>& columns,
+                       OutputFile& out);
 
 }  // namespace vesk

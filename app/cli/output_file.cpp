@@ -5,16 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <iostream>
 
 namespace vesk {
 namespace {
-
-std::string Failure(const std::string& path) {
-    return "cannot write " + path + ": " + std::strerror(errno);
-}
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -30,37 +24,57 @@ bool WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
-std::string WriteOutputFile(const std::string& path, std::string_view content) {
-    if (path == "-") {
-        std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
-        std::cout.flush();
-        return std::cout ? std::string() : "cannot write to standard output";
+OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+    buffer_.reserve(kChunk + kChunk / 4);
+    if (path_ == "-") {
+        fd_ = STDOUT_FILENO;
+        return;
     }
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Failure(path);
+    const std::size_t slash = path_.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+    temporary_ = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
+    fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        error_ = errno;
+        temporary_.clear();
+        return;
+    }
     // Give the file the permissions an ordinary create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, 0666 & ~mask) == 0;
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    if (::fchmod(fd_, 0666 & ~mask) != 0) error_ = errno;
+}
+
+OutputFile::~OutputFile() {
+    if (temporary_.empty()) return;
+    if (fd_ >= 0) ::close(fd_);
+    ::unlink(temporary_.c_str());
+}
+
+void OutputFile::WriteBuffer() {
+    if (error_ == 0 && !WriteAll(fd_, buffer_)) error_ = errno;
+    buffer_.clear();
+}
+
+std::string OutputFile::Commit() {
+    WriteBuffer();
+    const bool to_stdout = path_ == "-";
+    if (!to_stdout && error_ == 0) {
+        if (::close(fd_) != 0) error_ = errno;
+        fd_ = -1;
+        if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error_ = errno;
+        if (error_ == 0) temporary_.clear();  // in place: nothing to remove
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        errno = error;
-        return Failure(path);
-    }
-    return {};
+    if (error_ == 0) return {};
+    return (to_stdout ? std::string("cannot write to standard output") : "cannot write " + path_) + ": " +
+           std::strerror(error_);
+}
+
+std::string WriteOutputFile(const std::string& path, std::string_view content) {
+    OutputFile file(path);
+    file.text().append(content);
+    return file.Commit();
 }
 
 }  // namespace vesk

@@ -13,9 +13,9 @@ namespace vesk {
 namespace {
 
 // One row per sample: its time, the input value and the output value.
-std::string WaveformCsv(const WaveformResponse& response) {
-    std::string out = "time_us,input,output\n";
-    out.reserve(out.size() + 72 * response.input.size());
+void WriteWaveformCsv(const WaveformResponse& response, OutputFile& file) {
+    std::string& out = file.text();
+    out += "time_us,input,output\n";
     for (int n = 0; n < response.count(); ++n) {
         AppendShortest(out, static_cast<double>(n) * response.sampling_period);
         out += ',';
@@ -23,8 +23,8 @@ std::string WaveformCsv(const WaveformResponse& response) {
         out += ',';
         AppendShortest(out, response.Output(n));
         out += '\n';
+        file.Drain();
     }
-    return out;
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ int RunWaveCommand(const CommandLine& command, const PictureWriter& write_pictur
     if (!command.image.empty()) {
         picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
     }
-    return WriteRequestedOutputs(command, {[&] { return WaveformCsv(response.value()); }, {}}, picture,
-                                 write_picture);
+    const auto csv = [&](OutputFile& out) { WriteWaveformCsv(response.value(), out); };
+    return WriteRequestedOutputs(command, {csv, {}}, picture, write_picture);
 }
 
 }  // namespace vesk
