@@ -6,6 +6,7 @@
 #include "circuit/messages.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
 #include "network/phase_unwrap.h"
 #include "network/two_pi.h"
@@ -74,7 +75,9 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, co
     analysis.level_at_from = level(ComputeLadderA(record, ends.from));
     analysis.levels.reserve(analysis.frequencies.size());
     if (!request.chain) {
-        for (const double f : analysis.frequencies) analysis.levels.push_back(level(ComputeLadderA(record, f)));
+        std::vector<Complex> a(analysis.frequencies.size());
+        ComputeLadderASweep(record, analysis.frequencies, a);
+        for (const Complex entry : a) analysis.levels.push_back(level(entry));
         return analysis;
     }
     AddChainQuantities(record, analysis);

@@ -12,6 +12,7 @@
 #include "bench/bench_records.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
 
 namespace vesk {
@@ -37,6 +38,18 @@ void BM_LevelFromA(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelFromA)->Unit(benchmark::kMillisecond);
+
+// The same A entries, the whole sweep at once (what the frequency analysis uses).
+void BM_LevelFromASweep(benchmark::State& state) {
+    const auto record = LongLadder();
+    const std::vector<double> frequencies = SweepOf(*record);
+    std::vector<Complex> a(frequencies.size());
+    for (auto _ : state) {
+        ComputeLadderASweep(*record, frequencies, a);
+        for (const Complex entry : a) benchmark::DoNotOptimize(Level(entry));
+    }
+}
+BENCHMARK(BM_LevelFromASweep)->Unit(benchmark::kMillisecond);
 
 void BM_LevelPhaseDelayZinFromChain(benchmark::State& state) {
     const auto record = LongLadder();

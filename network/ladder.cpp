@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "network/element_matrix.h"
 #include "network/element_type.h"
 #include "network/two_pi.h"
 
@@ -26,67 +27,7 @@ std::optional<TypeError> FindTypeError(const CircuitDescription& record) {
     return std::nullopt;
 }
 
-ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f) {
-    ChainMatrix m;  // identity
-    const double R = element.R;
-    const double L1 = element.L1;
-    const double C1 = element.C1;
-    // Types 5 to 8 have their own value at 0 Hz (either sign of zero);
-    // a NaN frequency takes the general formula.
-    const bool at_dc = (f == 0.0);
-    switch (element.type) {
-        case ShuntResistor:
-            m.C.re = 1.0 / R;
-            break;
-        case SeriesResistor:
-            m.B.re = R;
-            break;
-        case ShuntCapacitor: {
-            const double w = f * TwoPi;
-            m.C.im = w * C1;
-            break;
-        }
-        case SeriesInductor: {
-            const double w = f * TwoPi;
-            m.B.im = w * L1;
-            break;
-        }
-        case SeriesParallelLC:
-            if (!at_dc) {
-                const double w = f * TwoPi;
-                const double d = ((L1 * w) * C1) - (1.0 / w);
-                m.B.im = -(L1 / d);
-            }
-            break;
-        case ShuntSeriesLC:
-            if (!at_dc) {
-                const double w = f * TwoPi;
-                const double d = ((C1 * w) * L1) - (1.0 / w);
-                m.C.im = -(C1 / d);
-            }
-            break;
-        case ShuntInductor:
-            if (at_dc) {
-                m.C.im = -1e50;
-            } else {
-                const double w = f * TwoPi;
-                m.C.im = -1.0 / (w * L1);
-            }
-            break;
-        case SeriesCapacitor:
-            if (at_dc) {
-                m.B.im = -1e50;
-            } else {
-                const double w = f * TwoPi;
-                m.B.im = -1.0 / (w * C1);
-            }
-            break;
-        default:
-            assert(!"element type must be checked with FindTypeError first");
-            break;
-    }
-    return m;
-}
+ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f) { return ElementMatrix(element, f); }
 
 namespace {
 
@@ -116,9 +57,13 @@ bool HasOpenOrShortSection(const CircuitDescription& record, double f) {
 Complex ComputeLadderA(const CircuitDescription& record, double f) {
     assert(record.element_count >= 0 && record.element_count <= MAX_ELEMENTS);
     if (record.element_count < 1) return Complex{1.0, 0.0};
-    ChainMatrix p = ComputeElementMatrix(record.elements[0], f);
+    // The first row of a product depends on the first row of the left factor
+    // only: A and B are carried, with the same operations as Multiply.
+    const ChainMatrix first = ComputeElementMatrix(record.elements[0], f);
+    ChainMatrix p{first.A, first.B};
     for (int i = 1; i < record.element_count; ++i) {
-        p = Multiply(p, ComputeElementMatrix(record.elements[static_cast<std::size_t>(i)], f));
+        const ChainMatrix m = ComputeElementMatrix(record.elements[static_cast<std::size_t>(i)], f);
+        p = {SumOfProducts(p.A, m.A, p.B, m.C), SumOfProducts(p.A, m.B, p.B, m.D)};
     }
     // An infinite impedance or admittance (a tank or branch at resonance, an
     // infinite element value) turns the product's A into 0 * inf = NaN where

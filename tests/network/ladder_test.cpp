@@ -1,8 +1,12 @@
 #include "network/ladder.h"
+#include "network/ladder_sweep.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <limits>
 #include <memory>
 #include <ostream>
@@ -184,6 +188,38 @@ TEST(LadderA, OpenOrShortSectionsGiveAnInfiniteANotNan) {
         for (const CircuitElement& row : c.rows) record->elements[static_cast<std::size_t>(record->element_count++)] = row;
         const Complex a = ComputeLadderA(*record, 1.0);
         EXPECT_EQ(a.re, c.re) << c.name;
+    }
+}
+
+// The whole-sweep evaluation must give ComputeLadderA's bits at every
+// frequency: random ladders of every type with ordinary and extreme values,
+// over sweeps that include 0 Hz, negative and huge frequencies and an exact
+// resonance.
+TEST(LadderASweep, MatchesComputeLadderABitForBit) {
+    std::mt19937_64 random(11);
+    const double extremes[] = {0.0, -0.0, 1e-300, 1e300, kInf, -1.0, 50.0, 1e-3, 1e-6};
+    const auto value = [&] {
+        return random() % 4 == 0 ? extremes[random() % std::size(extremes)]
+                                 : std::ldexp(static_cast<double>(random() % 1000 + 1), -static_cast<int>(random() % 30));
+    };
+    const double w = 1.0 * TwoPi;
+    for (int trial = 0; trial < 200; ++trial) {
+        auto record = std::make_unique<CircuitDescription>();
+        record->element_count = static_cast<int>(random() % 40);
+        for (int i = 0; i < record->element_count; ++i) {
+            record->elements[static_cast<std::size_t>(i)] = {static_cast<int>(random() % 8) + 1, value(), value(), value()};
+        }
+        if (trial % 10 == 0 && record->element_count > 0) record->elements[0] = {5, 0.0, 1.0, 1.0 / w / w};
+        std::vector<double> f;
+        for (int b = 0; b < 300; ++b) f.push_back(((5000.0 + 4000.0) / 299.0) * b - 4000.0);
+        f.insert(f.end(), {0.0, -0.0, 1.0, 1e300, kInf, std::nan("")});
+        std::vector<Complex> sweep(f.size());
+        ComputeLadderASweep(*record, f, sweep);
+        for (std::size_t b = 0; b < f.size(); ++b) {
+            const Complex one = ComputeLadderA(*record, f[b]);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(sweep[b].re), std::bit_cast<std::uint64_t>(one.re)) << trial << " f " << f[b];
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(sweep[b].im), std::bit_cast<std::uint64_t>(one.im)) << trial << " f " << f[b];
+        }
     }
 }
 
