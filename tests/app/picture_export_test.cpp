@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/export/picture_export.h"
+#include "app/export/picture_painter.h"
 #include "app/export/picture_font.h"
 #include "circuit/circuit_description.h"
 #include "network/element_type.h"
@@ -161,6 +162,22 @@ TEST_F(PictureExport, TheFontHasTheCaptionsCharacters) {
     }
     EXPECT_GE(metrics.height(), 12);
     EXPECT_LE(metrics.height(), 18);
+}
+
+// Graphs have few colours: the PNG is a palette image, with exactly the
+// pixels that painting the picture gives.
+TEST_F(PictureExport, PngIsAPaletteImageOfThePaintedPixels) {
+    for (const Picture& picture : {FlatFrequencyPicture(), ThreeSampleWaveformPicture()}) {
+        QImage painted(picture.width, picture.height, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter painter(&painted);
+            PaintPicture(painter, picture);
+        }
+        const QImage png = QImage::fromData(RenderPng(picture), "PNG");
+        EXPECT_EQ(png.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), painted);
+    }
 }
 
 TEST_F(PictureExport, SvgIsWellFormedAndHoldsTheLinesAndTexts) {
