@@ -44,12 +44,12 @@ std::vector<AxisTick> LogarithmicTicks(ValueRange r, int pixels) {
 
 }  // namespace
 
-double Axis::Fraction(double value) const {
+AxisMap Axis::Map() const {
     if (scale == AxisScale::kLogarithmic) {
         const double log_low = std::log10(low);
-        return (std::log10(value) - log_low) / (std::log10(high) - log_low);
+        return {true, log_low, std::log10(high) - log_low};
     }
-    return (value - low) / (high - low);
+    return {false, low, high - low};
 }
 
 Axis MakeFrequencyAxis(SweepEnds ends, SweepScale scale, int pixels) {

@@ -2,6 +2,7 @@
 // logarithmic, and its ticks with their labels.
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,16 @@ struct AxisTick {
     std::string label;  // empty: a grid line only
 };
 
+// Where a value lies on an axis, as a linear map of the value or of its
+// logarithm, worked out once for a whole curve.
+struct AxisMap {
+    bool logarithmic = false;
+    double origin = 0.0;
+    double span = 1.0;
+
+    double Fraction(double value) const { return ((logarithmic ? std::log10(value) : value) - origin) / span; }
+};
+
 struct Axis {
     AxisScale scale = AxisScale::kLinear;
     double low = 0.0;  // low < high; both above zero when logarithmic
@@ -28,7 +39,8 @@ struct Axis {
     // Where `value` lies: 0 at low, 1 at high, beyond them outside the
     // range, -+infinity for -+infinity (and for 0 on a logarithmic axis),
     // NaN for NaN (and for a negative value on a logarithmic axis).
-    double Fraction(double value) const;
+    AxisMap Map() const;
+    double Fraction(double value) const { return Map().Fraction(value); }
 };
 
 // How a value axis chooses its steps and writes its labels.

@@ -37,6 +37,20 @@ int RoundedPixel(double position, double near, double far) {
     return static_cast<int>(std::floor(std::clamp(position, near - kFarRows, far + kFarRows) + 0.5));
 }
 
+std::optional<int> ColumnOf(const AxisMap& map, double hz) {
+    const double f = map.Fraction(hz);
+    if (!std::isfinite(f)) return std::nullopt;
+    return RoundedPixel(kAreaLeft + f * (kAreaRight - kAreaLeft), kAreaLeft, kAreaRight);
+}
+
+std::optional<int> RowOf(const AxisMap& map, bool downward, const PixelBox& area, double value) {
+    const double f = map.Fraction(value);
+    if (std::isnan(f)) return std::nullopt;
+    if (std::isinf(f)) return (f > 0) != downward ? area.top : area.bottom;
+    const double span = area.bottom - area.top;
+    return RoundedPixel(downward ? area.top + f * span : area.bottom - f * span, area.top, area.bottom);
+}
+
 void DrawFrames(Canvas& canvas, int panel_count) {
     canvas.SelectPen(kBlack);
     for (int i = 0; i < panel_count; ++i) {
@@ -101,26 +115,27 @@ void DrawEngineeringFrame(Canvas& canvas, std::string_view title, const Axis& fr
     clear.SelectCurvePen();
 }
 
-std::optional<int> FrequencyColumn(const Axis& frequency, double hz) {
-    const double f = frequency.Fraction(hz);
-    if (!std::isfinite(f)) return std::nullopt;
-    return RoundedPixel(kAreaLeft + f * (kAreaRight - kAreaLeft), kAreaLeft, kAreaRight);
+std::optional<int> FrequencyColumn(const Axis& frequency, double hz) { return ColumnOf(frequency.Map(), hz); }
+
+std::vector<std::optional<int>> FrequencyColumns(const Axis& frequency, std::span<const double> hz) {
+    const AxisMap map = frequency.Map();
+    std::vector<std::optional<int>> columns;
+    columns.reserve(hz.size());
+    for (const double f : hz) columns.push_back(ColumnOf(map, f));
+    return columns;
 }
 
 std::optional<int> ValueRow(const FramePanel& panel, const PixelBox& area, double value) {
-    const double f = panel.axis->Fraction(value);
-    if (std::isnan(f)) return std::nullopt;
-    if (std::isinf(f)) return (f > 0) != panel.downward ? area.top : area.bottom;
-    const double span = area.bottom - area.top;
-    return RoundedPixel(panel.downward ? area.top + f * span : area.bottom - f * span, area.top, area.bottom);
+    return RowOf(panel.axis->Map(), panel.downward, area, value);
 }
 
 void DrawAreaCurve(Canvas& canvas, const FramePanel& panel, const PixelBox& area,
                    std::span<const std::optional<int>> columns, std::span<const double> values) {
     AreaCurve curve(canvas, area);
+    const AxisMap map = panel.axis->Map();
     const std::size_t count = std::min(columns.size(), values.size());
     for (std::size_t i = 0; i < count; ++i) {
-        const auto row = columns[i] ? ValueRow(panel, area, values[i]) : std::nullopt;
+        const auto row = columns[i] ? RowOf(map, panel.downward, area, values[i]) : std::nullopt;
         curve.Add(row ? std::optional<PixelPoint>({*columns[i], *row}) : std::nullopt);
     }
     curve.Finish();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "plot/axis.h"
 #include "plot/canvas.h"
@@ -34,6 +35,7 @@ void DrawEngineeringFrame(Canvas& canvas, std::string_view title, const Axis& fr
 // The pixel column of a frequency: the axis fraction across the areas'
 // width, rounded to the nearest; none for a fraction that is not finite.
 std::optional<int> FrequencyColumn(const Axis& frequency, double hz);
+std::vector<std::optional<int>> FrequencyColumns(const Axis& frequency, std::span<const double> hz);
 
 // The pixel row of a value in `area`: the axis fraction rounded to the
 // nearest row. +-infinity (a fraction that is) lies on the edge the value

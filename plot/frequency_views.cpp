@@ -131,9 +131,7 @@ void DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOpt
     }
     DrawEngineeringFrame(canvas, SweepTitle(analysis, options.file_name), frequency, frame_panels);
 
-    std::vector<std::optional<int>> columns;
-    columns.reserve(analysis.frequencies.size());
-    for (const double hz : analysis.frequencies) columns.push_back(FrequencyColumn(frequency, hz));
+    const std::vector<std::optional<int>> columns = FrequencyColumns(frequency, analysis.frequencies);
     // At most four points per pixel column and curve, and the moves that
     // start the pieces.
     canvas.ExpectOperations(static_cast<std::size_t>(count) * 5 * static_cast<std::size_t>(first_area.right - first_area.left + 1));

@@ -66,7 +66,9 @@ PrefixedNumber SplitSi(double value, int significant) {
     const int group = rounded.exponent >= 0 ? rounded.exponent / 3 : -((-rounded.exponent + 2) / 3);
     const int prefix = std::clamp(group + kUnprefixed, 0, static_cast<int>(kPrefixes.size()) - 1);
     const int whole = rounded.exponent - 3 * (prefix - kUnprefixed) + 1;
-    return {(value < 0 ? "-" : "") + PlacePoint(rounded.digits, whole), kPrefixes[static_cast<std::size_t>(prefix)]};
+    PrefixedNumber n{PlacePoint(rounded.digits, whole), kPrefixes[static_cast<std::size_t>(prefix)]};
+    if (value < 0) n.number.insert(n.number.begin(), '-');
+    return n;
 }
 
 }  // namespace
