@@ -25,6 +25,7 @@ std::string Label(double value, TickLabels style, int decimals) {
 std::vector<AxisTick> LinearTicks(ValueRange r, TickSteps steps, TickLabels labels, int pixels) {
     const int intervals = std::clamp(pixels / kMinTickGap, 2, kMaxIntervals);
     const double span = r.high - r.low;
+    if (!(std::isfinite(span) && span > 0)) return {};  // bounds too far apart for steps
     const DecimalStep step = steps == TickSteps::kPhase ? PhaseStep(span, intervals) : NiceStep(span, intervals);
     const int decimals = std::max(0, -step.exponent);
     std::vector<AxisTick> ticks;
@@ -57,9 +58,11 @@ Axis MakeFrequencyAxis(SweepEnds ends, SweepScale scale, int pixels) {
     ValueRange r{from, to};
     const bool logarithmic = scale == SweepScale::kLogarithmic;
     if (!(r.low < r.high)) r = logarithmic ? ValueRange{from / kLogWidening, from * kLogWidening} : PadLinear(r, 0.0);
-    // Ends the sweep cannot have made (infinite ones): an axis that shows
-    // nothing of them rather than no axis.
-    if (!(std::isfinite(r.low) && std::isfinite(r.high) && r.low < r.high)) r = {1.0, 10.0};
+    // Ends a sweep cannot have (infinite ones, or a log sweep's at or below
+    // zero): an axis that shows nothing of them rather than none.
+    if (!(std::isfinite(r.low) && std::isfinite(r.high) && r.low < r.high && (!logarithmic || r.low > 0))) {
+        r = {1.0, 10.0};
+    }
     const ValueAxisStyle style{logarithmic ? AxisScale::kLogarithmic : AxisScale::kLinear, TickSteps::kDecimal,
                                TickLabels::kSi};
     return MakeValueAxis(r, style, pixels);

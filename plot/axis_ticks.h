@@ -22,7 +22,7 @@ struct DecimalStep {
 };
 
 // The smallest step of 1, 2 or 5 times a power of ten that divides `span`
-// (> 0, finite) into at most `max_intervals` intervals.
+// (> 0, finite) into at most `max_intervals` (>= 1) intervals.
 DecimalStep NiceStep(double span, int max_intervals);
 
 // The same for angles in degrees: 45, 90, then 180, 360, 900, 1800, ...
@@ -42,11 +42,12 @@ struct LogTick {
 
 // The ticks of a logarithmic axis from `low` to `high` (0 < low < high)
 // drawn over `pixels`, in increasing order: a labelled major tick at each
-// decade, minor ones at 2..9 times it. Crowded decades (under 40 pixels
-// apart) are labelled every second, fifth, tenth, ... one and lose their
-// minor ticks below 25 pixels; an axis that holds fewer than two decades
-// also labels 2 and 5 times each decade, and one with fewer than two labels
-// still gets labelled 1-2-5 steps instead.
+// decade, minor ones at 2..9 times it. Where decades lie closer than 40
+// pixels, only every 2nd, 5th, 10th, 20th, ... decade is labelled; closer
+// than 25 pixels they lose their minor ticks, closer than 5 their unlabelled
+// decade lines. An axis of fewer than two decades also labels 2 and 5 times
+// each decade; one that still has fewer than two labels gets labelled 1-2-5
+// steps instead.
 std::vector<LogTick> LogTicks(double low, double high, int pixels);
 
 }  // namespace vesk

@@ -32,9 +32,10 @@ int TextWidth(std::string_view utf8) {
     return kCharWidth * static_cast<int>(utf8.size() - std::count_if(utf8.begin(), utf8.end(), continuation));
 }
 
-// +-1e6 pixels and nearest whole pixel.
-int RoundedPixel(double position, double near, double far) {
-    return static_cast<int>(std::floor(std::clamp(position, near - kFarRows, far + kFarRows) + 0.5));
+// The nearest whole pixel, kept within kFarRows of the span from `low` to
+// `high` so that it fits an int and the clipping's arithmetic.
+int RoundedPixel(double position, double low, double high) {
+    return static_cast<int>(std::floor(std::clamp(position, low - kFarRows, high + kFarRows) + 0.5));
 }
 
 std::optional<int> ColumnOf(const AxisMap& map, double hz) {

@@ -23,7 +23,10 @@ enum class FrequencyView {
 struct FrequencyViewOptions {
     FrequencyView view = FrequencyView::kLevel;
     std::string file_name;      // the circuit file's base name, for the title line
-    std::optional<double> ymin;  // fixes the top panel's value axis
+    // Fix the top panel's value axis, each on its own; the other bound then
+    // follows the values. Bounds in the wrong order are swapped; on the
+    // logarithmic |Zin| axis a bound at or below zero is ignored.
+    std::optional<double> ymin;
     std::optional<double> ymax;
 };
 
@@ -33,7 +36,12 @@ bool ViewNeedsChain(FrequencyView view);
 // True when the view over this analysis is the described level graph.
 bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view);
 
-// Draws the view; the analysis must hold what the view needs.
+// Draws the view; the analysis must hold what the view needs (a missing
+// quantity draws an empty panel). In the engineering frame the frequency
+// axis increases to the right whichever way the sweep runs; the level axis
+// grows downward as in the level graph (attenuation lower), the others
+// upward. Values that are not a number break a curve; infinities lie on the
+// edge of the panel they grow toward.
 void DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options, Canvas& canvas);
 
 }  // namespace vesk

@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,8 @@ struct RangeCase {
     RangeRequest request;
     ValueRange expected;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class ChooseValueRangeTable : public ::testing::TestWithParam<RangeCase> {};
 

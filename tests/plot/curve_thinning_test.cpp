@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <random>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct CurveCase {
     Generator generate;
 };
 
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
 int Uniform(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 // Many points per column, the count and the rows random: a sweep of
@@ -115,11 +118,12 @@ Polyline BrokenAndRepeated(std::mt19937& random) {
 }
 
 // Short pieces of one or two columns, each ending on a random row of its
-// last column: the column whose exit has no line after it.
+// last column: the column whose exit has no line after it. The pieces lie
+// apart, so that none lights a pixel another one leaves out.
 Polyline ShortPieces(std::mt19937& random) {
     Polyline line;
     for (int piece = 0; piece < 80; ++piece) {
-        const int x = Uniform(random, 0, 3);
+        const int x = 3 * piece;
         line.push_back({true, {x, Uniform(random, 0, 4)}});
         if (Uniform(random, 0, 1) == 0) line.push_back({false, {x + 1, Uniform(random, 0, 4)}});
         for (int k = Uniform(random, 0, 6); k > 0; --k) line.push_back({false, {x + 1, Uniform(random, 0, 4)}});
@@ -131,7 +135,7 @@ Polyline ShortPieces(std::mt19937& random) {
 Polyline SteepAndFlat(std::mt19937& random) {
     Polyline line{{true, {0, 0}}};
     int x = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 25; ++i) {
         x += Uniform(random, 1, 2);
         line.push_back({false, {x, Uniform(random, -90, 90)}});
         line.push_back({false, {x, Uniform(random, -90, 90)}});

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ struct FrameCase {
     std::vector<std::string> expected;  // lines the frame holds, in this order
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 class EngineeringFrame : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(EngineeringFrame, FramesItsAreasAndNamesItsAxes) {
@@ -362,6 +365,8 @@ struct LabelCase {
     std::vector<std::string> labels;  // top to bottom, of the top area
     std::vector<std::string> lower_labels;  // of the lower area
 };
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class ValueAxisLabels : public ::testing::TestWithParam<LabelCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace vesk {
@@ -13,6 +14,8 @@ struct SiCase {
     int significant;
     std::string expected;
 };
+
+void PrintTo(const SiCase& c, std::ostream* os) { *os << c.value << " to " << c.significant << " digits"; }
 
 class FormatSiTable : public ::testing::TestWithParam<SiCase> {};
 
