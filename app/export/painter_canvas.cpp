@@ -25,12 +25,25 @@ QPen LinePen(Color c) {
     return pen;
 }
 
+// The picture font at the mapping's scale, at least one pixel high.
+QFont MappedFont(const PictureMapping& mapping) {
+    QFont font = PictureFont();
+    font.setPixelSize(std::max(1, mapping.Scaled(font.pixelSize())));
+    return font;
+}
+
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style)
-    : painter_(painter), width_(width), height_(height), line_style_(line_style), pen_(LinePen(kBlack)) {
+PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style,
+                             const PictureMapping& mapping)
+    : painter_(painter),
+      width_(width),
+      height_(height),
+      line_style_(line_style),
+      mapping_(mapping),
+      pen_(LinePen(kBlack)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setFont(PictureFont());
+    painter_.setFont(MappedFont(mapping_));
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(pen_);
 }
@@ -68,8 +81,16 @@ void PainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const auto [left, right] = std::minmax(x1, x2);
     const auto [top, bottom] = std::minmax(y1, y2);
     if (right - left < 1 || bottom - top < 1) return;
-    painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
-    painter_.drawRect(QRectF(Point(left, top), Point(right - 1, bottom - 1)));
+    const int device_left = mapping_.DeviceX(left);
+    const int device_top = mapping_.DeviceY(top);
+    const int device_right = mapping_.DeviceX(right);
+    const int device_bottom = mapping_.DeviceY(bottom);
+    if (device_right - device_left < 1 || device_bottom - device_top < 1) return;
+    painter_.fillRect(QRect(device_left, device_top, device_right - device_left, device_bottom - device_top),
+                      brush_);
+    const QPointF centre(PixelCentre(), PixelCentre());
+    painter_.drawRect(
+        QRectF(QPointF(device_left, device_top) + centre, QPointF(device_right - 1, device_bottom - 1) + centre));
 }
 
 void PainterCanvas::SetTextColor(Color color) { text_color_ = ToQColor(color); }
@@ -85,9 +106,13 @@ void PainterCanvas::MoveTo(int x, int y) {
 
 void PainterCanvas::LineTo(int x, int y) {
     if (line_style_ == LineStyle::kPixels) {
-        ForEachLineRun(current_x_, current_y_, x, y, width_, height_, [this](const PixelRun& run) {
-            runs_.emplace_back(run.x, run.y, run.width, run.height);
-        });
+        // Rasterised in device pixels from the picture's mapped corner,
+        // clipped to the picture's mapped size.
+        ForEachLineRun(mapping_.Scaled(current_x_), mapping_.Scaled(current_y_), mapping_.Scaled(x),
+                       mapping_.Scaled(y), mapping_.Scaled(width_), mapping_.Scaled(height_),
+                       [this](const PixelRun& run) {
+                           runs_.emplace_back(mapping_.left + run.x, mapping_.top + run.y, run.width, run.height);
+                       });
         if (runs_.size() >= kRunBatch) Flush();
     } else {
         if (polyline_.isEmpty()) polyline_ << Point(current_x_, current_y_);
@@ -101,9 +126,10 @@ void PainterCanvas::TextOut(int x, int y, std::string_view utf8) {
     Flush();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(painter_.font());
-    painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background_);
+    const QPoint corner(mapping_.DeviceX(x), mapping_.DeviceY(y));
+    painter_.fillRect(QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height())), background_);
     painter_.setPen(text_color_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_.drawText(corner + QPoint(0, metrics.ascent()), text);
     painter_.setPen(pen_);
 }
 

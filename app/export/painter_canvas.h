@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "app/export/picture_mapping.h"
 #include "plot/canvas.h"
 
 namespace vesk {
@@ -28,9 +29,16 @@ enum class LineStyle {
 // and the next line of a curve starts on the point the previous one left
 // out. Lines are clipped to the surface of `width` x `height`. Text uses the
 // picture font with its cell filled in the background colour.
+//
+// A `mapping` other than the identity draws the picture scaled on the
+// painter's device pixels (the painter's transform must then be one unit
+// per device pixel): lines are mapped by their end points and lit pixel by
+// pixel at the device's resolution, rectangles by their corners, texts by
+// their corner in the picture font scaled.
 class PainterCanvas final : public Canvas {
 public:
-    PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style);
+    PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style,
+                  const PictureMapping& mapping = {});
     ~PainterCanvas() override;
     PainterCanvas(const PainterCanvas&) = delete;
     PainterCanvas& operator=(const PainterCanvas&) = delete;
@@ -55,12 +63,15 @@ private:
     // Strokes lie on the pixel centres, so that a one-pixel vector line
     // covers whole pixels.
     double PixelCentre() const { return line_style_ == LineStyle::kStrokes ? 0.5 : 0.0; }
-    QPointF Point(int x, int y) const { return QPointF(x + PixelCentre(), y + PixelCentre()); }
+    QPointF Point(int x, int y) const {
+        return QPointF(mapping_.DeviceX(x) + PixelCentre(), mapping_.DeviceY(y) + PixelCentre());
+    }
 
     QPainter& painter_;
     int width_;
     int height_;
     LineStyle line_style_;
+    PictureMapping mapping_;
     QPen pen_;
     QColor brush_ = Qt::white;
     QColor text_color_ = Qt::black;

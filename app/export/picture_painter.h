@@ -16,4 +16,10 @@ namespace vesk {
 // pixels of the platform's LineTo.
 void PaintPicture(QPainter& painter, const Picture& picture, LineStyle line_style = LineStyle::kPixels);
 
+// Draws the picture scaled and placed by `mapping` on the painter's device
+// pixels, lines one device pixel wide: the painter's transform must be one
+// unit per device pixel. The identity mapping draws exactly what the
+// function above draws.
+void PaintPicture(QPainter& painter, const Picture& picture, const PictureMapping& mapping);
+
 }  // namespace vesk

@@ -18,8 +18,9 @@ std::optional<std::string> RunChooser(QFileDialog& chooser) {
 
 }  // namespace
 
-std::optional<std::string> ChooseFileToOpen(QWidget* owner) {
+std::optional<std::string> ChooseFileToOpen(QWidget* owner, const QString& folder) {
     QFileDialog chooser(owner);
+    if (!folder.isEmpty()) chooser.setDirectory(folder);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::AnyFile);
     return RunChooser(chooser);

@@ -39,6 +39,7 @@ int RunWindow(const char* program, const std::string& file) {
     CVeskDlg dialog(*state);
     // Ending the dialog (Escape, the close box) ends the program.
     QObject::connect(&dialog, &QDialog::finished, &application, [] { QApplication::exit(0); });
+    dialog.PlaceOnScreen();
     dialog.show();
     if (!file.empty()) dialog.OnFrequencyCharacteristicOf(file);
     return QApplication::exec();

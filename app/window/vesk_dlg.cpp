@@ -5,14 +5,27 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
-#include <QPainter>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
 
 #include "app/export/picture_export.h"
-#include "app/export/picture_painter.h"
 #include "app/window/about_dlg.h"
 #include "app/window/app_icon.h"
+#include "app/window/graph_controls.h"
+#include "app/window/graph_view.h"
+#include "app/window/window_placement.h"
 #include "plot/layout.h"
 
 namespace vesk {
@@ -21,28 +34,104 @@ namespace {
 // The buttons keep the proportions of a 50 x 14 button at (7, 7) in dialog
 // units, at about 1.5 pixels per unit; a caption that needs more room widens
 // its button.
-constexpr int kButtonMargin = 11;
+constexpr int kMargin = 11;
 constexpr int kButtonGap = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
+constexpr int kControlsGap = 24;  // between the buttons and the graph's controls
+constexpr int kLineGap = 4;       // around the readout line
+// The graph area never shrinks below this height, the window never below
+// the room of the two buttons.
+constexpr int kMinimumGraphHeight = 60;
+
+QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
+
+// The first local file among dropped URLs.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) return url.toLocalFile();
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
+class CVeskDlg::Busy {
+public:
+    explicit Busy(CVeskDlg& dialog) : m_dialog(dialog), m_outer(!dialog.m_busy) { m_dialog.m_busy = true; }
+    ~Busy() {
+        if (!m_outer) return;
+        m_dialog.m_busy = false;
+        // Later, from the dialog's own loop: the command's caller comes first.
+        QTimer::singleShot(0, &m_dialog, &CVeskDlg::RunPendingWork);
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    CVeskDlg& m_dialog;
+    bool m_outer;
+};
+
 CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
-    : QDialog(parent), m_state(state), m_seams(std::move(seams)) {
+    : QDialog(parent),
+      m_state(state),
+      m_seams(std::move(seams)),
+      m_settings(m_seams.open_settings()),
+      m_choices(m_settings.Choices()) {
     setWindowTitle(QStringLiteral("Vesk"));
     setWindowIcon(AppIcon());
     // A resizable top-level window with a minimise box and no maximise box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    // The graphs are laid out in fixed pixels: start large enough for all of it.
-    resize(kPictureWidth, kPictureHeight);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
 
-    // Creation order is the tab order.
-    m_frequencyButton = AddCommandButton(QStringLiteral("周波数特性"), kButtonMargin);
-    m_waveformButton = AddCommandButton(QStringLiteral("波形応答"),
-                                        m_frequencyButton->geometry().right() + 1 + kButtonGap);
+    CreateControls();
+    CreateContextMenuActions();
+    m_followAction->setChecked(true);
+    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnFileChanged);
+
+    const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
+    setMinimumSize(kMargin + buttons_width + kMargin, ControlsHeight() + kMinimumGraphHeight);
+    resize(DesignedSize());
+}
+
+// An entry that loses the focus while the children are deleted finishes its
+// edit: nothing of this dialog may hear it any more.
+CVeskDlg::~CVeskDlg() { m_controls->disconnect(this); }
+
+QPushButton* CVeskDlg::AddCommandButton(const QString& text) {
+    auto* button = new QPushButton(text, m_controlRow);
+    button->setFixedSize(std::max(kButtonWidth, button->sizeHint().width()), kButtonHeight);
+    return button;
+}
+
+void CVeskDlg::CreateControls() {
+    // Creation order is the tab order: the buttons first.
+    m_controlRow = new QWidget(this);
+    m_frequencyButton = AddCommandButton(QStringLiteral("周波数特性"));
+    m_waveformButton = AddCommandButton(QStringLiteral("波形応答"));
+    m_controls = new GraphControls(m_controlRow);
+    m_controls->SetChoices(m_choices);
+    auto* row = new QHBoxLayout(m_controlRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_frequencyButton);
+    row->addSpacing(kButtonGap);
+    row->addWidget(m_waveformButton);
+    row->addSpacing(kControlsGap);
+    row->addWidget(m_controls);
+    // The row keeps its natural size; a narrower window cuts it at the
+    // right, after the buttons.
+    m_controlRow->setFixedSize(m_controlRow->sizeHint());
+    m_controlRow->move(kMargin, kMargin);
+
+    m_readout = new QLabel(this);
+    m_readout->setTextFormat(Qt::PlainText);
+    m_readout->setFixedHeight(m_readout->fontMetrics().height() + 2);
+    m_graphView = new GraphView(this);
+
     m_frequencyButton->setDefault(true);
     m_frequencyButton->setFocus();
     // Enter clicks the default button, which runs the command; the dialog's
@@ -50,51 +139,191 @@ CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
     // and the close box reject() it, which ends the program.
     connect(m_frequencyButton, &QPushButton::clicked, this, &CVeskDlg::OnFrequencyCharacteristic);
     connect(m_waveformButton, &QPushButton::clicked, this, &CVeskDlg::OnWaveformResponse);
-
-    CreateContextMenuActions();
-}
-
-QPushButton* CVeskDlg::AddCommandButton(const QString& text, int left) {
-    auto* button = new QPushButton(text, this);
-    const int width = std::max(kButtonWidth, button->sizeHint().width());
-    button->setGeometry(left, kButtonMargin, width, kButtonHeight);
-    return button;
+    connect(m_controls, &GraphControls::choicesEdited, this, &CVeskDlg::OnChoicesEdited);
+    connect(m_graphView, &GraphView::pointerOverPicture, this, [this](QPoint point) {
+        m_pointer = point;
+        UpdateReadout();
+    });
+    connect(m_graphView, &GraphView::pointerLeftPicture, this, [this] {
+        m_pointer.reset();
+        UpdateReadout();
+    });
 }
 
 void CVeskDlg::CreateContextMenuActions() {
     m_savePngAction = new QAction(QStringLiteral("グラフを PNG で保存(&P)..."), this);
     m_saveSvgAction = new QAction(QStringLiteral("グラフを SVG で保存(&S)..."), this);
+    m_reloadAction = new QAction(QStringLiteral("再読み込み(&R)"), this);
+    m_followAction = new QAction(QStringLiteral("ファイルの変更を追う(&F)"), this);
     m_aboutAction = new QAction(QStringLiteral("バージョン情報 Vesk(&A)..."), this);
     m_savePngAction->setEnabled(false);
     m_saveSvgAction->setEnabled(false);
-    connect(m_savePngAction, &QAction::triggered, this,
-            [this] { OnSavePicture(PictureFileType::Png); });
-    connect(m_saveSvgAction, &QAction::triggered, this,
-            [this] { OnSavePicture(PictureFileType::Svg); });
+    m_reloadAction->setShortcut(QKeySequence(Qt::Key_F5));
+    m_reloadAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_reloadAction);  // F5 works without the menu
+    m_followAction->setCheckable(true);
+    connect(m_savePngAction, &QAction::triggered, this, [this] { OnSavePicture(PictureFileType::Png); });
+    connect(m_saveSvgAction, &QAction::triggered, this, [this] { OnSavePicture(PictureFileType::Svg); });
+    connect(m_reloadAction, &QAction::triggered, this, &CVeskDlg::OnReload);
+    connect(m_followAction, &QAction::toggled, this, &CVeskDlg::OnFollowToggled);
     connect(m_aboutAction, &QAction::triggered, this, &CVeskDlg::OnAbout);
 }
 
-void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(RunFrequencyCharacteristic); }
+// ---------------------------------------------------------------- layout
 
-void CVeskDlg::OnWaveformResponse() { RunCommand(RunWaveformResponse); }
-
-void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) {
-    RunCommandOn(RunFrequencyCharacteristic, path);
+int CVeskDlg::ControlsHeight() const {
+    return kMargin + m_controlRow->height() + kLineGap + m_readout->height() + kLineGap;
 }
 
-void CVeskDlg::RunCommand(Command command) {
-    const std::optional<std::string> path = m_seams.choose_file_to_open(this);
+QSize CVeskDlg::DesignedSize() const {
+    return QSize(std::max(kPictureWidth, kMargin + m_controlRow->width() + kMargin),
+                 ControlsHeight() + kPictureHeight);
+}
+
+void CVeskDlg::LayOutChildren() {
+    const int readout_top = kMargin + m_controlRow->height() + kLineGap;
+    m_readout->setGeometry(kMargin, readout_top, std::max(0, width() - 2 * kMargin), m_readout->height());
+    const int graph_top = ControlsHeight();
+    m_graphView->setGeometry(0, graph_top, width(), std::max(0, height() - graph_top));
+}
+
+void CVeskDlg::resizeEvent(QResizeEvent* event) {
+    LayOutChildren();
+    QDialog::resizeEvent(event);
+}
+
+void CVeskDlg::PlaceOnScreen() {
+    const QScreen* display = screen();
+    if (display == nullptr) return;
+    const QWindow* window = windowHandle();
+    const bool frame_known = isVisible() && window != nullptr && !window->frameMargins().isNull();
+    const QMargins frame = frame_known ? window->frameMargins() : kTypicalFrame;
+    setGeometry(PlaceWindow(DesignedSize(), minimumSize(), display->availableGeometry(), frame));
+    m_placedWithRealFrame = frame_known;
+}
+
+void CVeskDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window manager tells the frame's size only once the window is up;
+    // place it again if the typical frame was wrong.
+    if (m_placedWithRealFrame) return;
+    QTimer::singleShot(300, this, [this] {
+        const QWindow* window = windowHandle();
+        if (!isVisible() || window == nullptr || window->frameMargins().isNull() || screen() == nullptr) return;
+        if (!screen()->availableGeometry().contains(frameGeometry())) PlaceOnScreen();
+        m_placedWithRealFrame = true;
+    });
+}
+
+// ---------------------------------------------------------------- commands
+
+void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(GraphCommand::kFrequency); }
+
+void CVeskDlg::OnWaveformResponse() { RunCommand(GraphCommand::kWaveform); }
+
+void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) { RunCommandOn(GraphCommand::kFrequency, path); }
+
+void CVeskDlg::RunCommand(GraphCommand command) {
+    const Busy busy(*this);
+    const std::optional<std::string> path = m_seams.choose_file_to_open(this, m_settings.LastFolder());
     if (path) RunCommandOn(command, *path);
 }
 
-void CVeskDlg::RunCommandOn(Command command, const std::string& path) {
+void CVeskDlg::RunCommandOn(GraphCommand command, const std::string& path) {
+    const Busy busy(*this);
+    if (path != m_file) RememberFolderOf(path);
     const MessageSink show = [this](const std::string& text) { m_seams.show_message(this, text); };
-    std::optional<Picture> picture = command(path, m_state, show);
-    if (!picture) return;  // ended before drawing: the graph on show stays
-    m_picture = std::move(picture);
+    // A refused read leaves the record, the current file and the graph as
+    // they were.
+    if (!ReadCommandFile(path, m_state, show)) return;
+    SetCurrentFile(path, command);
+    DrawRecord(command);
+}
+
+void CVeskDlg::DrawRecord(GraphCommand command) {
+    const Busy busy(*this);
+    const MessageSink show = [this](const std::string& text) { m_seams.show_message(this, text); };
+    ShowGraph(DrawGraph(command, m_state, m_choices, FileName(m_file).toStdString(), show));
+}
+
+void CVeskDlg::ShowGraph(std::optional<ShownGraph> graph) {
+    if (!graph) return;  // ended before drawing: the graph on show stays
+    m_graph = std::move(graph);
+    m_graphView->SetPicture(&m_graph->picture);
     m_savePngAction->setEnabled(true);
     m_saveSvgAction->setEnabled(true);
-    update();
+    UpdateReadout();
+    emit graphShown();
+}
+
+void CVeskDlg::SetCurrentFile(const std::string& path, GraphCommand command) {
+    m_command = command;
+    if (path == m_file) return;
+    m_file = path;
+    setWindowTitle(FileName(path) + QStringLiteral(" \u2014 Vesk"));
+    if (m_followAction->isChecked()) m_follower.Follow(QFile::decodeName(path.c_str()));
+}
+
+void CVeskDlg::RememberFolderOf(const std::string& path) {
+    const QFileInfo file(QFile::decodeName(path.c_str()));
+    if (file.absoluteDir().exists()) m_settings.SetLastFolder(file.absolutePath());
+}
+
+void CVeskDlg::OnReload() {
+    if (m_file.empty() || m_busy) return;
+    RunCommandOn(m_command, m_file);
+}
+
+void CVeskDlg::OnFileChanged() {
+    if (m_busy) {
+        m_reloadPending = true;
+        return;
+    }
+    OnReload();
+}
+
+void CVeskDlg::OnFollowToggled(bool on) {
+    if (!on) {
+        m_follower.Stop();
+        m_reloadPending = false;
+    } else if (!m_file.empty()) {
+        m_follower.Follow(QFile::decodeName(m_file.c_str()));
+    }
+}
+
+// A new view or sweep draws the record's frequency characteristic at once,
+// without reading the file again.
+void CVeskDlg::OnChoicesEdited() {
+    const FrequencyChoices choices = m_controls->Choices();
+    if (choices == m_choices) return;  // focus moved on without an edit
+    m_choices = choices;
+    m_settings.SetChoices(choices);
+    if (m_file.empty()) return;
+    if (m_busy) {
+        m_redrawPending = true;
+        return;
+    }
+    m_command = GraphCommand::kFrequency;
+    DrawRecord(m_command);
+}
+
+void CVeskDlg::RunPendingWork() {
+    if (m_busy) return;
+    if (std::exchange(m_reloadPending, false)) {
+        m_redrawPending = false;  // the reload draws with the new choices
+        OnReload();
+    } else if (std::exchange(m_redrawPending, false)) {
+        m_command = GraphCommand::kFrequency;
+        DrawRecord(m_command);
+    }
+}
+
+// ---------------------------------------------------------------- the rest
+
+void CVeskDlg::UpdateReadout() {
+    std::optional<std::string> text;
+    if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
+    m_readout->setText(text ? QString::fromStdString(*text) : QString());
 }
 
 void CVeskDlg::OnAbout() {
@@ -103,19 +332,11 @@ void CVeskDlg::OnAbout() {
 }
 
 void CVeskDlg::OnSavePicture(PictureFileType type) {
-    if (!m_picture) return;
+    if (!m_graph) return;
     const std::optional<std::string> path = m_seams.choose_file_to_save(this, type);
     if (!path) return;
-    const std::string failure = ExportPicture(*m_picture, *path);
+    const std::string failure = ExportPicture(m_graph->picture, *path);
     if (!failure.empty()) m_seams.show_message(this, failure);
-}
-
-void CVeskDlg::paintEvent(QPaintEvent*) {
-    if (!m_picture) return;  // the dialog background only
-    // The graphs' layout starts at the client area's top-left corner; the
-    // buttons are child windows and show on top of the graph.
-    QPainter painter(this);
-    PaintPicture(painter, *m_picture);
 }
 
 void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
@@ -123,8 +344,27 @@ void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(m_savePngAction);
     menu.addAction(m_saveSvgAction);
     menu.addSeparator();
+    menu.addAction(m_reloadAction);
+    menu.addAction(m_followAction);
+    menu.addSeparator();
     menu.addAction(m_aboutAction);
     menu.exec(event->globalPos());
+}
+
+void CVeskDlg::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+// The dropped file is read once the drop is over, so that the program the
+// file came from does not wait for the message boxes.
+void CVeskDlg::dropEvent(QDropEvent* event) {
+    const std::optional<QString> file = DroppedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    const std::string path = QFile::encodeName(*file).toStdString();
+    QTimer::singleShot(0, this, [this, path] {
+        if (!m_busy) RunCommandOn(m_command, path);
+    });
 }
 
 }  // namespace vesk

@@ -1,63 +1,130 @@
-// The main window: the two command buttons at the top left, over the graph of
-// the last command that drew one.
+// The main window: the two command buttons at the top left with the graph's
+// view and sweep beside them, a line of values read off the graph under
+// them, and the graph of the last command that drew one, fitted into the
+// rest of the window. It knows the file it shows: its title names it, F5
+// reads it again, and a change on disk draws it again.
 #pragma once
 
 #include <QDialog>
+
 #include <optional>
+#include <string>
 
 #include "app/window/analysis_state.h"
 #include "app/window/dialog_seams.h"
+#include "app/window/file_follower.h"
 #include "app/window/window_commands.h"
+#include "app/window/window_settings.h"
 #include "plot/picture.h"
 
 class QAction;
+class QLabel;
 class QPushButton;
 
 namespace vesk {
+
+class GraphControls;
+class GraphView;
 
 class CVeskDlg : public QDialog {
     Q_OBJECT
 
 public:
     explicit CVeskDlg(AnalysisState& state, DialogSeams seams = {}, QWidget* parent = nullptr);
+    ~CVeskDlg() override;
 
     // Button 1, the default one, and button 2.
     QPushButton* frequencyButton() const { return m_frequencyButton; }
     QPushButton* waveformButton() const { return m_waveformButton; }
-    // The items of the context menu.
+    GraphControls* graphControls() const { return m_controls; }
+    GraphView* graphView() const { return m_graphView; }
+    QLabel* readout() const { return m_readout; }
+    // The items of the context menu; F5 triggers reloadAction wherever the
+    // focus is in the window.
     QAction* savePngAction() const { return m_savePngAction; }
     QAction* saveSvgAction() const { return m_saveSvgAction; }
+    QAction* reloadAction() const { return m_reloadAction; }
+    QAction* followAction() const { return m_followAction; }
     QAction* aboutAction() const { return m_aboutAction; }
 
-    // The graph on show: the last one a command drew, if any.
-    const std::optional<Picture>& picture() const { return m_picture; }
+    // The graph on show: the last one drawn, if any.
+    const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
+    // The file last read, which F5 and following read again; empty before.
+    const std::string& currentFile() const { return m_file; }
+    GraphCommand currentCommand() const { return m_command; }
+
+    // The client size that shows the controls and the picture 1:1 under them.
+    QSize DesignedSize() const;
+    // Sizes and centres the window in the work area of its screen, the frame
+    // included: the real frame once the window is shown, a typical one before.
+    void PlaceOnScreen();
 
     void OnFrequencyCharacteristic();
     void OnWaveformResponse();
     // The frequency characteristic of a file given on the command line.
     void OnFrequencyCharacteristicOf(const std::string& path);
+    // Reads the current file again and draws the current graph.
+    void OnReload();
     void OnAbout();
     void OnSavePicture(PictureFileType type);
 
+signals:
+    // A new graph is on show.
+    void graphShown();
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    using Command = std::optional<Picture> (*)(const std::string& path, AnalysisState& state,
-                                               const MessageSink& show);
-    void RunCommand(Command command);
-    void RunCommandOn(Command command, const std::string& path);
-    QPushButton* AddCommandButton(const QString& text, int left);
+    // Marks a command at work: changes on disk and edits of the controls that
+    // arrive meanwhile (from inside its message boxes) wait until it is done.
+    class Busy;
+
+    void RunCommand(GraphCommand command);
+    void RunCommandOn(GraphCommand command, const std::string& path);
+    void DrawRecord(GraphCommand command);
+    void ShowGraph(std::optional<ShownGraph> graph);
+    void SetCurrentFile(const std::string& path, GraphCommand command);
+    void RememberFolderOf(const std::string& path);
+    void OnChoicesEdited();
+    void OnFileChanged();
+    void OnFollowToggled(bool on);
+    void RunPendingWork();
+    void UpdateReadout();
+    int ControlsHeight() const;
+    void LayOutChildren();
+    QPushButton* AddCommandButton(const QString& text);
+    void CreateControls();
     void CreateContextMenuActions();
 
     AnalysisState& m_state;
     DialogSeams m_seams;
-    std::optional<Picture> m_picture;
+    WindowSettings m_settings;
+    FrequencyChoices m_choices;  // what the frequency command draws
+    std::optional<ShownGraph> m_graph;
+    std::string m_file;
+    GraphCommand m_command = GraphCommand::kFrequency;
+    FileFollower m_follower;
+    std::optional<QPoint> m_pointer;  // picture pixel under the pointer
+    bool m_busy = false;
+    bool m_reloadPending = false;
+    bool m_redrawPending = false;
+    bool m_placedWithRealFrame = false;
+
+    QWidget* m_controlRow = nullptr;
     QPushButton* m_frequencyButton = nullptr;
     QPushButton* m_waveformButton = nullptr;
+    GraphControls* m_controls = nullptr;
+    QLabel* m_readout = nullptr;
+    GraphView* m_graphView = nullptr;
     QAction* m_savePngAction = nullptr;
     QAction* m_saveSvgAction = nullptr;
+    QAction* m_reloadAction = nullptr;
+    QAction* m_followAction = nullptr;
     QAction* m_aboutAction = nullptr;
 };
 

@@ -1,25 +1,45 @@
-// The two commands of the main window, from a chosen file to a picture,
-// without the window: the dialog asks for the file and shows the result.
+// The two commands of the main window without the window: read the chosen
+// file into the record, then analyse the record and draw its graph. The
+// dialog asks for the file, keeps the result and shows it; it also draws the
+// record again, unread, when the view or the sweep changes.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "analysis/frequency_sweep.h"
 #include "analysis/read_and_analyse.h"
 #include "app/window/analysis_state.h"
+#include "app/window/graph_readout.h"
+#include "plot/frequency_views.h"
 #include "plot/picture.h"
 
 namespace vesk {
 
-// Reads `path` into the record and draws the frequency characteristic.
-// Returns the new picture, or nothing when the command ended before drawing;
-// every message goes to `show`, in the order the user is to see them.
-std::optional<Picture> RunFrequencyCharacteristic(const std::string& path, AnalysisState& state,
-                                                  const MessageSink& show);
+enum class GraphCommand { kFrequency, kWaveform };
 
-// Reads `path`, warns about an odd sample count, refuses a missing waveform
-// or sampling period, and draws the waveform response; returns as above.
-std::optional<Picture> RunWaveformResponse(const std::string& path, AnalysisState& state,
-                                           const MessageSink& show);
+// What the frequency command draws: the described level graph by default.
+struct FrequencyChoices {
+    FrequencyView view = FrequencyView::kLevel;
+    FrequencySweep sweep;
+};
+bool operator==(const FrequencyChoices& a, const FrequencyChoices& b);
+
+// A graph on show: its picture and the values it was drawn from.
+struct ShownGraph {
+    Picture picture;
+    GraphValues values;
+};
+
+// Reads `path` into the record. False, after the message went to `show`,
+// when the read was refused; the record is then as it was.
+bool ReadCommandFile(const std::string& path, AnalysisState& state, const MessageSink& show);
+
+// Analyses the record and draws the command's graph; `file_name` names the
+// file in the title line of the frequency views. Nothing when the analysis
+// was refused. Every message goes to `show`, in the order the user is to
+// see them: the waveform's odd-count warning, then at most one refusal.
+std::optional<ShownGraph> DrawGraph(GraphCommand command, AnalysisState& state, const FrequencyChoices& choices,
+                                    const std::string& file_name, const MessageSink& show);
 
 }  // namespace vesk

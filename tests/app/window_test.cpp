@@ -28,119 +28,24 @@
 #include <vector>
 
 #include "app/window/about_dlg.h"
-#include "app/window/analysis_state.h"
-#include "app/window/vesk_dlg.h"
-#include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
-#include "analysed_graphs.h"
-#include "plot/recording_canvas.h"
+#include "plot/layout.h"
+#include "window_fixture.h"
 
 namespace vesk {
 namespace {
 
 using ::testing::IsEmpty;
-
-const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
+using testing::ExpectedFrequencyPicture;
+using testing::ExpectedWaveformPicture;
+using testing::kExample;
+using testing::kLadder;
+using testing::Samples;
+using testing::WindowTest;
 
 const std::string kOdd(messages::kOddSampleCount);
 const std::string kNoData(messages::kNoWaveformData);
 const std::string kNoPeriod(messages::kNoSamplingPeriod);
-
-// A two-section low-pass ladder with the graph settings; the sample block and
-// the sampling period are added per case.
-const std::string kLadder =
-    "f_min 10\nf_max 20000\nY_max 60\nY_memori 10\ngain_hosei 0\n"
-    "begin\ntype 4\nL1 0.001\nend\nbegin\ntype 3\nC1 1e-6\nend\n";
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "window_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Stands in for the user: answers the choosers from a script and keeps every
-// message in the order shown, checking that each box belongs to the dialog.
-struct ScriptedUser {
-    std::deque<std::optional<std::string>> files_to_open;
-    std::optional<std::string> file_to_save;
-    std::vector<std::string> messages;
-    int open_choosers = 0;
-    QWidget* owner = nullptr;
-
-    DialogSeams Seams() {
-        DialogSeams seams;
-        seams.choose_file_to_open = [this](QWidget* parent) -> std::optional<std::string> {
-            EXPECT_EQ(parent, owner);
-            ++open_choosers;
-            if (files_to_open.empty()) return std::nullopt;
-            auto answer = files_to_open.front();
-            files_to_open.pop_front();
-            return answer;
-        };
-        seams.choose_file_to_save = [this](QWidget* parent, PictureFileType) {
-            EXPECT_EQ(parent, owner);
-            return file_to_save;
-        };
-        seams.show_message = [this](QWidget* parent, const std::string& text) {
-            EXPECT_EQ(parent, owner) << "a message box must be modal to the main dialog";
-            messages.push_back(text);
-        };
-        return seams;
-    }
-};
-
-class WindowTest : public ::testing::Test {
-protected:
-    WindowTest() {
-        App();
-        dialog_ = std::make_unique<CVeskDlg>(*state_, user_.Seams());
-        user_.owner = dialog_.get();
-        dialog_->show();
-    }
-
-    // Writes a circuit file into the test's own folder and returns its path.
-    std::string WriteFile(const std::string& name, const std::string& text) {
-        const QString path = dir_.filePath(QString::fromStdString(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.data(), static_cast<qint64>(text.size()));
-        return QFile::encodeName(path).toStdString();
-    }
-
-    // Clicks a button with `path` as the user's answer to the chooser.
-    void RunWith(QPushButton* button, const std::optional<std::string>& path) {
-        user_.files_to_open.push_back(path);
-        button->click();
-    }
-
-    std::vector<std::string> ShownPicture() const {
-        return dialog_->picture() ? ListPicture(*dialog_->picture()) : std::vector<std::string>{};
-    }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
-    ScriptedUser user_;
-    std::unique_ptr<CVeskDlg> dialog_;
-};
-
-// What the graphs draw for `path` into a fresh record, without the window.
-std::vector<std::string> ExpectedFrequencyPicture(const std::string& path) {
-    auto state = std::make_unique<AnalysisState>();
-    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const testing::AnalysedGraph graph = testing::FrequencyGraph(state->record);
-    EXPECT_EQ(graph.refusal, "");
-    return ListPicture(graph.picture);
-}
-
-std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
-    auto state = std::make_unique<AnalysisState>();
-    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const testing::AnalysedGraph graph = testing::WaveformGraph(state->record, state->workspace);
-    EXPECT_EQ(graph.refusal, "");
-    return ListPicture(graph.picture);
-}
 
 // Whether two records hold the same values, every row and sample included.
 bool SameRecord(const CircuitDescription& a, const CircuitDescription& b) {
@@ -226,12 +131,6 @@ void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kNoFile = "<no such file>";
 
-std::string Samples(int count) {
-    std::string block = "begin_hakei_data\n";
-    for (int i = 0; i < count; ++i) block += (i % 2 == 0 ? "1\n" : "0\n");
-    return block + "end\n";
-}
-
 std::string ManyElements(int count) {
     std::string text = kLadder;
     for (int i = 0; i < count; ++i) text += "begin\ntype 1\nR 1\nend\n";
@@ -297,7 +196,7 @@ TEST_P(CommandTest, ShowsItsMessagesInOrderAndDrawsOnlyWhenItMay) {
         EXPECT_EQ(ShownPicture(),
                   frequency ? ExpectedFrequencyPicture(path) : ExpectedWaveformPicture(path));
     } else {
-        EXPECT_FALSE(dialog_->picture().has_value());
+        EXPECT_EQ(dialog_->picture(), nullptr);
     }
     EXPECT_EQ(dialog_->savePngAction()->isEnabled(), c.draws);
     EXPECT_TRUE(dialog_->isVisible()) << "no input ends the program";
@@ -363,35 +262,8 @@ TEST_F(WindowTest, AWaveformFileWithoutPeriodUsesTheEarlierOne) {
     const std::string path = WriteFile("no_period.txt", kLadder + Samples(8));
     RunWith(dialog_->waveformButton(), path);
     EXPECT_THAT(user_.messages, IsEmpty());
-    ASSERT_TRUE(dialog_->picture().has_value());
+    ASSERT_NE(dialog_->picture(), nullptr);
     EXPECT_EQ(state_->record.sampling_period, 10.0);
-}
-
-// ---------------------------------------------------------------- painting
-
-TEST_F(WindowTest, PaintsTheKeptGraphUnderTheButtons) {
-    const QColor grey(192, 192, 192);
-    const QPoint grid(550, 400);     // the vertical grid line at 0.5, between grid rows
-    const QPoint blank(700, 600);    // nothing of the example's graph there
-    const QPoint under_button = dialog_->waveformButton()->geometry().center();
-    const QColor background = dialog_->grab().toImage().pixelColor(blank);
-
-    RunWith(dialog_->frequencyButton(), kExample);
-    for (const QSize size : {QSize(kPictureWidth, kPictureHeight), QSize(400, 300),
-                             QSize(kPictureWidth + 100, kPictureHeight + 100)}) {
-        SCOPED_TRACE(size.width());
-        dialog_->resize(size);
-        dialog_->showMinimized();
-        dialog_->showNormal();
-        const QImage image = dialog_->grab().toImage();
-        if (size.width() > grid.x()) {
-            EXPECT_EQ(image.pixelColor(grid), grey);
-            EXPECT_EQ(image.pixelColor(blank), QColor(Qt::white));
-        }
-        // The button is drawn over the white of the graph.
-        EXPECT_NE(image.pixelColor(under_button), QColor(Qt::white));
-    }
-    EXPECT_NE(background, QColor(Qt::white)) << "before any graph: the dialog background";
 }
 
 // ---------------------------------------------------------------- context menu
@@ -411,7 +283,7 @@ void WhileModal(const std::function<void()>& action, const std::function<void(QW
     EXPECT_TRUE(answered);
 }
 
-TEST_F(WindowTest, RightClickOffersSavingAndTheAboutBoxLast) {
+TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingAndTheAboutBoxLast) {
     QStringList texts;
     WhileModal(
         [&] {
@@ -425,8 +297,8 @@ TEST_F(WindowTest, RightClickOffersSavingAndTheAboutBoxLast) {
             }
             menu->close();
         });
-    EXPECT_EQ(texts, QStringList({"グラフを PNG で保存(&P)...", "グラフを SVG で保存(&S)...", "-",
-                                  "バージョン情報 Vesk(&A)..."}));
+    EXPECT_EQ(texts, QStringList({"グラフを PNG で保存(&P)...", "グラフを SVG で保存(&S)...", "-", "再読み込み(&R)",
+                                  "ファイルの変更を追う(&F)", "-", "バージョン情報 Vesk(&A)..."}));
 }
 
 TEST_F(WindowTest, TheAboutBoxClosesWithOkEscapeOrItsCloseBox) {

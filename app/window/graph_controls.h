@@ -1,0 +1,52 @@
+// The controls beside the two command buttons that choose what the frequency
+// command draws: the view, and the sweep (from, to, points, linear or
+// logarithmic). Empty ends stand for the file's f_min and f_max.
+#pragma once
+
+#include <QWidget>
+
+#include "app/window/window_commands.h"
+
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace vesk {
+
+class GraphControls : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GraphControls(QWidget* parent = nullptr);
+
+    // What the controls show; entries still being typed are not part of it.
+    FrequencyChoices Choices() const;
+    void SetChoices(const FrequencyChoices& choices);
+
+    QComboBox* viewChooser() const { return m_view; }
+    QLineEdit* fromEntry() const { return m_from; }
+    QLineEdit* toEntry() const { return m_to; }
+    QSpinBox* pointsEntry() const { return m_points; }
+    QComboBox* scaleChooser() const { return m_scale; }
+
+signals:
+    // The user chose a view or finished an entry (Enter, or focus elsewhere).
+    // Enter in an entry finishes it and does not press the default button.
+    void choicesEdited();
+
+private:
+    QLineEdit* AddEndEntry(const QString& placeholder);
+
+    QComboBox* m_view = nullptr;
+    QLineEdit* m_from = nullptr;
+    QLineEdit* m_to = nullptr;
+    QSpinBox* m_points = nullptr;
+    QComboBox* m_scale = nullptr;
+};
+
+// The number of a sweep end's text ("1e3", "-5", ".5"), read the same in
+// every locale; nothing for an empty text or one that is not a number.
+std::optional<double> SweepEndFromText(const QString& text);
+QString SweepEndText(std::optional<double> end);
+
+}  // namespace vesk

@@ -1,0 +1,111 @@
+#include "app/window/graph_readout.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "plot/layout.h"
+
+namespace vesk {
+namespace {
+
+constexpr std::int64_t kRecordSpan = 1000;  // pixels the whole waveform record spans
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// Six significant digits, as printf's "%g" writes them, whatever the locale.
+std::string Number(double value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6).ptr;
+    return std::string(text.data(), end);
+}
+
+std::string Quantity(const char* name, double value, const char* unit = nullptr) {
+    std::string text = "   ";
+    text += name;
+    text += " = ";
+    text += Number(value);
+    if (unit != nullptr) {
+        text += ' ';
+        text += unit;
+    }
+    return text;
+}
+
+bool InGrid(int x, int y) { return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom; }
+
+int SampleColumn(int n, int count) { return kGridLeft + static_cast<int>((kRecordSpan * n) / count); }
+
+}  // namespace
+
+WaveformGraphValues KeepWaveformValues(const WaveformResponse& response) {
+    WaveformGraphValues values;
+    values.sampling_period = response.sampling_period;
+    values.input.assign(response.input.begin(), response.input.end());
+    values.output.resize(response.input.size());
+    for (int n = 0; n < response.count(); ++n) values.output[static_cast<std::size_t>(n)] = response.Output(n);
+    return values;
+}
+
+std::optional<std::size_t> LevelGraphPointAt(std::size_t points, int x, int y) {
+    if (!InGrid(x, y)) return std::nullopt;
+    const auto b = static_cast<std::size_t>(x - kGridLeft);
+    if (b >= points) return std::nullopt;
+    return b;
+}
+
+std::optional<int> WaveformSampleAt(int count, int x, int y) {
+    if (count < 1 || !InGrid(x, y)) return std::nullopt;
+    // The first sample drawn at or right of x, and the one before it.
+    const std::int64_t offset = x - kGridLeft;
+    const auto first_right = static_cast<int>(std::min<std::int64_t>((offset * count + kRecordSpan - 1) / kRecordSpan, count - 1));
+    if (first_right == 0) return 0;
+    const int left = first_right - 1;
+    const int right_distance = std::abs(SampleColumn(first_right, count) - x);
+    const int left_distance = std::abs(x - SampleColumn(left, count));
+    if (right_distance == 0 || right_distance < left_distance) return first_right;
+    // The first sample of the left column.
+    int n = left;
+    while (n > 0 && SampleColumn(n - 1, count) == SampleColumn(left, count)) --n;
+    return n;
+}
+
+std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b) {
+    const FrequencyAnalysis& a = values.analysis;
+    std::string text = "f = " + Number(a.frequencies[b]) + " Hz";
+    switch (values.view) {
+        case FrequencyView::kLevel:
+            return text + Quantity("level", a.levels[b], "dB");
+        case FrequencyView::kBode:
+            return text + Quantity("gain", -a.levels[b], "dB") + Quantity("phase", a.phase_deg[b], "\u00B0");
+        case FrequencyView::kDelay:
+            return text + Quantity("delay", a.group_delay_s[b], "s");
+        case FrequencyView::kImpedance: {
+            const Complex z = a.input_impedance[b];
+            return text + Quantity("|Zin|", std::hypot(z.re, z.im), "\u03A9") +
+                   Quantity("phase", std::atan2(z.im, z.re) * kDegreesPerRadian, "\u00B0");
+        }
+    }
+    return text;
+}
+
+std::string WaveformReadout(const WaveformGraphValues& values, int n) {
+    const auto i = static_cast<std::size_t>(n);
+    return "t = " + Number(static_cast<double>(n) * values.sampling_period) + " \u00B5s" +
+           Quantity("input", values.input[i]) + Quantity("output", values.output[i]);
+}
+
+std::optional<std::string> ReadoutAt(const GraphValues& values, int x, int y) {
+    if (const auto* wave = std::get_if<WaveformGraphValues>(&values)) {
+        const auto n = WaveformSampleAt(static_cast<int>(wave->input.size()), x, y);
+        if (!n) return std::nullopt;
+        return WaveformReadout(*wave, *n);
+    }
+    const auto& frequency = std::get<FrequencyGraphValues>(values);
+    if (!IsDescribedLevelGraph(frequency.analysis, frequency.view)) return std::nullopt;
+    const auto b = LevelGraphPointAt(frequency.analysis.levels.size(), x, y);
+    if (!b) return std::nullopt;
+    return FrequencyReadout(frequency, *b);
+}
+
+}  // namespace vesk

@@ -1,0 +1,295 @@
+// Reading values off the graph with the pointer, and the view and sweep
+// controls beside the buttons.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/frequency_analysis.h"
+#include "app/window/graph_controls.h"
+#include "app/window/graph_readout.h"
+#include "app/window/graph_view.h"
+#include "circuit/circuit_reader.h"
+#include "plot/frequency_views.h"
+#include "plot/recording_canvas.h"
+#include "window_fixture.h"
+
+namespace vesk {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::kExample;
+using testing::kLadder;
+using testing::Samples;
+using testing::WindowTest;
+
+// ---------------------------------------------------------------- columns
+
+struct ColumnCase {
+    int count;  // sweep points or samples
+    int x;
+    int y;
+    std::optional<int> expected;
+};
+
+class LevelColumnTest : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(LevelColumnTest, ColumnFiftyPlusBIsSweepPointB) {
+    const ColumnCase c = GetParam();
+    const auto b = LevelGraphPointAt(static_cast<std::size_t>(c.count), c.x, c.y);
+    EXPECT_EQ(b ? std::optional<int>(static_cast<int>(*b)) : std::nullopt, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, LevelColumnTest,
+                         ::testing::Values(ColumnCase{1001, 50, 400, 0}, ColumnCase{1001, 51, 400, 1},
+                                           ColumnCase{1001, 1050, 400, 1000}, ColumnCase{1001, 49, 400, {}},
+                                           ColumnCase{1001, 1051, 400, {}}, ColumnCase{1001, 500, 49, {}},
+                                           ColumnCase{1001, 500, 751, {}}, ColumnCase{1001, 500, 750, 450}));
+
+class WaveformColumnTest : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(WaveformColumnTest, TheSampleWhoseColumnIsNearest) {
+    const ColumnCase c = GetParam();
+    EXPECT_EQ(WaveformSampleAt(c.count, c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, WaveformColumnTest,
+    ::testing::Values(
+        // 8 samples at the columns 50, 175, 300, ..., 925.
+        ColumnCase{8, 50, 400, 0}, ColumnCase{8, 112, 400, 0}, ColumnCase{8, 113, 400, 1},
+        ColumnCase{8, 175, 400, 1}, ColumnCase{8, 1050, 400, 7}, ColumnCase{8, 49, 400, {}},
+        ColumnCase{8, 500, 30, {}},
+        // 3 samples at 50, 383, 716: halfway goes to the left one.
+        ColumnCase{3, 216, 400, 0}, ColumnCase{3, 217, 400, 1}, ColumnCase{3, 1000, 400, 2},
+        // 100000 samples, 100 to a column: the first of the column.
+        ColumnCase{100000, 50, 400, 0}, ColumnCase{100000, 51, 400, 100}, ColumnCase{100000, 1049, 400, 99900},
+        ColumnCase{100000, 1050, 400, 99900},
+        // More columns than samples.
+        ColumnCase{1, 700, 400, 0}, ColumnCase{0, 700, 400, {}}));
+
+// ---------------------------------------------------------------- the readout line
+
+// The numbers of a readout line after each "name = ".
+std::vector<double> NumbersOf(const QString& line) {
+    std::vector<double> numbers;
+    static const QRegularExpression kValue(QStringLiteral(R"(= (\S+))"));
+    for (auto match = kValue.globalMatch(line); match.hasNext();) numbers.push_back(match.next().captured(1).toDouble());
+    return numbers;
+}
+
+// Six significant digits of `expected`.
+void ExpectShown(double shown, double expected) {
+    EXPECT_NEAR(shown, expected, std::abs(expected) * 5e-6 + 1e-300) << expected;
+}
+
+class ReadoutTest : public WindowTest {
+protected:
+    // Moves the pointer onto the device pixel where the window shows
+    // picture pixel (x, y); returns the picture column found there again,
+    // which is x unless the picture is shown smaller than 1:1.
+    int PointAt(int x, int y) {
+        const PictureMapping mapping = dialog_->graphView()->Mapping();
+        const qreal ratio = dialog_->graphView()->devicePixelRatioF();
+        const QPoint device(mapping.DeviceX(x), mapping.DeviceY(y));
+        QTest::mouseMove(dialog_->graphView(), QPoint(static_cast<int>(std::ceil(device.x() / ratio)),
+                                                      static_cast<int>(std::ceil(device.y() / ratio))));
+        return mapping.scale >= 1.0 ? x : mapping.PictureX(device.x());
+    }
+    QString Readout() const { return dialog_->readout()->text(); }
+};
+
+TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
+    auto record = std::make_unique<CircuitDescription>();
+    ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
+    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = true});
+    ASSERT_FALSE(analysis.refused());
+    RunWith(dialog_->frequencyButton(), kExample);
+    EXPECT_EQ(Readout(), "");
+
+    const QSize designed = dialog_->DesignedSize();
+    for (const QSize size : {designed, QSize(700, 560), QSize(1500, 1200)}) {
+        SCOPED_TRACE(size.width());
+        dialog_->resize(size);
+        for (const int column : {50, 51, 487, 1049, 1050}) {
+            SCOPED_TRACE(column);
+            const auto b = static_cast<std::size_t>(PointAt(column, 400) - 50);
+            const std::vector<double> numbers = NumbersOf(Readout());
+            ASSERT_EQ(numbers.size(), 2u) << Readout().toStdString();
+            ExpectShown(numbers[0], analysis.value().frequencies[b]);
+            ExpectShown(numbers[1], analysis.value().levels[b]);
+            EXPECT_TRUE(Readout().startsWith("f = ")) << Readout().toStdString();
+            EXPECT_TRUE(Readout().endsWith(" dB")) << Readout().toStdString();
+        }
+        // Off the plot area, then off the graph: nothing.
+        PointAt(20, 400);
+        EXPECT_EQ(Readout(), "");
+        PointAt(600, 400);
+        EXPECT_NE(Readout(), "");
+        QTest::mouseMove(dialog_.get(), dialog_->waveformButton()->geometry().center());
+        EXPECT_EQ(Readout(), "");
+    }
+}
+
+TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
+    const std::string path = WriteFile("wave.txt", kLadder + "sampling_period 10\n" + Samples(8));
+    RunWith(dialog_->waveformButton(), path);
+    auto state = std::make_unique<AnalysisState>();
+    ASSERT_TRUE(ReadCircuitFile(path, state->record).ok());
+    const WaveformAnalysis analysis = AnalyseWaveform(state->record, state->workspace);
+    ASSERT_FALSE(analysis.response.refused());
+    const WaveformResponse& response = analysis.response.value();
+
+    for (const auto& [x, n] : std::vector<std::pair<int, int>>{{50, 0}, {420, 3}, {430, 3}, {1040, 7}}) {
+        SCOPED_TRACE(x);
+        PointAt(x, 600);
+        const std::vector<double> numbers = NumbersOf(Readout());
+        ASSERT_EQ(numbers.size(), 3u) << Readout().toStdString();
+        EXPECT_EQ(numbers[0], 10.0 * n);
+        ExpectShown(numbers[1], response.input[static_cast<std::size_t>(n)]);
+        ExpectShown(numbers[2], response.Output(n));
+        EXPECT_TRUE(Readout().startsWith("t = ")) << Readout().toStdString();
+    }
+}
+
+TEST(ReadoutText, EveryViewShowsItsQuantities) {
+    FrequencyGraphValues values;
+    FrequencyAnalysis& a = values.analysis;
+    a.frequencies = {1000.0};
+    a.levels = {6.0};
+    a.phase_deg = {-45.0};
+    a.group_delay_s = {2.5e-6};
+    a.input_impedance = {Complex{3.0, 4.0}};
+    const std::vector<std::pair<FrequencyView, std::string>> views = {
+        {FrequencyView::kLevel, "f = 1000 Hz   level = 6 dB"},
+        {FrequencyView::kBode, "f = 1000 Hz   gain = -6 dB   phase = -45 \u00B0"},
+        {FrequencyView::kDelay, "f = 1000 Hz   delay = 2.5e-06 s"},
+        {FrequencyView::kImpedance, "f = 1000 Hz   |Zin| = 5 \u03A9   phase = 53.1301 \u00B0"},
+    };
+    for (const auto& [view, text] : views) {
+        values.view = view;
+        EXPECT_EQ(FrequencyReadout(values, 0), text);
+    }
+}
+
+// ---------------------------------------------------------------- view and sweep
+
+// What the frequency command draws of `path` with these choices.
+std::vector<std::string> ExpectedView(const std::string& path, const FrequencyChoices& choices) {
+    auto record = std::make_unique<CircuitDescription>();
+    EXPECT_TRUE(ReadCircuitFile(path, *record).ok());
+    const auto analysis = AnalyseFrequency(*record, {.sweep = choices.sweep,
+                                                     .level_graph = choices.view == FrequencyView::kLevel,
+                                                     .chain = ViewNeedsChain(choices.view)});
+    EXPECT_FALSE(analysis.refused());
+    const FrequencyViewOptions options{.view = choices.view, .file_name = path.substr(path.rfind('/') + 1),
+                                       .ymin = {}, .ymax = {}};
+    return ListPicture(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); }));
+}
+
+class ChoicesTest : public WindowTest {
+protected:
+    // Types `text` into the entry and presses Enter.
+    void Enter(QWidget* entry, const QString& text) {
+        entry->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(entry)) line->clear();
+        if (auto* spin = qobject_cast<QSpinBox*>(entry)) spin->selectAll();
+        QTest::keyClicks(entry, text);
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    // Chooses entry `index` of a chooser from the keyboard.
+    void Choose(QComboBox* chooser, int index) {
+        chooser->setFocus();
+        while (chooser->currentIndex() < index) QTest::keyClick(chooser, Qt::Key_Down);
+        while (chooser->currentIndex() > index) QTest::keyClick(chooser, Qt::Key_Up);
+    }
+    GraphControls* Controls() const { return dialog_->graphControls(); }
+};
+
+TEST_F(ChoicesTest, TheDefaultsDrawTheDescribedGraph) {
+    const FrequencyChoices choices = Controls()->Choices();
+    EXPECT_EQ(choices, FrequencyChoices{});
+    RunWith(dialog_->frequencyButton(), kExample);
+    EXPECT_EQ(ShownPicture(), testing::ExpectedFrequencyPicture(kExample));
+}
+
+// A change draws the record's frequency characteristic at once, even from
+// the waveform graph, without reading the file: it may be gone by then.
+TEST_F(ChoicesTest, AChangeRedrawsTheRecordAtOnce) {
+    const std::string text = kLadder + "sampling_period 10\n" + Samples(8);
+    const std::string path = WriteFile("views.txt", text);
+    RunWith(dialog_->waveformButton(), path);
+    ASSERT_TRUE(QFile::remove(QFile::decodeName(path.c_str())));
+
+    QSignalSpy shown(dialog_.get(), &CVeskDlg::graphShown);
+    FrequencyChoices choices;
+    choices.view = FrequencyView::kBode;
+    Choose(Controls()->viewChooser(), 1);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(dialog_->currentCommand(), GraphCommand::kFrequency);
+    choices.sweep.from = 100.0;
+    Enter(Controls()->fromEntry(), "100");
+    EXPECT_EQ(shown.count(), 2);
+    choices.sweep.points = 201;
+    Enter(Controls()->pointsEntry(), "201");
+    EXPECT_EQ(shown.count(), 3);
+    choices.sweep.scale = SweepScale::kLogarithmic;
+    Choose(Controls()->scaleChooser(), 1);
+    EXPECT_EQ(shown.count(), 4);
+    EXPECT_EQ(Controls()->Choices(), choices);
+    EXPECT_THAT(user_.messages, IsEmpty()) << "nothing was read";
+    EXPECT_EQ(user_.open_choosers, 1) << "Enter in an entry runs no command";
+    // Moving on without an edit draws nothing more.
+    dialog_->frequencyButton()->setFocus();
+    EXPECT_EQ(shown.count(), 4);
+
+    WriteFile("views.txt", text);  // for the expected picture
+    EXPECT_EQ(ShownPicture(), ExpectedView(path, choices));
+}
+
+TEST_F(ChoicesTest, ARefusedSweepTellsOnceAndKeepsTheGraph) {
+    RunWith(dialog_->frequencyButton(), kExample);
+    const std::vector<std::string> graph = ShownPicture();
+    Choose(Controls()->scaleChooser(), 1);  // log from the file's 10 Hz: fine
+    const std::vector<std::string> log_graph = ShownPicture();
+    EXPECT_NE(log_graph, graph);
+    EXPECT_THAT(user_.messages, IsEmpty());
+
+    Enter(Controls()->fromEntry(), "0");  // log through zero
+    dialog_->waveformButton()->setFocus();  // the entry loses the focus: no second message
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_THAT(user_.messages[0], ::testing::HasSubstr("above 0"));
+    EXPECT_EQ(ShownPicture(), log_graph);
+
+    Enter(Controls()->fromEntry(), "20");
+    EXPECT_EQ(user_.messages.size(), 1u);
+    EXPECT_NE(ShownPicture(), log_graph);
+}
+
+TEST_F(ChoicesTest, EntriesTakeOnlyNumbers) {
+    QLineEdit* from = Controls()->fromEntry();
+    from->setFocus();
+    QTest::keyClicks(from, "1x2e3");
+    EXPECT_EQ(from->text(), "12e3");
+    EXPECT_EQ(SweepEndFromText("12e3"), 12000.0);
+    EXPECT_EQ(SweepEndFromText(" +.5 "), 0.5);
+    EXPECT_EQ(SweepEndFromText(""), std::nullopt);
+    EXPECT_EQ(SweepEndFromText("1e999"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vesk
