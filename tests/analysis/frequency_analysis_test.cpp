@@ -9,6 +9,7 @@
 #include "analysis/frequency_analysis.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
@@ -59,9 +60,8 @@ TEST(AnalyseFrequency, RefusesInOrderSweepThenTypeThenAxis) {
 TEST(AnalyseFrequency, LevelsOfAResistiveDividerAtEverySweepPoint) {
     auto record = AxisRecord(60.0, 10.0);
     record->gain_hosei = 1.5;
-    record->elements[0] = {2, 50.0, 0.0, 0.0};
-    record->elements[1] = {1, 50.0, 0.0, 0.0};
-    record->element_count = 2;
+    testing::AddElement(*record, 2, 50.0);
+    testing::AddElement(*record, 1, 50.0);
     const auto analysis = AnalyseFrequency(*record, {.sweep = {.points = 7, .scale = SweepScale::kLogarithmic}});
     ASSERT_FALSE(analysis.refused());
     ASSERT_EQ(analysis.value().levels.size(), 7u);

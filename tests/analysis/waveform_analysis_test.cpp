@@ -10,6 +10,7 @@
 #include "analysis/waveform_analysis.h"
 #include "circuit/messages.h"
 #include "network/two_pi.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
@@ -77,10 +78,9 @@ TEST(AnalyseWaveform, ALineAtAnExactResonanceIsRemovedNotNan) {
         C1 = std::nextafter(C1, ((L1 * w) * C1) - (1.0 / w) > 0.0 ? 0.0 : 1.0);
     }
     if (((L1 * w) * C1) - (1.0 / w) != 0.0) GTEST_SKIP() << "no capacitance resonates exactly at the line";
-    record->elements[0] = {2, 600.0, 0.0, 0.0};
-    record->elements[1] = {5, 0.0, L1, C1};
-    record->elements[2] = {1, 600.0, 0.0, 0.0};
-    record->element_count = 3;
+    testing::AddElement(*record, 2, 600.0);
+    testing::AddElement(*record, 5, 0.0, L1, C1);
+    testing::AddElement(*record, 1, 600.0);
 
     auto workspace = std::make_unique<TransformWorkspace>();
     const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);

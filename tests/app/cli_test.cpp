@@ -1,33 +1,27 @@
 // vesk check and vesk freq run as separate processes: exact output, messages
 // and exit status.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
 
+using testing::Lines;
+using testing::ReadFile;
 using testing::RunVesk;
 namespace fs = std::filesystem;
 
 const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
 std::string Fixture(const char* name) { return std::string(VESK_TEST_DATA_DIR "/cli/") + name; }
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST(CheckCommand, SummarisesTheExample) {
     const auto r = RunVesk({"check", kExample});
@@ -94,36 +88,28 @@ TEST(FreqCommand, ParsesAndPrintsNumbersWhateverTheLocale) {
 
 class CsvFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vesk-cli-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    testing::TemporaryFolder folder_;
 };
 
 TEST_F(CsvFileTest, WritesTheFileWholeWithNothingElseLeft) {
-    const fs::path out = folder_ / "sweep.csv";
+    const fs::path out = folder_.Path("sweep.csv");
     const auto r = RunVesk({"freq", kExample, "--csv", out.string()});
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    std::ifstream in(out);
-    std::stringstream content;
-    content << in.rdbuf();
-    EXPECT_EQ(content.str(), RunVesk({"freq", kExample, "--csv", "-"}).out);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadFile(out), RunVesk({"freq", kExample, "--csv", "-"}).out);
+    EXPECT_EQ(folder_.Names(), std::vector<std::string>{"sweep.csv"});
 }
 
 TEST_F(CsvFileTest, RefusedInputLeavesNoFile) {
-    const fs::path out = folder_ / "sweep.csv";
+    const fs::path out = folder_.Path("sweep.csv");
     for (const char* fixture : {"malformed.txt", "bad_type.txt"}) {
         EXPECT_EQ(RunVesk({"freq", Fixture(fixture), "--csv", out.string()}).exit_status, 1);
     }
-    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
 }
 
 TEST_F(CsvFileTest, UnwritableDestinationIsReported) {
-    const auto r = RunVesk({"freq", kExample, "--csv", (folder_ / "no/such/folder.csv").string()});
+    const auto r = RunVesk({"freq", kExample, "--csv", folder_.Path("no/such/folder.csv").string()});
     EXPECT_EQ(r.exit_status, 1);
     EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
@@ -28,24 +29,18 @@ void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineSpelling : public ::testing::TestWithParam<SpellingCase> {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vesk_spelling_" + std::to_string(::getpid()) + GetParam().name);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::vector<std::string> Arguments() const {
         std::vector<std::string> arguments;
         for (std::string argument : GetParam().arguments) {
             if (const auto at = argument.find("OUT/"); at != std::string::npos) {
-                argument.replace(at, 4, folder_.string() + "/");
+                argument.replace(at, 4, folder_.path().string() + "/");
             }
             arguments.push_back(argument);
         }
         return arguments;
     }
 
-    fs::path folder_;
+    testing::TemporaryFolder folder_;
 };
 
 TEST_P(CommandLineSpelling, IsAcceptedOrAUsageErrorNeverACrash) {
@@ -57,7 +52,7 @@ TEST_P(CommandLineSpelling, IsAcceptedOrAUsageErrorNeverACrash) {
     if (c.exit_status == 2) {
         EXPECT_NE(r.err.find("usage: vesk"), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(fs::is_empty(folder_)) << "a usage error wrote a file";
+        EXPECT_TRUE(fs::is_empty(folder_.path())) << "a usage error wrote a file";
     }
 }
 

@@ -1,7 +1,6 @@
 // vesk freq with its quantities as a process: the columns a user chooses,
 // Touchstone files, and sweeps that Touchstone cannot hold.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,10 +10,13 @@
 #include <vector>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
 
+using testing::ReadFile;
 using testing::RunVesk;
 namespace fs = std::filesystem;
 
@@ -28,22 +30,10 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 class FreqQuantities : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vesk-freq-q-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Out(const char* name) const { return (folder_ / name).string(); }
-    fs::path folder_;
+    std::string Out(const char* name) const { return folder_.Path(name).string(); }
+    testing::TemporaryFolder folder_;
 };
 
 TEST_F(FreqQuantities, ColumnsComeInTheOrderGivenWithTheirHeaders) {
@@ -79,7 +69,7 @@ TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {
     ASSERT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "") << "a Touchstone file alone sends no CSV to standard output";
     // Delta = 2 + 1 + 1 + 1 = 5: S11 = (2 + 1 - 1 - 1) / 5, S21 = 2 / 5, S22 = (-2 + 1 - 1 + 1) / 5.
-    EXPECT_EQ(Slurp(Out("d.s2p")),
+    EXPECT_EQ(ReadFile(Out("d.s2p")),
               "! resistive_divider.txt - S-parameters by vesk\n"
               "# HZ S RI R 50\n"
               "100 0.2 0 0.4 0 0.4 0 -0.2 0\n"
@@ -93,7 +83,7 @@ TEST_F(FreqQuantities, TouchstoneOfTheButterworthExampleIsReciprocalAndPassive) 
                             "201", "--touchstone", Out("b.s2p"), "--csv", Out("b.csv"), "--columns",
                             "level,phase,delay,zin"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
-    const auto lines = Split(Slurp(Out("b.s2p")), '\n');
+    const auto lines = Split(ReadFile(Out("b.s2p")), '\n');
     ASSERT_EQ(lines.size(), 203u);
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::istringstream in(lines[i]);
@@ -103,7 +93,7 @@ TEST_F(FreqQuantities, TouchstoneOfTheButterworthExampleIsReciprocalAndPassive) 
         EXPECT_EQ(s12i, s21i);
         EXPECT_LE(s11r * s11r + s11i * s11i + s21r * s21r + s21i * s21i, 1.0 + 1e-12) << lines[i];
     }
-    EXPECT_EQ(Split(Slurp(Out("b.csv")), '\n').size(), 202u);
+    EXPECT_EQ(Split(ReadFile(Out("b.csv")), '\n').size(), 202u);
 }
 
 TEST_F(FreqQuantities, SweepsThatTouchstoneCannotHoldAreRefusedAndNothingIsWritten) {
@@ -122,7 +112,7 @@ TEST_F(FreqQuantities, SweepsThatTouchstoneCannotHoldAreRefusedAndNothingIsWritt
         const auto r = RunVesk(arguments);
         EXPECT_EQ(r.exit_status, 1) << c.name;
         EXPECT_NE(r.err.find("--touchstone"), std::string::npos) << r.err;
-        EXPECT_TRUE(fs::is_empty(folder_)) << c.name;
+        EXPECT_TRUE(fs::is_empty(folder_.path())) << c.name;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "circuit/circuit_reader.h"
 #include "circuit/messages.h"
 #include "process_runner.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
@@ -268,26 +269,19 @@ std::vector<HostileCase> HostileCases() {
 
 class HostileFile : public ::testing::TestWithParam<HostileCase> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vesk-hostile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    testing::TemporaryFolder folder_;
 };
 
 TEST_P(HostileFile, GetsAnAnswerInTime) {
     const HostileCase& c = GetParam();
-    const fs::path file = c.make(folder_);
+    const fs::path file = c.make(folder_.path());
     fs::path picture;
     std::vector<std::string> arguments;
     for (const std::string& argument : c.arguments) {
         if (argument == "FILE") {
             arguments.push_back(file.string());
         } else if (argument.starts_with("OUT")) {
-            picture = folder_ / ("picture" + argument.substr(3));
+            picture = folder_.Path("picture" + argument.substr(3));
             arguments.push_back(picture.string());
         } else {
             arguments.push_back(argument);
@@ -324,13 +318,6 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileFile, ::testing::ValuesIn(HostileCases())
 // appended (or of those left), never with a half-updated record.
 class ChangingFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vesk-changing-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        path_ = fs::path(pattern) / "circuit.txt";
-    }
-    void TearDown() override { fs::remove_all(path_.parent_path()); }
-
     // Reads until `done` and checks every read: the header lines intact, the
     // count within [low, high], every sample 1.
     void ReadWhileChanging(const std::atomic<bool>& done, int low, int high) {
@@ -347,7 +334,8 @@ protected:
     }
 
     static constexpr const char* kHeader = "f_min 5\nbegin_hakei_data\n";
-    fs::path path_;
+    testing::TemporaryFolder folder_;
+    fs::path path_ = folder_.Path("circuit.txt");
     std::unique_ptr<CircuitDescription> record_ = std::make_unique<CircuitDescription>();
 };
 

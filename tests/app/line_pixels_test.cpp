@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <climits>
@@ -28,6 +27,7 @@
 #include "plot/recording_canvas.h"
 #include "process_runner.h"
 #include "reference_raster.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
@@ -265,9 +265,8 @@ class FixtureGraphs : public ExportedPixels, public ::testing::WithParamInterfac
 TEST_P(FixtureGraphs, PngOfTheProgramLightsTheReferencePixels) {
     const FixtureGraph& c = GetParam();
     const std::string path = std::string(VESK_TEST_DATA_DIR) + "/raster/" + c.file;
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const std::string png = folder.filePath(QStringLiteral("graph.png")).toStdString();
+    const testing::TemporaryFolder folder;
+    const std::string png = folder.Path("graph.png").string();
     const auto run = testing::RunVesk({c.command, path, "-o", png});
     ASSERT_EQ(run.exit_status, 0) << run.err;
     const QImage image = QImage(QString::fromStdString(png), "PNG").convertToFormat(QImage::Format_RGB32);

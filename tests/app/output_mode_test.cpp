@@ -1,7 +1,6 @@
 // Files that vesk writes get the permissions that a newly created file gets
 // from the umask, although they are first written to a private temporary file.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
@@ -44,19 +44,12 @@ void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class OutputModeTest : public ::testing::TestWithParam<ModeCase> {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vesk-mode-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
+    testing::TemporaryFolder folder_;
 };
 
 TEST_P(OutputModeTest, IsTheModeOfANewFileUnderTheUmask) {
     const ModeCase& c = GetParam();
-    const fs::path out = folder_ / c.file_name;
+    const fs::path out = folder_.Path(c.file_name);
     {
         const ScopedUmask mask(c.umask);
         const auto r = RunVesk({c.command, kExample, c.option, out.string()});

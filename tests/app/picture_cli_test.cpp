@@ -5,17 +5,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
 
+using testing::ReadFile;
 using testing::RunVesk;
 namespace fs = std::filesystem;
 
@@ -28,11 +29,6 @@ std::string DividerCircuit(const std::string& axis) {
            "sampling_period 1\n"
            "begin\ntype 2\nR 50\nend\nbegin\ntype 1\nR 50\nend\n"
            "begin_hakei_data\n0\n1\nend\n";
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
@@ -51,30 +47,22 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const std::string
 
 class PictureCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vesk-picture-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path Path(const std::string& name) const { return folder_ / name; }
+    fs::path Path(const std::string& name) const { return folder_.Path(name); }
 
     std::string WriteCircuit(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name).string();
+        return folder_.Write(name, text);
     }
 
     // Names of the files in the folder other than the circuit files.
     std::vector<std::string> Outputs() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
-            if (entry.path().extension() != ".txt") names.push_back(entry.path().filename().string());
+        for (const std::string& name : folder_.Names()) {
+            if (fs::path(name).extension() != ".txt") names.push_back(name);
         }
         return names;
     }
 
-    fs::path folder_;
+    testing::TemporaryFolder folder_;
 };
 
 TEST_F(PictureCommand, DrawsBothGraphsOfTheExampleAsPngAndSvg) {
@@ -87,16 +75,16 @@ TEST_F(PictureCommand, DrawsBothGraphsOfTheExampleAsPngAndSvg) {
             EXPECT_EQ(r.out, "");
             EXPECT_EQ(r.err, "");
         }
-        const auto size = PngSize(ReadAll(png));
+        const auto size = PngSize(ReadFile(png));
         ASSERT_TRUE(size.has_value()) << png;
         EXPECT_EQ(*size, std::pair(std::uint32_t{1100}, std::uint32_t{830}));
-        const std::string document = ReadAll(svg);
+        const std::string document = ReadFile(svg);
         EXPECT_TRUE(document.starts_with("<?xml")) << svg;
         EXPECT_NE(document.find("viewBox=\"0 0 1100 830\""), std::string::npos) << svg;
         EXPECT_NE(document.find("</svg>"), std::string::npos) << svg;
     }
-    EXPECT_NE(ReadAll(Path("freq.svg")).find("20000.000000[Hz]"), std::string::npos);
-    EXPECT_NE(ReadAll(Path("wave.svg")).find("40.000000["), std::string::npos);  // mu is a text run of its own
+    EXPECT_NE(ReadFile(Path("freq.svg")).find("20000.000000[Hz]"), std::string::npos);
+    EXPECT_NE(ReadFile(Path("wave.svg")).find("40.000000["), std::string::npos);  // mu is a text run of its own
 }
 
 // Neither a display nor QT_QPA_PLATFORM is needed.
@@ -112,19 +100,19 @@ TEST_F(PictureCommand, NeedsNoDisplay) {
     if (display) setenv("DISPLAY", display->c_str(), 1);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(PngSize(ReadAll(Path("wave.png"))).has_value());
+    EXPECT_TRUE(PngSize(ReadFile(Path("wave.png"))).has_value());
 }
 
 TEST_F(PictureCommand, CombinesWithTheCsv) {
     const auto r = RunVesk({"freq", kExample, "--csv", "-", "-o", Path("freq.png").string()});
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_TRUE(r.out.starts_with("frequency_hz,level_db\n10,"));
-    EXPECT_TRUE(PngSize(ReadAll(Path("freq.png"))).has_value());
+    EXPECT_TRUE(PngSize(ReadFile(Path("freq.png"))).has_value());
 
     const auto w = RunVesk({"wave", kExample, "--csv", Path("wave.csv").string(), "-o", Path("wave.svg").string()});
     EXPECT_EQ(w.exit_status, 0) << w.err;
-    EXPECT_TRUE(ReadAll(Path("wave.csv")).starts_with("time_us,input,output\n0,0,"));
-    EXPECT_TRUE(ReadAll(Path("wave.svg")).starts_with("<?xml"));
+    EXPECT_TRUE(ReadFile(Path("wave.csv")).starts_with("time_us,input,output\n0,0,"));
+    EXPECT_TRUE(ReadFile(Path("wave.svg")).starts_with("<?xml"));
 }
 
 // Axis settings with which the grid would not end refuse the picture and
@@ -167,13 +155,13 @@ TEST_F(PictureCommand, RefusedInputLeavesAnEarlierPictureAsItWas) {
         {{"freq", Path("missing.txt").string()}, "file open error\n"},
     };
     for (const auto& c : cases) {
-        std::ofstream(Path("earlier.png")) << "earlier";
+        folder_.Write("earlier.png", "earlier");
         std::vector<std::string> arguments = c.arguments;
         arguments.insert(arguments.end(), {"-o", Path("earlier.png").string()});
         const auto r = RunVesk(arguments);
         EXPECT_EQ(r.exit_status, 1) << c.err;
         EXPECT_EQ(r.err, c.err);
-        EXPECT_EQ(ReadAll(Path("earlier.png")), "earlier") << c.err;
+        EXPECT_EQ(ReadFile(Path("earlier.png")), "earlier") << c.err;
         EXPECT_EQ(Outputs(), std::vector<std::string>{"earlier.png"}) << c.err;
     }
 }
@@ -183,7 +171,7 @@ TEST_F(PictureCommand, AnOddSampleCountIsWarnedAboutAndDrawn) {
     const auto r = RunVesk({"wave", odd, "-o", Path("wave.png").string()});
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_EQ(r.err, "波形データが奇数個です、偶数にしてください\n");
-    EXPECT_TRUE(PngSize(ReadAll(Path("wave.png"))).has_value());
+    EXPECT_TRUE(PngSize(ReadFile(Path("wave.png"))).has_value());
 }
 
 TEST_F(PictureCommand, OutputProblems) {

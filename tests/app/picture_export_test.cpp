@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <string>
+#include <vector>
 
 #include "app/export/picture_export.h"
 #include "app/export/picture_painter.h"
@@ -24,6 +23,8 @@
 #include "network/transform_workspace.h"
 #include "analysed_graphs.h"
 #include "plot/recording_canvas.h"
+#include "records.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
@@ -48,14 +49,11 @@ protected:
 // Two 50-ohm resistors: a flat curve at y = 110; Y_max 70 in steps of 10
 // puts the horizontal grid on the rows 50, 150, ..., 650 and 750.
 Picture FlatFrequencyPicture() {
-    auto record = std::make_unique<CircuitDescription>();
+    auto record = testing::MakeRecord({{SeriesResistor, 50, 0, 0}, {ShuntResistor, 50, 0, 0}});
     record->f_min = 100;
     record->f_max = 10000;
     record->Y_max = 70;
     record->Y_memori = 10;
-    record->element_count = 2;
-    record->elements[0] = {SeriesResistor, 50, 0, 0};
-    record->elements[1] = {ShuntResistor, 50, 0, 0};
     const testing::AnalysedGraph graph = testing::FrequencyGraph(*record);
     EXPECT_EQ(graph.refusal, "");
     return graph.picture;
@@ -63,12 +61,8 @@ Picture FlatFrequencyPicture() {
 
 // Three input samples 1, 0, -1 at x = 50, 383, 716 and rows 50, 190, 330.
 Picture ThreeSampleWaveformPicture() {
-    auto record = std::make_unique<CircuitDescription>();
+    auto record = testing::RecordWithSamples({1, 0, -1});
     record->sampling_period = 1;
-    record->sample_count = 3;
-    record->samples[0] = 1;
-    record->samples[1] = 0;
-    record->samples[2] = -1;
     const testing::AnalysedGraph graph = testing::WaveformGraph(*record);
     EXPECT_EQ(graph.refusal, "");
     return graph.picture;
@@ -236,8 +230,7 @@ TEST_F(PictureExport, SvgShowsWhatThePngShows) {
 }
 
 TEST_F(PictureExport, WritesTheFormatItsExtensionNames) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    const testing::TemporaryFolder folder;
     const Picture picture = FlatFrequencyPicture();
     const struct {
         const char* name;
@@ -248,7 +241,7 @@ TEST_F(PictureExport, WritesTheFormatItsExtensionNames) {
         {"graph.svg", QByteArray("<?xml")},
     };
     for (const auto& c : cases) {
-        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        const QString path = QString::fromStdString(folder.Path(c.name).string());
         EXPECT_EQ(ExportPicture(picture, path.toStdString()), "") << c.name;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
@@ -257,20 +250,18 @@ TEST_F(PictureExport, WritesTheFormatItsExtensionNames) {
 }
 
 TEST_F(PictureExport, RefusesWithoutLeavingAFile) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    const testing::TemporaryFolder folder;
     const Picture picture = FlatFrequencyPicture();
-    const std::string jpeg = folder.filePath(QStringLiteral("graph.jpg")).toStdString();
+    const std::string jpeg = folder.Path("graph.jpg").string();
     EXPECT_EQ(ExportPicture(picture, jpeg), "cannot write " + jpeg + ": the picture must be a .png or .svg file");
-    const std::string missing = folder.filePath(QStringLiteral("missing/graph.png")).toStdString();
+    const std::string missing = folder.Path("missing/graph.png").string();
     EXPECT_TRUE(ExportPicture(picture, missing).starts_with("cannot write " + missing + ": "));
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 TEST_F(PictureExport, ReplacesAnExistingFileWhole) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("graph.png"));
+    const testing::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.Path("graph.png").string());
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -280,8 +271,7 @@ TEST_F(PictureExport, ReplacesAnExistingFileWhole) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(DecodePng(file.readAll()).size(), QSize(1100, 830));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("graph.png")});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"graph.png"});
 }
 
 }  // namespace

@@ -1,22 +1,23 @@
 // vesk wave run as a separate process: the checks before the computation with
 // their messages and exit statuses, and the CSV of the output waveform.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <complex>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "process_runner.h"
+#include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
 
+using testing::Lines;
+using testing::ReadFile;
 using testing::RunVesk;
 namespace fs = std::filesystem;
 
@@ -24,13 +25,6 @@ const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt"
 const std::string kOddCount = "波形データが奇数個です、偶数にしてください\n";
 const std::string kNoData = "波形データが有りません\n";
 const std::string kNoPeriod = "サンプル周期が有りません\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // The three numbers of a CSV row.
 std::vector<double> Row(const std::string& line) {
@@ -55,18 +49,8 @@ std::string Samples(const std::vector<double>& values) {
 
 class WaveCommand : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("vesk-wave-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string File(const std::string& name, const std::string& content) {
-        const fs::path path = folder_ / name;
-        std::ofstream(path) << content;
-        return path.string();
-    }
-    fs::path folder_;
+    std::string File(const std::string& name, const std::string& content) { return folder_.Write(name, content); }
+    testing::TemporaryFolder folder_;
 };
 
 // The example: 1 mH in series, 1 uF in shunt, samples 0 1 1 0 taken 10 us
@@ -98,13 +82,11 @@ TEST_F(WaveCommand, CsvGoesToStandardOutputOrToTheFileGiven) {
     const std::string expected = RunVesk({"wave", kExample, "--csv", "-"}).out;
     EXPECT_EQ(RunVesk({"wave", kExample}).out, expected);
 
-    const fs::path out = folder_ / "wave.csv";
+    const fs::path out = folder_.Path("wave.csv");
     const auto r = RunVesk({"wave", kExample, "--csv", out.string()});
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(r.out, "");
-    std::stringstream content;
-    content << std::ifstream(out).rdbuf();
-    EXPECT_EQ(content.str(), expected);
+    EXPECT_EQ(ReadFile(out), expected);
 }
 
 TEST_F(WaveCommand, OddCountIsWarnedAboutAndComputedAllTheSame) {
@@ -148,7 +130,7 @@ TEST_F(WaveCommand, RefusalsSayWhyAndLeaveNoFile) {
                                             Samples({1, 2, 3}),
          kOddCount + "type error i=1 type=0\n"},
     };
-    const fs::path out = folder_ / "wave.csv";
+    const fs::path out = folder_.Path("wave.csv");
     for (const Case& c : cases) {
         const std::string path = File("input.txt", c.content);
         const auto r = RunVesk({"wave", path, "--csv", out.string()});
@@ -157,7 +139,7 @@ TEST_F(WaveCommand, RefusalsSayWhyAndLeaveNoFile) {
         EXPECT_EQ(r.err, c.err) << c.name;
         EXPECT_FALSE(fs::exists(out)) << c.name;
     }
-    const auto missing = RunVesk({"wave", (folder_ / "missing.txt").string()});
+    const auto missing = RunVesk({"wave", folder_.Path("missing.txt").string()});
     EXPECT_EQ(missing.exit_status, 1);
     EXPECT_EQ(missing.err, "file open error\n");
 }

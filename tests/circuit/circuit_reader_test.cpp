@@ -7,41 +7,31 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
+
+#include "records.h"
+#include "temporary_folder.h"
 
 namespace vesk {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::SameRecord;
 
 // Each test writes its circuit files into a folder of its own.
 class ReaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("vesk-reader-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        record_ = std::make_unique<CircuitDescription>();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string Write(const std::string& content, const std::string& name = "circuit.txt") {
-        const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
+        return folder_.Write(name, content);
     }
 
     ReadResult Read(const std::string& content) { return ReadCircuitFile(Write(content), *record_); }
 
-    fs::path folder_;
-    std::unique_ptr<CircuitDescription> record_;
+    testing::TemporaryFolder folder_;
+    std::unique_ptr<CircuitDescription> record_ = testing::MakeRecord();
 };
 
 constexpr const char* kExample =
@@ -66,27 +56,6 @@ constexpr const char* kExample =
     "1\n"
     "0\n"
     "end\n";
-
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// Every field, every row and every sample, bit for bit.
-void ExpectSameRecord(const CircuitDescription& a, const CircuitDescription& b) {
-    EXPECT_TRUE(SameBits(a.f_min, b.f_min) && SameBits(a.f_max, b.f_max) && SameBits(a.Y_max, b.Y_max) &&
-                SameBits(a.Y_memori, b.Y_memori) && SameBits(a.gain_hosei, b.gain_hosei) &&
-                SameBits(a.sampling_period, b.sampling_period))
-        << "settings differ";
-    EXPECT_EQ(a.element_count, b.element_count);
-    EXPECT_EQ(a.sample_count, b.sample_count);
-    for (std::size_t i = 0; i < a.elements.size(); ++i) {
-        const CircuitElement& x = a.elements[i];
-        const CircuitElement& y = b.elements[i];
-        ASSERT_TRUE(x.type == y.type && SameBits(x.R, y.R) && SameBits(x.L1, y.L1) && SameBits(x.C1, y.C1))
-            << "row " << i << " differs";
-    }
-    for (std::size_t n = 0; n < a.samples.size(); ++n) {
-        ASSERT_TRUE(SameBits(a.samples[n], b.samples[n])) << "sample " << n << " differs";
-    }
-}
 
 TEST_F(ReaderTest, ReadsTheExampleFile) {
     ASSERT_TRUE(Read(kExample).ok());
@@ -113,7 +82,7 @@ TEST_F(ReaderTest, ReadsTheShippedExampleLikeTheInlineOne) {
     CircuitDescription inline_record;
     ASSERT_TRUE(ReadCircuitFile(Write(kExample), inline_record).ok());
     ASSERT_TRUE(ReadCircuitFile(VESK_SOURCE_DIR "/examples/two_section_lowpass.txt", *record_).ok());
-    ExpectSameRecord(*record_, inline_record);
+    EXPECT_TRUE(SameRecord(*record_, inline_record));
 }
 
 // A read overwrites only what the file names; both counts are always set.
@@ -140,7 +109,7 @@ TEST_F(ReaderTest, EmptyFileSetsBothCountsToZeroAndNothingElse) {
     ASSERT_TRUE(Read("").ok());
     before->element_count = 0;
     before->sample_count = 0;
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 TEST_F(ReaderTest, LaterLinesAndBlocksWin) {
@@ -179,7 +148,7 @@ TEST_F(ReaderTest, CrLfReadsLikeLf) {
     CircuitDescription lf_record;
     ASSERT_TRUE(ReadCircuitFile(Write(kExample, "lf.txt"), lf_record).ok());
     ASSERT_TRUE(Read(crlf).ok());
-    ExpectSameRecord(*record_, lf_record);
+    EXPECT_TRUE(SameRecord(*record_, lf_record));
 }
 
 TEST_F(ReaderTest, SkipsAUtf8ByteOrderMarkAtTheStart) {
@@ -258,7 +227,7 @@ TEST_P(MalformedLineTest, IsRefusedWithTheLineAndLeavesTheRecordAlone) {
     const ReadResult result = Read(GetParam().file);
     EXPECT_EQ(result.status, ReadStatus::Malformed);
     EXPECT_EQ(result.message, GetParam().message);
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,7 +283,7 @@ TEST_F(ReaderTest, RefusesMoreElementBlocksThanTheRecordHolds) {
     const ReadResult result = Read(file + "f_max 1\nbegin\nend\n");
     EXPECT_EQ(result.status, ReadStatus::TooManyElements);
     EXPECT_NE(result.message.find("1000"), std::string::npos) << result.message;
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 TEST_F(ReaderTest, RefusesMoreSamplesThanTheRecordHolds) {
@@ -327,28 +296,28 @@ TEST_F(ReaderTest, RefusesMoreSamplesThanTheRecordHolds) {
     const ReadResult result = Read("f_max 1\n" + block + "2\nend\n");
     EXPECT_EQ(result.status, ReadStatus::TooManySamples);
     EXPECT_NE(result.message.find("100000"), std::string::npos) << result.message;
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 TEST_F(ReaderTest, PathsThatAreNoReadableFileGiveFileOpenError) {
     ASSERT_TRUE(Read(kExample).ok());
     const auto before = std::make_unique<CircuitDescription>(*record_);
 
-    const std::string fifo = (folder_ / "fifo").string();
+    const std::string fifo = folder_.Path("fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_symlink(folder_ / "missing", folder_ / "dangling");
+    fs::create_symlink(folder_.Path("missing"), folder_.Path("dangling"));
     const std::string unreadable = Write("f_max 1\n", "unreadable.txt");
     ::chmod(unreadable.c_str(), 0);
     const bool running_as_root = ::geteuid() == 0;
 
-    for (const std::string& path :
-         {(folder_ / "missing.txt").string(), folder_.string(), fifo, (folder_ / "dangling").string(), unreadable}) {
+    for (const std::string& path : {folder_.Path("missing.txt").string(), folder_.path().string(), fifo,
+                                    folder_.Path("dangling").string(), unreadable}) {
         if (path == unreadable && running_as_root) continue;  // root reads it all the same
         const ReadResult result = ReadCircuitFile(path, *record_);
         EXPECT_EQ(result.status, ReadStatus::OpenError) << path;
         EXPECT_EQ(result.message, "file open error") << path;
     }
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 TEST_F(ReaderTest, DeviceGivesFileOpenError) {
@@ -377,7 +346,7 @@ TEST_F(ReaderTest, FailedReadGivesFileReadErrorAndLeavesTheRecordAlone) {
     const ReadResult result = ReadCircuitFile(kUnreadable, *record_);
     EXPECT_EQ(result.status, ReadStatus::ReadError);
     EXPECT_EQ(result.message, "file read error");
-    ExpectSameRecord(*record_, *before);
+    EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 }  // namespace

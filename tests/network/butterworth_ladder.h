@@ -12,6 +12,7 @@
 #include "network/complex.h"
 #include "network/element_type.h"
 #include "network/two_pi.h"
+#include "records.h"
 
 namespace vesk::butterworth {
 
@@ -26,19 +27,16 @@ inline double G(int k) { return 2.0 * std::sin((2 * k - 1) * std::numbers::pi / 
 // The LC core: shunt C, series L, shunt C, series L, shunt C. With `ends`,
 // a series source resistor before it and a shunt load resistor after it.
 inline std::unique_ptr<CircuitDescription> Ladder(bool ends = true) {
-    auto record = std::make_unique<CircuitDescription>();
-    int i = 0;
-    auto add = [&](CircuitElement row) { record->elements[static_cast<std::size_t>(i++)] = row; };
-    if (ends) add({SeriesResistor, kR, 0.0, 0.0});
+    auto record = testing::MakeRecord();
+    if (ends) testing::AddElement(*record, SeriesResistor, kR);
     for (int k = 1; k <= kOrder; ++k) {
         if (k % 2 == 1) {
-            add({ShuntCapacitor, 0.0, 0.0, G(k) / (kR * kOmegaC)});
+            testing::AddElement(*record, ShuntCapacitor, 0.0, 0.0, G(k) / (kR * kOmegaC));
         } else {
-            add({SeriesInductor, 0.0, G(k) * kR / kOmegaC, 0.0});
+            testing::AddElement(*record, SeriesInductor, 0.0, G(k) * kR / kOmegaC);
         }
     }
-    if (ends) add({ShuntResistor, kR, 0.0, 0.0});
-    record->element_count = i;
+    if (ends) testing::AddElement(*record, ShuntResistor, kR);
     return record;
 }
 

@@ -11,9 +11,12 @@
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 #include "network/transform_workspace.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
+
+using testing::RecordWithSamples;
 
 using Transform = void (*)(const CircuitDescription&, TransformWorkspace&);
 
@@ -27,13 +30,6 @@ const TransformPair kDirect{"direct sums", DirectForwardDft, DirectInverseDft};
 const TransformPair kChirpZ{"chirp-z", ChirpZForwardDft, ChirpZInverseDft};
 
 constexpr Complex kJunk{12.5, -7.25};
-
-std::unique_ptr<CircuitDescription> RecordWithSamples(std::initializer_list<double> samples) {
-    auto record = std::make_unique<CircuitDescription>();
-    std::copy(samples.begin(), samples.end(), record->samples.begin());
-    record->sample_count = static_cast<int>(samples.size());
-    return record;
-}
 
 void Fill(std::span<Complex> entries, Complex value) { std::fill(entries.begin(), entries.end(), value); }
 

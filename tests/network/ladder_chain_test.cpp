@@ -15,9 +15,12 @@
 #include "network/element_type.h"
 #include "network/ladder.h"
 #include "network/two_pi.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
+
+using testing::MakeRecord;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kW1k = 1000.0 * TwoPi;
@@ -118,13 +121,6 @@ TEST(ElementDerivative, ExactResonanceIsInfinite) {
 
 // ---- The whole ladder ------------------------------------------------------
 
-std::unique_ptr<CircuitDescription> LadderOf(const std::vector<CircuitElement>& rows) {
-    auto record = std::make_unique<CircuitDescription>();
-    std::copy(rows.begin(), rows.end(), record->elements.begin());
-    record->element_count = static_cast<int>(rows.size());
-    return record;
-}
-
 // Every section type, between a series and a shunt resistor.
 std::vector<CircuitElement> EverySection() {
     return {{SeriesResistor, 50.0, 0, 0},      {SeriesInductor, 0, 1e-3, 0},     {ShuntCapacitor, 0, 0, 1e-6},
@@ -152,7 +148,7 @@ class LadderChainTest : public ::testing::TestWithParam<LadderCase> {};
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST_P(LadderChainTest, AIsLadderABitForBit) {
-    const auto record = LadderOf(GetParam().rows);
+    const auto record = MakeRecord(GetParam().rows);
     std::vector<double> frequencies{0.0, -0.0, -1000.0, 1.0, std::nan(""), kInf, 1.0 / std::sqrt(1e-9) / TwoPi};
     for (int b = 0; b <= 1000; ++b) frequencies.push_back(20.0 * b + 10.0);
     for (const double f : frequencies) {
@@ -176,7 +172,7 @@ ChainMatrix CentralDifference(const CircuitDescription& record, double f, double
 // (central differences with steps h and h/2, extrapolated), wherever the
 // matrix is finite.
 TEST_P(LadderChainTest, DerivativeIsTheSlopeOfTheMatrix) {
-    const auto record = LadderOf(GetParam().rows);
+    const auto record = MakeRecord(GetParam().rows);
     for (const double f : {10.0, 333.0, 1000.0, 4000.0, 7777.0, 15000.0}) {
         const ChainWithDerivative chain = ComputeLadderChain(*record, f);
         const double h = f * 1e-5;
@@ -215,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LadderChain, IsTheProductOfTheSectionsWithItsDerivative) {
     // Series L then shunt C: [1 - w^2 L C, j w L; j w C, 1], derivative
     // [-2 w L C, j L; j C, 0].
-    const auto record = LadderOf({{SeriesInductor, 0, 1e-3, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
+    const auto record = MakeRecord({{SeriesInductor, 0, 1e-3, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
     const double w = 1000.0 * TwoPi;
     const ChainWithDerivative chain = ComputeLadderChain(*record, 1000.0);
     EXPECT_EQ(chain.value.A.re, 1.0 - (w * 1e-3) * (w * 1e-6));
@@ -231,7 +227,7 @@ TEST(LadderChain, IsTheProductOfTheSectionsWithItsDerivative) {
 }
 
 TEST(LadderChain, EmptyLadderIsTheIdentityWithZeroDerivative) {
-    const auto record = LadderOf({});
+    const auto record = MakeRecord({});
     const ChainWithDerivative chain = ComputeLadderChain(*record, 50.0);
     EXPECT_EQ(chain.value.A.re, 1.0);
     EXPECT_EQ(chain.value.D.re, 1.0);

@@ -13,21 +13,16 @@
 #include "network/element_type.h"
 #include "network/ladder_chain.h"
 #include "network/two_pi.h"
+#include "records.h"
 #include "tests/network/butterworth_ladder.h"
 
 namespace vesk {
 namespace {
 
+using testing::MakeRecord;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::unique_ptr<CircuitDescription> LadderOf(std::initializer_list<CircuitElement> rows) {
-    auto record = std::make_unique<CircuitDescription>();
-    int i = 0;
-    for (const CircuitElement& row : rows) record->elements[static_cast<std::size_t>(i++)] = row;
-    record->element_count = i;
-    return record;
-}
 
 double PhaseAt(const CircuitDescription& record, double f) {
     return PhaseRadians(ComputeLadderChain(record, f).value.A);
@@ -45,7 +40,7 @@ double DelayAt(const CircuitDescription& record, double f) {
 TEST(PhaseAndDelay, RcSectionMatchesTheClosedForm) {
     const double R = 1000.0;
     const double C = 1e-6;  // corner at about 159 Hz
-    const auto record = LadderOf({{SeriesResistor, R, 0, 0}, {ShuntCapacitor, 0, 0, C}});
+    const auto record = MakeRecord({{SeriesResistor, R, 0, 0}, {ShuntCapacitor, 0, 0, C}});
     for (const double f : {0.0, 1.0, 100.0, 159.15494, 1000.0, 1e5, 1e8, -300.0}) {
         const double wrc = f * TwoPi * R * C;
         EXPECT_NEAR(PhaseAt(*record, f), -std::atan(wrc), 1e-15) << "f = " << f;
@@ -97,7 +92,7 @@ TEST(PhaseAndDelay, ExampleFileIsTheButterworthLowPass) {
 // The delay against the slope of the phase over a dense sweep, with every
 // kind of section: an independent check of the derivative's product rule.
 TEST(PhaseAndDelay, DelayIsTheSlopeOfThePhase) {
-    const auto record = LadderOf({{SeriesResistor, 50.0, 0, 0},
+    const auto record = MakeRecord({{SeriesResistor, 50.0, 0, 0},
                                   {SeriesInductor, 0, 1e-3, 0},
                                   {ShuntCapacitor, 0, 0, 1e-6},
                                   {SeriesParallelLC, 0, 1e-3, 1e-6},
@@ -213,17 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputImpedance, IsAOverCOfTheOpenLadder) {
     // A shunt resistor alone: R.
-    const auto shunt = LadderOf({{ShuntResistor, 600.0, 0, 0}});
+    const auto shunt = MakeRecord({{ShuntResistor, 600.0, 0, 0}});
     const Complex r = InputImpedance(ComputeLadderChain(*shunt, 1000.0).value);
     EXPECT_DOUBLE_EQ(r.re, 600.0);
     EXPECT_EQ(r.im, 0.0);
     // Series R, shunt C: R + 1/(j w C).
-    const auto rc = LadderOf({{SeriesResistor, 50.0, 0, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
+    const auto rc = MakeRecord({{SeriesResistor, 50.0, 0, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
     const Complex z = InputImpedance(ComputeLadderChain(*rc, 1000.0).value);
     EXPECT_DOUBLE_EQ(z.re, 50.0);
     EXPECT_DOUBLE_EQ(z.im, -1.0 / (1000.0 * TwoPi * 1e-6));
     // Nothing across the line: the open output is seen at the input.
-    const auto series = LadderOf({{SeriesResistor, 50.0, 0, 0}});
+    const auto series = MakeRecord({{SeriesResistor, 50.0, 0, 0}});
     EXPECT_EQ(InputImpedance(ComputeLadderChain(*series, 1000.0).value).re, kInf);
 }
 
@@ -248,7 +243,7 @@ class ResistorSParameters : public ::testing::TestWithParam<ResistorCase> {};
 
 TEST_P(ResistorSParameters, MatchTheClosedForm) {
     const ResistorCase& c = GetParam();
-    const auto record = LadderOf({c.element});
+    const auto record = MakeRecord({c.element});
     const SParameters s = ComputeSParameters(ComputeLadderChain(*record, 1000.0).value, c.z0);
     ExpectComplexNear(s.s11, {c.s11, 0.0}, 1e-15);
     ExpectComplexNear(s.s22, {c.s11, 0.0}, 1e-15);

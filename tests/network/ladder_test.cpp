@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "network/two_pi.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
+
+using testing::MakeRecord;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -100,34 +103,23 @@ TEST(ElementMatrix, ExactResonanceGivesMinusInfinity) {
     EXPECT_EQ(ComputeElementMatrix(CircuitElement{6, 0.0, 1.0 / w / w, 1.0}, 1.0).C.im, -kInf);
 }
 
-CircuitDescription* MakeLadder(std::unique_ptr<CircuitDescription>& owner,
-                               std::initializer_list<CircuitElement> rows) {
-    owner = std::make_unique<CircuitDescription>();
-    int i = 0;
-    for (const CircuitElement& row : rows) owner->elements[static_cast<std::size_t>(i++)] = row;
-    owner->element_count = i;
-    return owner.get();
-}
-
 TEST(LadderA, ResistiveDividerIsTwoAtEveryFrequency) {
-    std::unique_ptr<CircuitDescription> owner;
-    const CircuitDescription& r = *MakeLadder(owner, {{2, 50.0, 0, 0}, {1, 50.0, 0, 0}});
+    const auto r = MakeRecord({{2, 50.0, 0, 0}, {1, 50.0, 0, 0}});
     for (double f : {0.0, 10.0, 1e3, 1e9}) {
-        const Complex a = ComputeLadderA(r, f);
+        const Complex a = ComputeLadderA(*r, f);
         EXPECT_EQ(a.re, 2.0);
         EXPECT_EQ(a.im, 0.0);
     }
 }
 
 TEST(LadderA, SeriesLThenShuntCIsOneMinusOmegaSquaredLC) {
-    std::unique_ptr<CircuitDescription> owner;
-    const CircuitDescription& r = *MakeLadder(owner, {{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
+    const auto r = MakeRecord({{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
     struct Point {
         double f;
         double approx;
     };
     for (const Point p : {Point{0.0, 1.0}, Point{1000.0, 0.9605}, Point{10000.0, -2.948}}) {
-        const Complex a = ComputeLadderA(r, p.f);
+        const Complex a = ComputeLadderA(*r, p.f);
         const double w = p.f * TwoPi;
         EXPECT_EQ(a.re, 1.0 - (w * 1e-3) * (w * 1e-6)) << "f = " << p.f;
         EXPECT_NEAR(a.re, p.approx, 1e-3);
@@ -136,32 +128,29 @@ TEST(LadderA, SeriesLThenShuntCIsOneMinusOmegaSquaredLC) {
 }
 
 TEST(LadderA, ShuntElementAtTheInputDoesNotEnterA) {
-    std::unique_ptr<CircuitDescription> owner;
-    const CircuitDescription& r = *MakeLadder(owner, {{3, 0, 0, 1e-6}, {4, 0, 1e-3, 0}});
-    const Complex a = ComputeLadderA(r, 10000.0);
+    const auto r = MakeRecord({{3, 0, 0, 1e-6}, {4, 0, 1e-3, 0}});
+    const Complex a = ComputeLadderA(*r, 10000.0);
     EXPECT_EQ(a.re, 1.0);
     EXPECT_EQ(a.im, 0.0);
 }
 
 TEST(LadderA, OneSectionOrNoneIsOne) {
-    std::unique_ptr<CircuitDescription> owner;
-    const CircuitDescription& one = *MakeLadder(owner, {{8, 0, 0, 1e-6}});
-    EXPECT_EQ(ComputeLadderA(one, 123.0).re, 1.0);
+    const auto one = MakeRecord({{8, 0, 0, 1e-6}});
+    EXPECT_EQ(ComputeLadderA(*one, 123.0).re, 1.0);
     // An empty ladder evaluates no row, so an unfilled row 0 is no error.
-    CircuitDescription& none = *MakeLadder(owner, {});
-    EXPECT_FALSE(FindTypeError(none));
-    const Complex a = ComputeLadderA(none, 50.0);
+    const auto none = MakeRecord({});
+    EXPECT_FALSE(FindTypeError(*none));
+    const Complex a = ComputeLadderA(*none, 50.0);
     EXPECT_EQ(a.re, 1.0);
     EXPECT_EQ(a.im, 0.0);
 }
 
 TEST(LadderA, InfinitiesAndNanTravelOn) {
-    std::unique_ptr<CircuitDescription> owner;
     // A shunt resistor of 0 ohm after a series resistor shorts the output.
-    const CircuitDescription& r = *MakeLadder(owner, {{2, 50.0, 0, 0}, {1, 0.0, 0, 0}});
-    EXPECT_EQ(ComputeLadderA(r, 1.0).re, kInf);
-    const CircuitDescription& nan = *MakeLadder(owner, {{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
-    EXPECT_TRUE(std::isnan(ComputeLadderA(nan, std::nan("")).re));
+    const auto r = MakeRecord({{2, 50.0, 0, 0}, {1, 0.0, 0, 0}});
+    EXPECT_EQ(ComputeLadderA(*r, 1.0).re, kInf);
+    const auto nan = MakeRecord({{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
+    EXPECT_TRUE(std::isnan(ComputeLadderA(*nan, std::nan("")).re));
 }
 
 // Where a section's impedance or admittance is infinite, the product alone
@@ -184,8 +173,7 @@ TEST(LadderA, OpenOrShortSectionsGiveAnInfiniteANotNan) {
         {"open last series arm carries no current", {{2, 50, 0, 0}, {1, 50, 0, 0}, {5, 0, 1.0, C1}}, 2.0},
     };
     for (const auto& c : cases) {
-        auto record = std::make_unique<CircuitDescription>();
-        for (const CircuitElement& row : c.rows) record->elements[static_cast<std::size_t>(record->element_count++)] = row;
+        const auto record = MakeRecord(c.rows);
         const Complex a = ComputeLadderA(*record, 1.0);
         EXPECT_EQ(a.re, c.re) << c.name;
     }

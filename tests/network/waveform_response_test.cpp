@@ -12,24 +12,20 @@
 #include "network/direct_dft.h"
 #include "network/element_type.h"
 #include "network/waveform_response.h"
+#include "records.h"
 #include "transform_test_inputs.h"
 
 namespace vesk {
 namespace {
 
+using testing::AddElement;
 using testing::MakeSignal;
 using testing::Signal;
 
 std::unique_ptr<CircuitDescription> Record(const std::vector<double>& samples, double sampling_period = 10.0) {
-    auto record = std::make_unique<CircuitDescription>();
-    std::copy(samples.begin(), samples.end(), record->samples.begin());
-    record->sample_count = static_cast<int>(samples.size());
+    auto record = testing::RecordWithSamples(samples);
     record->sampling_period = sampling_period;
     return record;
-}
-
-void AddElement(CircuitDescription& record, int type, double R, double L1 = 0.0, double C1 = 0.0) {
-    record.elements[static_cast<std::size_t>(record.element_count++)] = {type, R, L1, C1};
 }
 
 // The input spectrum, as the direct forward sum gives it.

@@ -14,6 +14,7 @@
 #include "picture_lines.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
@@ -21,6 +22,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
+using testing::AddElement;
 using testing::CurvePart;
 using testing::GridPart;
 using testing::HorizontalGridRows;
@@ -42,10 +44,6 @@ std::unique_ptr<CircuitDescription> SweepRecord(double y_max, double y_memori) {
     record->Y_max = y_max;
     record->Y_memori = y_memori;
     return record;
-}
-
-void AddElement(CircuitDescription& record, int type, double r) {
-    record.elements[static_cast<std::size_t>(record.element_count++)] = {type, r, 0.0, 0.0};
 }
 
 // Every point of the curve, start included, at row y.

@@ -14,8 +14,6 @@ std::vector<std::string>::const_iterator CurvePen(const std::vector<std::string>
 
 }  // namespace
 
-std::unique_ptr<CircuitDescription> MakeRecord() { return std::make_unique<CircuitDescription>(); }
-
 std::vector<std::string> GridPart(const Picture& picture) {
     const auto lines = ListPicture(picture);
     return {lines.begin(), CurvePen(lines)};

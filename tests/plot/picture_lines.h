@@ -1,17 +1,14 @@
 // Helpers that cut a recorded graph into the parts the tests look at.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "circuit/circuit_description.h"
 #include "plot/picture.h"
+// Graph tests make their records with the shared helpers.
+#include "records.h"
 
 namespace vesk::testing {
-
-// A fresh record on the heap (the record is large).
-std::unique_ptr<CircuitDescription> MakeRecord();
 
 // The listing up to, not including, the selection of the black curve pen.
 std::vector<std::string> GridPart(const Picture& picture);

@@ -15,6 +15,7 @@
 #include "picture_lines.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
+#include "records.h"
 
 namespace vesk {
 namespace {
@@ -31,10 +32,8 @@ testing::AnalysedGraph Draw(const CircuitDescription& record) { return testing::
 
 // An empty ladder (A = 1) with the given input waveform at 0.5 us.
 std::unique_ptr<CircuitDescription> WaveRecord(const std::vector<double>& samples) {
-    auto record = MakeRecord();
+    auto record = testing::RecordWithSamples(samples);
     record->sampling_period = 0.5;
-    record->sample_count = static_cast<int>(samples.size());
-    for (std::size_t n = 0; n < samples.size(); ++n) record->samples[n] = samples[n];
     return record;
 }
 

@@ -1,0 +1,17 @@
+// Text as tests look at it: whole files and lines.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vesk::testing {
+
+// The lines of `text` without their line feeds; a last line without one
+// counts too.
+std::vector<std::string> Lines(const std::string& text);
+
+// The bytes of the file at `path`; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace vesk::testing
