@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plot/axis.h"
+#include "plot/engineering_frame.h"
 #include "plot/layout.h"
 
 namespace vesk {
@@ -32,7 +34,26 @@ std::string Quantity(const char* name, double value, const char* unit = nullptr)
     return text;
 }
 
-bool InGrid(int x, int y) { return x >= kGridLeft && x <= kGridRight && y >= kGridTop && y <= kGridBottom; }
+bool InGrid(int x, int y) { return PixelBox{kGridLeft, kGridTop, kGridRight, kGridBottom}.Contains({x, y}); }
+
+// Columns without a point (-1) take the point of the nearest column that
+// has one, the left one when halfway.
+std::vector<int> FillFromNearest(const std::vector<int>& point_at) {
+    const int width = static_cast<int>(point_at.size());
+    std::vector<int> right_of(point_at.size(), -1);  // the first column with a point at or right of each
+    for (int c = width - 1, seen = -1; c >= 0; --c) {
+        if (point_at[static_cast<std::size_t>(c)] >= 0) seen = c;
+        right_of[static_cast<std::size_t>(c)] = seen;
+    }
+    std::vector<int> filled(point_at.size(), -1);
+    for (int c = 0, left = -1; c < width; ++c) {
+        if (point_at[static_cast<std::size_t>(c)] >= 0) left = c;
+        const int right = right_of[static_cast<std::size_t>(c)];
+        const int nearest = left >= 0 && (right < 0 || c - left <= right - c) ? left : right;
+        if (nearest >= 0) filled[static_cast<std::size_t>(c)] = point_at[static_cast<std::size_t>(nearest)];
+    }
+    return filled;
+}
 
 int SampleColumn(int n, int count) { return kGridLeft + static_cast<int>((kRecordSpan * n) / count); }
 
@@ -47,11 +68,40 @@ WaveformGraphValues KeepWaveformValues(const WaveformResponse& response) {
     return values;
 }
 
-std::optional<std::size_t> LevelGraphPointAt(std::size_t points, int x, int y) {
-    if (!InGrid(x, y)) return std::nullopt;
-    const auto b = static_cast<std::size_t>(x - kGridLeft);
-    if (b >= points) return std::nullopt;
-    return b;
+std::optional<std::size_t> PointColumns::PointAt(int x, int y) const {
+    if (!area.Contains({x, y})) return std::nullopt;
+    const int point = point_at[static_cast<std::size_t>(x - area.left)];
+    if (point < 0) return std::nullopt;
+    return static_cast<std::size_t>(point);
+}
+
+PointColumns FrequencyPointColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
+    const std::size_t points = analysis.frequencies.size();
+    PointColumns columns;
+    if (IsDescribedLevelGraph(analysis, view)) {
+        columns.area = {kGridLeft, kGridTop, kGridRight, kGridBottom};
+        columns.point_at.resize(static_cast<std::size_t>(kGridRight - kGridLeft + 1));
+        for (std::size_t b = 0; b < columns.point_at.size(); ++b) {
+            columns.point_at[b] = b < points ? static_cast<int>(b) : -1;
+        }
+        return columns;
+    }
+    // The engineering frame, laid out as DrawFrequencyView lays it out.
+    const int panels = view == FrequencyView::kBode || view == FrequencyView::kImpedance ? 2 : 1;
+    const PixelBox top = PanelArea(0, panels);
+    columns.area = {top.left, top.top, top.right, PanelArea(panels - 1, panels).bottom};
+    const int width = top.right - top.left + 1;
+    const Axis axis = MakeFrequencyAxis(analysis.ends, analysis.scale, width);
+    const std::vector<std::optional<int>> drawn_at = FrequencyColumns(axis, analysis.frequencies);
+    // Each column takes the first point drawn in it.
+    std::vector<int> point_at(static_cast<std::size_t>(width), -1);
+    for (std::size_t b = 0; b < points; ++b) {
+        if (!drawn_at[b] || *drawn_at[b] < top.left || *drawn_at[b] > top.right) continue;
+        int& first = point_at[static_cast<std::size_t>(*drawn_at[b] - top.left)];
+        if (first < 0) first = static_cast<int>(b);
+    }
+    columns.point_at = FillFromNearest(point_at);
+    return columns;
 }
 
 std::optional<int> WaveformSampleAt(int count, int x, int y) {
@@ -102,8 +152,7 @@ std::optional<std::string> ReadoutAt(const GraphValues& values, int x, int y) {
         return WaveformReadout(*wave, *n);
     }
     const auto& frequency = std::get<FrequencyGraphValues>(values);
-    if (!IsDescribedLevelGraph(frequency.analysis, frequency.view)) return std::nullopt;
-    const auto b = LevelGraphPointAt(frequency.analysis.levels.size(), x, y);
+    const auto b = frequency.columns.PointAt(x, y);
     if (!b) return std::nullopt;
     return FrequencyReadout(frequency, *b);
 }

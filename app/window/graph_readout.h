@@ -12,12 +12,29 @@
 #include "analysis/frequency_analysis.h"
 #include "analysis/waveform_analysis.h"
 #include "plot/frequency_views.h"
+#include "plot/pixel_geometry.h"
 
 namespace vesk {
+
+// The sweep point that a frequency graph shows at each pixel column of its
+// plot area.
+struct PointColumns {
+    PixelBox area;                // the plot area (or areas, one above the other)
+    std::vector<int> point_at;    // from area.left on: the point drawn nearest, -1 for none
+
+    // The sweep point for picture point (x, y); nothing outside the area.
+    std::optional<std::size_t> PointAt(int x, int y) const;
+};
+
+// The columns as the view draws them: x = 50 + b in the described level
+// graph; the frequency axis of the engineering frame in the others, where a
+// column between points shows the nearest one (the first of equals).
+PointColumns FrequencyPointColumns(const FrequencyAnalysis& analysis, FrequencyView view);
 
 struct FrequencyGraphValues {
     FrequencyAnalysis analysis;
     FrequencyView view = FrequencyView::kLevel;
+    PointColumns columns;
 };
 
 // Copies, since the response points into the record and the workspace,
@@ -31,10 +48,6 @@ struct WaveformGraphValues {
 using GraphValues = std::variant<FrequencyGraphValues, WaveformGraphValues>;
 
 WaveformGraphValues KeepWaveformValues(const WaveformResponse& response);
-
-// The sweep point drawn at picture column x of the described level graph
-// (x = 50 + b), or nothing outside its plot area.
-std::optional<std::size_t> LevelGraphPointAt(std::size_t points, int x, int y);
 
 // The sample of `count` whose column 50 + (1000 * n) / count lies nearest to
 // picture column x (the first of equals), or nothing outside the panels.

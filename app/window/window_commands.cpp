@@ -21,7 +21,9 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
     }
     const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}};
     Picture picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); });
-    return ShownGraph{std::move(picture), FrequencyGraphValues{std::move(analysis.value()), choices.view}};
+    PointColumns columns = FrequencyPointColumns(analysis.value(), choices.view);
+    return ShownGraph{std::move(picture),
+                      FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
 }
 
 std::optional<ShownGraph> DrawWaveform(AnalysisState& state, const MessageSink& show) {

@@ -169,8 +169,9 @@ TEST_P(FollowSaveTest, ASaveDrawsTheFileAgainOnce) {
     EXPECT_NE(ShownPicture(), before);
     EXPECT_THAT(user_.messages, IsEmpty());
 
-    // Still following: the next save draws again.
-    SaveByRename(path, kWave);
+    // Still following the file that now has the name: a write in place,
+    // which the folder does not see, draws again.
+    SaveInPlace(path, kWave);
     ASSERT_TRUE(WaitUntil([&] { return shown.count() > 1; }));
     EXPECT_EQ(ShownPicture(), before);
 }

@@ -23,6 +23,8 @@
 #include "app/window/graph_readout.h"
 #include "app/window/graph_view.h"
 #include "circuit/circuit_reader.h"
+#include "plot/axis.h"
+#include "plot/engineering_frame.h"
 #include "plot/frequency_views.h"
 #include "plot/recording_canvas.h"
 #include "window_fixture.h"
@@ -50,7 +52,11 @@ class LevelColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(LevelColumnTest, ColumnFiftyPlusBIsSweepPointB) {
     const ColumnCase c = GetParam();
-    const auto b = LevelGraphPointAt(static_cast<std::size_t>(c.count), c.x, c.y);
+    FrequencyAnalysis analysis;
+    analysis.record_sweep = true;
+    analysis.frequencies.resize(static_cast<std::size_t>(c.count));
+    const PointColumns columns = FrequencyPointColumns(analysis, FrequencyView::kLevel);
+    const auto b = columns.PointAt(c.x, c.y);
     EXPECT_EQ(b ? std::optional<int>(static_cast<int>(*b)) : std::nullopt, c.expected);
 }
 
@@ -59,6 +65,45 @@ INSTANTIATE_TEST_SUITE_P(Columns, LevelColumnTest,
                                            ColumnCase{1001, 1050, 400, 1000}, ColumnCase{1001, 49, 400, {}},
                                            ColumnCase{1001, 1051, 400, {}}, ColumnCase{1001, 500, 49, {}},
                                            ColumnCase{1001, 500, 751, {}}, ColumnCase{1001, 500, 750, 450}));
+
+// The engineering frame: each point at the column the frequency axis gives
+// it, the columns between showing the nearest point; both panels and the
+// gap between them belong to the plot area.
+TEST(FrequencyViewColumns, EachColumnShowsTheNearestPoint) {
+    for (const FrequencyView view : {FrequencyView::kLevel, FrequencyView::kBode, FrequencyView::kDelay,
+                                     FrequencyView::kImpedance}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        FrequencyAnalysis analysis;  // not the record's sweep: the engineering frame
+        analysis.ends = {0.0, 1000.0};
+        analysis.frequencies = {0.0, 250.0, 1000.0};
+        const int panels = view == FrequencyView::kBode || view == FrequencyView::kImpedance ? 2 : 1;
+        const PixelBox top = PanelArea(0, panels);
+        const PixelBox bottom = PanelArea(panels - 1, panels);
+        const Axis axis = MakeFrequencyAxis(analysis.ends, analysis.scale, top.right - top.left + 1);
+        std::vector<int> drawn;
+        for (const double f : analysis.frequencies) drawn.push_back(*FrequencyColumn(axis, f));
+        ASSERT_EQ(drawn.front(), top.left);
+        ASSERT_EQ(drawn.back(), top.right);
+
+        const PointColumns columns = FrequencyPointColumns(analysis, view);
+        const int y = (top.top + bottom.bottom) / 2;
+        const auto point = [&](int x, int at_y) {
+            const auto b = columns.PointAt(x, at_y);
+            return b ? static_cast<int>(*b) : -1;
+        };
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(point(drawn[static_cast<std::size_t>(b)], y), b);
+        const int halfway = (drawn[0] + drawn[1]) / 2;
+        EXPECT_EQ(point(halfway, y), 0) << "halfway or nearer the left point";
+        EXPECT_EQ(point(halfway + 1, y), 1);
+        EXPECT_EQ(point(drawn[1] + 1, y), 1);
+        EXPECT_EQ(point(drawn[2] - 1, y), 2);
+        EXPECT_EQ(point(top.left - 1, y), -1);
+        EXPECT_EQ(point(top.right + 1, y), -1);
+        EXPECT_EQ(point(500, top.top - 1), -1);
+        EXPECT_EQ(point(500, bottom.bottom), 1);
+        EXPECT_EQ(point(500, bottom.bottom + 1), -1);
+    }
+}
 
 class WaveformColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
@@ -142,6 +187,31 @@ TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
         EXPECT_NE(Readout(), "");
         QTest::mouseMove(dialog_.get(), dialog_->waveformButton()->geometry().center());
         EXPECT_EQ(Readout(), "");
+    }
+}
+
+TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
+    auto record = std::make_unique<CircuitDescription>();
+    ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
+    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = false, .chain = true});
+    ASSERT_FALSE(analysis.refused());
+    const FrequencyAnalysis& a = analysis.value();
+    RunWith(dialog_->frequencyButton(), kExample);
+    QComboBox* views = dialog_->graphControls()->viewChooser();
+    views->setFocus();
+    QTest::keyClick(views, Qt::Key_Down);  // level, then bode
+    ASSERT_EQ(dialog_->graphControls()->Choices().view, FrequencyView::kBode);
+
+    const PixelBox top = PanelArea(0, 2);
+    const Axis axis = MakeFrequencyAxis(a.ends, a.scale, top.right - top.left + 1);
+    for (const std::size_t b : {std::size_t{0}, std::size_t{300}, std::size_t{1000}}) {
+        SCOPED_TRACE(b);
+        PointAt(*FrequencyColumn(axis, a.frequencies[b]), 600);  // in the phase panel
+        const std::vector<double> numbers = NumbersOf(Readout());
+        ASSERT_EQ(numbers.size(), 3u) << Readout().toStdString();
+        ExpectShown(numbers[0], a.frequencies[b]);
+        ExpectShown(numbers[1], -a.levels[b]);
+        ExpectShown(numbers[2], a.phase_deg[b]);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -24,12 +26,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/window/about_dlg.h"
+#include "app/window/show_message.h"
 #include "circuit/messages.h"
 #include "plot/layout.h"
+#include "records.h"
 #include "window_fixture.h"
 
 namespace vesk {
@@ -40,24 +43,13 @@ using testing::ExpectedFrequencyPicture;
 using testing::ExpectedWaveformPicture;
 using testing::kExample;
 using testing::kLadder;
+using testing::SameRecord;
 using testing::Samples;
 using testing::WindowTest;
 
 const std::string kOdd(messages::kOddSampleCount);
 const std::string kNoData(messages::kNoWaveformData);
 const std::string kNoPeriod(messages::kNoSamplingPeriod);
-
-// Whether two records hold the same values, every row and sample included.
-bool SameRecord(const CircuitDescription& a, const CircuitDescription& b) {
-    const auto settings = [](const CircuitDescription& r) {
-        return std::tuple(r.f_min, r.f_max, r.Y_max, r.Y_memori, r.gain_hosei, r.sampling_period,
-                          r.element_count, r.sample_count);
-    };
-    const auto row = [](const CircuitElement& e) { return std::tuple(e.type, e.R, e.L1, e.C1); };
-    return settings(a) == settings(b) && a.samples == b.samples &&
-           std::equal(a.elements.begin(), a.elements.end(), b.elements.begin(),
-                      [&](const auto& x, const auto& y) { return row(x) == row(y); });
-}
 
 // ---------------------------------------------------------------- the window
 
@@ -365,6 +357,34 @@ TEST_F(WindowTest, SavesTheShownGraphAsPngOrSvg) {
     ASSERT_EQ(user_.messages.size(), 1u);
     EXPECT_FALSE(user_.messages[0].empty());
     EXPECT_TRUE(dialog_->isVisible());
+}
+
+// ---------------------------------------------------------------- message box
+
+// A malformed line quoted in a message wraps inside the box instead of
+// running past its edge; short messages stay as they are.
+TEST_F(WindowTest, LongMessageLinesWrapInsideTheBox) {
+    const std::string long_line = "error : " + std::string(240, 'x') + "=" + std::string(5, 'y') + "\n";
+    for (const std::string& text : {long_line, std::string("file open error")}) {
+        SCOPED_TRACE(text.size());
+        WhileModal([&] { ShowMessage(dialog_.get(), text); },
+                   [&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       ASSERT_NE(box, nullptr);
+                       auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                       ASSERT_NE(label, nullptr);
+                       const QString shown = label->text();
+                       EXPECT_EQ(QString(shown).remove('\n'), QString::fromStdString(text).remove('\n'));
+                       const QStringList lines = shown.split('\n');
+                       EXPECT_EQ(lines.size() > 2, text.size() > 100);
+                       for (const QString& line : lines) {
+                           EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                               << line.toStdString();
+                       }
+                       EXPECT_LE(box->width(), box->screen()->availableGeometry().width());
+                       box->accept();
+                   });
+    }
 }
 
 }  // namespace
