@@ -49,7 +49,9 @@ std::vector<Pixel> RunPixels(int x0, int y0, int x1, int y1, int width, int heig
     return pixels;
 }
 
-std::string Describe(const std::vector<Pixel>& pixels) {
+// The pixels as a set, in reading order.
+std::string Describe(std::vector<Pixel> pixels) {
+    std::sort(pixels.begin(), pixels.end());
     std::ostringstream text;
     for (const Pixel& p : pixels) text << '(' << p.x << ", " << p.y << ") ";
     return text.str();

@@ -10,21 +10,9 @@
 #include <vector>
 
 #include "plot/canvas.h"
+#include "reference_line.h"
 
 namespace vesk::testing {
-
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    friend auto operator<=>(const Pixel&, const Pixel&) = default;
-};
-
-// The pixels of LineTo from (x0, y0) to (x1, y1) inside [0, width) x
-// [0, height), sorted: for each major coordinate from the start's up to, not
-// including, the end's, the minor coordinate nearest to the exact line, a
-// tie going to the smaller one. Computed point by point from the line's
-// equation, with no running error term.
-std::vector<Pixel> ReferenceLinePixels(int x0, int y0, int x1, int y1, int width, int height);
 
 // The width and height of the cell that TextOut fills for a text.
 using TextCellSize = std::function<std::pair<int, int>(std::string_view utf8)>;

@@ -17,7 +17,7 @@
 namespace vesk {
 namespace {
 
-using testing::LineToPixels;
+using testing::ReferenceLinePixels;
 using testing::LitPixels;
 using testing::Pixel;
 
@@ -27,7 +27,7 @@ bool Inside(const Pixel& p, const PixelBox& box) { return box.Contains({p.x, p.y
 
 std::optional<LitSpan> ReferenceSpan(PixelPoint from, PixelPoint to, const PixelBox& box) {
     std::vector<Pixel> inside;
-    for (const Pixel& p : LineToPixels(from, to)) {
+    for (const Pixel& p : ReferenceLinePixels(from.x, from.y, to.x, to.y)) {
         if (Inside(p, box)) inside.push_back(p);
     }
     if (inside.empty()) return std::nullopt;

@@ -1,6 +1,5 @@
-// A plain reference for the pixels that lines light, written from the
-// platform's LineTo rule with no running error term, for tests of the code
-// that thins and clips curves.
+// The pixels a picture's lines light, by the reference LineTo rule, for tests
+// of the code that thins and clips curves.
 #pragma once
 
 #include <compare>
@@ -10,20 +9,9 @@
 
 #include "plot/canvas.h"
 #include "plot/pixel_geometry.h"
+#include "reference_line.h"
 
 namespace vesk::testing {
-
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    friend auto operator<=>(const Pixel&, const Pixel&) = default;
-};
-
-// The pixels of LineTo from `from` to `to`, in the order the line passes
-// them: one for each major coordinate from the start's up to, not including,
-// the end's (x is major when the moves are equal), the minor coordinate
-// nearest to the exact line, a tie going to the smaller one.
-std::vector<Pixel> LineToPixels(PixelPoint from, PixelPoint to);
 
 // A canvas that only keeps the set of pixels its lines light, anywhere.
 class LitPixels final : public Canvas {
