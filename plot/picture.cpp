@@ -7,29 +7,33 @@ std::string ColorText(Color c) {
     return std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b);
 }
 
-std::string PointText(std::int32_t x, std::int32_t y) { return std::to_string(x) + ' ' + std::to_string(y); }
+std::string PointText(int x, int y) { return std::to_string(x) + ' ' + std::to_string(y); }
 
-std::string DescribeOp(const Picture& picture, const DrawOp& op) {
-    switch (op.kind) {
-        case DrawOpKind::kSelectPen:
-            return "pen " + ColorText(op.color);
-        case DrawOpKind::kSelectBrush:
-            return "brush " + ColorText(op.color);
-        case DrawOpKind::kRectangle:
-            return "rectangle " + PointText(op.x, op.y) + ' ' + PointText(op.x2, op.y2);
-        case DrawOpKind::kSetTextColor:
-            return "text-color " + ColorText(op.color);
-        case DrawOpKind::kSetBkColor:
-            return "bk-color " + ColorText(op.color);
-        case DrawOpKind::kMoveTo:
-            return "move " + PointText(op.x, op.y);
-        case DrawOpKind::kLineTo:
-            return "line " + PointText(op.x, op.y);
-        case DrawOpKind::kTextOut:
-            return "text " + PointText(op.x, op.y) + " \"" + std::string(picture.TextOf(op)) + '"';
+// A canvas that writes each operation as one readable line.
+class ListingCanvas final : public Canvas {
+public:
+    ListingCanvas(const Picture& picture, std::vector<std::string>& lines) : picture_(picture), lines_(lines) {}
+
+    int width() const override { return picture_.width; }
+    int height() const override { return picture_.height; }
+
+    void SelectPen(Color color) override { lines_.push_back("pen " + ColorText(color)); }
+    void SelectBrush(Color color) override { lines_.push_back("brush " + ColorText(color)); }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+        lines_.push_back("rectangle " + PointText(x1, y1) + ' ' + PointText(x2, y2));
     }
-    return "unknown";
-}
+    void SetTextColor(Color color) override { lines_.push_back("text-color " + ColorText(color)); }
+    void SetBkColor(Color color) override { lines_.push_back("bk-color " + ColorText(color)); }
+    void MoveTo(int x, int y) override { lines_.push_back("move " + PointText(x, y)); }
+    void LineTo(int x, int y) override { lines_.push_back("line " + PointText(x, y)); }
+    void TextOut(int x, int y, std::string_view utf8) override {
+        lines_.push_back("text " + PointText(x, y) + " \"" + std::string(utf8) + '"');
+    }
+
+private:
+    const Picture& picture_;
+    std::vector<std::string>& lines_;
+};
 
 }  // namespace
 
@@ -67,7 +71,8 @@ void ReplayPicture(const Picture& picture, Canvas& canvas) {
 std::vector<std::string> ListPicture(const Picture& picture) {
     std::vector<std::string> lines;
     lines.reserve(picture.ops.size());
-    for (const DrawOp& op : picture.ops) lines.push_back(DescribeOp(picture, op));
+    ListingCanvas canvas(picture, lines);
+    ReplayPicture(picture, canvas);
     return lines;
 }
 

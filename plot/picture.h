@@ -55,7 +55,8 @@ struct Picture {
 void ReplayPicture(const Picture& picture, Canvas& canvas);
 
 // One readable line per operation ("pen 192 192 192", "move 50 50",
-// "line 50 750", "text 40 770 \"0.0\"", ...), for tests and diagnostics.
+// "line 50 750", "text 40 770 \"0.0\"", ...), for tests and diagnostics: the
+// picture replayed onto a canvas that writes each call it gets as a line.
 std::vector<std::string> ListPicture(const Picture& picture);
 
 }  // namespace vesk
