@@ -41,7 +41,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, LineStyle
       height_(height),
       line_style_(line_style),
       mapping_(mapping),
-      pen_(LinePen(kBlack)) {
+      pen_(LinePen(kBlack)),
+      device_width_(mapping.Scaled(width)),
+      device_height_(mapping.Scaled(height)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(MappedFont(mapping_));
     painter_.setBrush(Qt::NoBrush);
@@ -101,6 +103,8 @@ void PainterCanvas::MoveTo(int x, int y) {
     Flush();
     current_x_ = x;
     current_y_ = y;
+    device_x_ = mapping_.Scaled(x);
+    device_y_ = mapping_.Scaled(y);
     polyline_.clear();
 }
 
@@ -108,11 +112,13 @@ void PainterCanvas::LineTo(int x, int y) {
     if (line_style_ == LineStyle::kPixels) {
         // Rasterised in device pixels from the picture's mapped corner,
         // clipped to the picture's mapped size.
-        ForEachLineRun(mapping_.Scaled(current_x_), mapping_.Scaled(current_y_), mapping_.Scaled(x),
-                       mapping_.Scaled(y), mapping_.Scaled(width_), mapping_.Scaled(height_),
-                       [this](const PixelRun& run) {
-                           runs_.emplace_back(mapping_.left + run.x, mapping_.top + run.y, run.width, run.height);
-                       });
+        const int to_x = mapping_.Scaled(x);
+        const int to_y = mapping_.Scaled(y);
+        ForEachLineRun(device_x_, device_y_, to_x, to_y, device_width_, device_height_, [this](const PixelRun& run) {
+            runs_.emplace_back(mapping_.left + run.x, mapping_.top + run.y, run.width, run.height);
+        });
+        device_x_ = to_x;
+        device_y_ = to_y;
         if (runs_.size() >= kRunBatch) Flush();
     } else {
         if (polyline_.isEmpty()) polyline_ << Point(current_x_, current_y_);

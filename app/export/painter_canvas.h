@@ -76,9 +76,15 @@ private:
     QColor brush_ = Qt::white;
     QColor text_color_ = Qt::black;
     QColor background_ = Qt::white;
-    // The platform starts at the origin.
+    // The platform starts at the origin. The current position in the
+    // picture, and scaled onto the device (kPixels).
     int current_x_ = 0;
     int current_y_ = 0;
+    int device_x_ = 0;
+    int device_y_ = 0;
+    // The picture's size on the device: lines are clipped to it.
+    int device_width_;
+    int device_height_;
     // Lines waiting to be drawn, all at once: a long curve costs one call of
     // the painter, not one per point. kPixels: their pixel runs; kStrokes:
     // the polyline from the last move.

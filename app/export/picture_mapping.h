@@ -17,11 +17,14 @@ struct PictureMapping {
     int top = 0;         // the device row of the picture's row 0
 
     // round(scale * c), halves away from zero; exactly c at scale 1. Kept
-    // within +-2^30 so that a sum of two stays an int.
+    // within +-2^30 so that a sum of two stays an int. (Truncating v +- 0.5
+    // rounds as std::round does at a fraction of its cost, which counts for
+    // the 200000 lines of the largest picture.)
     int Scaled(int c) const {
         if (scale == 1.0) return c;
         constexpr double kLimit = 1 << 30;
-        return static_cast<int>(std::clamp(std::round(scale * c), -kLimit, kLimit));
+        const double v = std::clamp(scale * c, -kLimit, kLimit);
+        return static_cast<int>(v < 0.0 ? v - 0.5 : v + 0.5);
     }
     int DeviceX(int x) const { return left + Scaled(x); }
     int DeviceY(int y) const { return top + Scaled(y); }
