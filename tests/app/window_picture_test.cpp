@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <string>
 #include <vector>
@@ -223,6 +224,19 @@ TEST(FittedPicture, HighDensityScreensGetOneDevicePixelLines) {
     EXPECT_EQ(image.pixelColor(1200, 1501), kWhite);
     EXPECT_EQ(image.pixelColor(1200, 1499), kWhite);
     EXPECT_EQ(image.pixelColor(2 * kPictureWidth - 1, 2 * kPictureHeight - 1), kWhite);
+}
+
+// The offscreen screen is smaller than the designed window; the window
+// shows, so its frame is known.
+TEST_F(WindowPicture, PlacedOnItsScreenTheWindowAndItsFrameFitTheWorkArea) {
+    const QRect available = dialog_->screen()->availableGeometry();
+    ASSERT_LT(available.height(), dialog_->DesignedSize().height());
+    ASSERT_LT(available.width(), dialog_->DesignedSize().width());
+    dialog_->PlaceOnScreen();
+    const QRect frame = dialog_->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                           << frame.height();
+    EXPECT_EQ(frame.size(), available.size()) << "shrunk just enough";
 }
 
 TEST_F(WindowPicture, TheMinimumSizeKeepsBothButtonsWhole) {
