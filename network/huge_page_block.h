@@ -4,7 +4,7 @@
 // pages the megabytes these arrays span take longer to map than the
 // transforms take to run. A large block is therefore aligned to 2 MB and
 // offered to the kernel for transparent huge pages; where the kernel
-// declines, it is ordinary memory.
+// declines, it is ordinary memory. A small block is aligned to a cache line.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,6 @@ public:
 
 private:
     std::byte* base_ = nullptr;
-    std::size_t size_ = 0;
 };
 
 }  // namespace vesk
