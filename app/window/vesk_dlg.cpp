@@ -199,19 +199,18 @@ void CVeskDlg::PlaceOnScreen() {
     const bool frame_known = isVisible() && window != nullptr && !window->frameMargins().isNull();
     const QMargins frame = frame_known ? window->frameMargins() : kTypicalFrame;
     setGeometry(PlaceWindow(DesignedSize(), minimumSize(), display->availableGeometry(), frame));
-    m_placedWithRealFrame = frame_known;
+    m_placeAgainWithRealFrame = !frame_known;
 }
 
 void CVeskDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window manager tells the frame's size only once the window is up;
     // place it again if the typical frame was wrong.
-    if (m_placedWithRealFrame) return;
+    if (!std::exchange(m_placeAgainWithRealFrame, false)) return;
     QTimer::singleShot(300, this, [this] {
         const QWindow* window = windowHandle();
         if (!isVisible() || window == nullptr || window->frameMargins().isNull() || screen() == nullptr) return;
         if (!screen()->availableGeometry().contains(frameGeometry())) PlaceOnScreen();
-        m_placedWithRealFrame = true;
     });
 }
 

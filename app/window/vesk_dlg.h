@@ -113,7 +113,7 @@ private:
     bool m_busy = false;
     bool m_reloadPending = false;
     bool m_redrawPending = false;
-    bool m_placedWithRealFrame = false;
+    bool m_placeAgainWithRealFrame = false;  // placed before the frame was known
 
     QWidget* m_controlRow = nullptr;
     QPushButton* m_frequencyButton = nullptr;
