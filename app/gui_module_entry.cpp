@@ -11,7 +11,7 @@
 namespace vesk {
 namespace {
 
-int RunWithPictures(const char* program, const std::function<int(const PictureWriter&)>& command) {
+std::string ExportWithFonts(const char* program, const Picture& picture, const std::string& path) {
     InstallQuietMessageHandler();
     // Pictures need fonts, hence a GUI application, but never a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -19,10 +19,10 @@ int RunWithPictures(const char* program, const std::function<int(const PictureWr
     int argc = 1;
     char* argv[] = {const_cast<char*>(program), nullptr};
     QGuiApplication application(argc, argv);
-    return command(&ExportPicture);
+    return ExportPicture(picture, path);
 }
 
-constexpr GuiModule kModule{&RunWindow, &RunWithPictures};
+constexpr GuiModule kModule{&RunWindow, &ExportWithFonts};
 
 }  // namespace
 }  // namespace vesk

@@ -35,16 +35,22 @@ int main(int argc, char* argv[]) {
         default:
             break;
     }
-    if (!command.NeedsGui()) return vesk::ExecuteCommand(command, nullptr);
-
-    std::string error;
-    const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
-    if (gui == nullptr) {
-        std::fprintf(stderr, "vesk: %s\n", error.c_str());
-        return command.kind == vesk::CommandKind::kWindow ? vesk::kExitUsage : vesk::kExitInputRefused;
-    }
     const char* program = argc > 0 ? argv[0] : "vesk";
-    if (command.kind == vesk::CommandKind::kWindow) return gui->run_window(program, command.file);
-    return gui->run_with_pictures(
-        program, [&](const vesk::PictureWriter& write_picture) { return vesk::ExecuteCommand(command, write_picture); });
+    if (command.kind == vesk::CommandKind::kWindow) {
+        std::string error;
+        const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
+        if (gui == nullptr) {
+            std::fprintf(stderr, "vesk: %s\n", error.c_str());
+            return vesk::kExitUsage;
+        }
+        return gui->run_window(program, command.file);
+    }
+    // A picture is analysed and recorded like everything else; Qt's GUI
+    // libraries are loaded only to write it, once the rest is done.
+    const auto write_picture = [program](const vesk::Picture& picture, const std::string& path) {
+        std::string error;
+        const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
+        return gui == nullptr ? error : gui->export_picture(program, picture, path);
+    };
+    return vesk::ExecuteCommand(command, write_picture);
 }

@@ -28,9 +28,6 @@ struct CommandLine {
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;
-
-    // The window, or a picture to draw: both need Qt's GUI libraries.
-    bool NeedsGui() const { return kind == CommandKind::kWindow || !image.empty(); }
 };
 
 struct ParsedCommandLine {

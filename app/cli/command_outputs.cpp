@@ -3,8 +3,17 @@
 
 namespace vesk {
 
-int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, const Picture& picture,
-                          const PictureWriter& write_picture) {
+namespace {
+
+int Reported(const std::string& failure) {
+    if (failure.empty()) return kExitSuccess;
+    ReportError(failure);
+    return kExitInputRefused;
+}
+
+}  // namespace
+
+int WriteTextOutputs(const CommandLine& command, const TextOutputs& texts) {
     const bool only_data = command.image.empty() && command.touchstone.empty();
     const std::string csv_path = command.csv.empty() && only_data ? "-" : command.csv;
     std::string failure;
@@ -16,10 +25,18 @@ int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, 
     if (failure.empty() && !command.touchstone.empty()) {
         failure = WriteOutputFile(command.touchstone, texts.make_touchstone());
     }
-    if (failure.empty() && !command.image.empty()) failure = write_picture(picture, command.image);
-    if (failure.empty()) return kExitSuccess;
-    ReportError(failure);
-    return kExitInputRefused;
+    return Reported(failure);
+}
+
+int WritePictureOutput(const CommandLine& command, const Picture& picture, const PictureWriter& write_picture) {
+    if (command.image.empty()) return kExitSuccess;
+    return Reported(write_picture(picture, command.image));
+}
+
+int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, const Picture& picture,
+                          const PictureWriter& write_picture) {
+    const int status = WriteTextOutputs(command, texts);
+    return status != kExitSuccess ? status : WritePictureOutput(command, picture, write_picture);
 }
 
 }  // namespace vesk

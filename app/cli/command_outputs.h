@@ -16,10 +16,15 @@ struct TextOutputs {
     std::function<std::string()> make_touchstone;  // freq only
 };
 
-// Writes what a freq or wave command asks for, each file whole or not at
-// all: the CSV (to standard output when no other output is asked for), the
-// Touchstone file, then the picture. Returns the exit status; a failure is
-// reported.
+// Writes the texts a freq or wave command asks for, each file whole or not
+// at all: the CSV (to standard output when no other output is asked for),
+// then the Touchstone file. Returns the exit status; a failure is reported.
+int WriteTextOutputs(const CommandLine& command, const TextOutputs& texts);
+
+// Writes the picture of -o, if asked for; returns the exit status as above.
+int WritePictureOutput(const CommandLine& command, const Picture& picture, const PictureWriter& write_picture);
+
+// Both, texts first.
 int WriteRequestedOutputs(const CommandLine& command, const TextOutputs& texts, const Picture& picture,
                           const PictureWriter& write_picture);
 

@@ -3,7 +3,6 @@
 // start would more than double the time of each headless command.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "app/cli/commands.h"
@@ -15,10 +14,10 @@ struct GuiModule {
     // it is closed. `program` is the program's name for Qt; Qt sees no other
     // argument.
     int (*run_window)(const char* program, const std::string& file);
-    // Runs a headless command that draws a picture: it needs fonts, hence a
-    // GUI application object, but no display. `command` gets the writer of
-    // PNG and SVG files.
-    int (*run_with_pictures)(const char* program, const std::function<int(const PictureWriter&)>& command);
+    // Writes a recorded picture as PNG or SVG, whole or not at all, with a
+    // GUI application object made for it (fonts), but no display. Returns an
+    // empty string when written, otherwise a message ready to show.
+    std::string (*export_picture)(const char* program, const Picture& picture, const std::string& path);
 };
 
 // Loads the library next to the program (in the build tree) or in its

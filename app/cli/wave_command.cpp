@@ -30,16 +30,21 @@ void WriteWaveformCsv(const WaveformResponse& response, OutputFile& file) {
 }  // namespace
 
 int RunWaveCommand(const CommandLine& command, const PictureWriter& write_picture) {
-    const auto record = std::make_unique<CircuitDescription>();
-    TransformWorkspace workspace;
-    const auto response = ReadAndAnalyseWaveform(command.file, *record, workspace, ReportError);
-    if (response.refused()) return kExitInputRefused;
     Picture picture;
-    if (!command.image.empty()) {
-        picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
+    {
+        // The record and the transforms are let go before the picture is
+        // written: the picture needs fonts, and the memory is better theirs.
+        const auto record = std::make_unique<CircuitDescription>();
+        const auto workspace = std::make_unique<TransformWorkspace>();
+        const auto response = ReadAndAnalyseWaveform(command.file, *record, *workspace, ReportError);
+        if (response.refused()) return kExitInputRefused;
+        if (!command.image.empty()) {
+            picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
+        }
+        const auto csv = [&](OutputFile& out) { WriteWaveformCsv(response.value(), out); };
+        if (const int status = WriteTextOutputs(command, {csv, {}}); status != kExitSuccess) return status;
     }
-    const auto csv = [&](OutputFile& out) { WriteWaveformCsv(response.value(), out); };
-    return WriteRequestedOutputs(command, {csv, {}}, picture, write_picture);
+    return WritePictureOutput(command, picture, write_picture);
 }
 
 }  // namespace vesk
