@@ -15,15 +15,18 @@ std::size_t RoundUp(std::size_t value, std::size_t step) { return (value + step 
 
 }  // namespace
 
-HugePageBlock::HugePageBlock(std::size_t bytes) {
+void* AllocateForHugePages(std::size_t bytes) {
     // A small block keeps ordinary pages: a huge page would map 2 MB for it.
     const std::size_t alignment = bytes < kHugePage ? kCacheLine : kHugePage;
     // aligned_alloc takes sizes that are a multiple of the alignment.
     const std::size_t size = RoundUp(bytes == 0 ? 1 : bytes, alignment);
-    base_ = static_cast<std::byte*>(std::aligned_alloc(alignment, size));
-    if (base_ == nullptr) throw std::bad_alloc();
-    if (alignment == kHugePage) ::madvise(base_, size, MADV_HUGEPAGE);  // a hint: refused, it leaves ordinary pages
+    void* block = std::aligned_alloc(alignment, size);
+    if (block == nullptr) throw std::bad_alloc();
+    if (alignment == kHugePage) ::madvise(block, size, MADV_HUGEPAGE);  // a hint: refused, it leaves ordinary pages
+    return block;
 }
+
+HugePageBlock::HugePageBlock(std::size_t bytes) : base_(static_cast<std::byte*>(AllocateForHugePages(bytes))) {}
 
 HugePageBlock::~HugePageBlock() { std::free(base_); }
 

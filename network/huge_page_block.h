@@ -8,11 +8,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <type_traits>
 
 namespace vesk {
+
+// `bytes` of memory as HugePageBlock takes it (2 MB-aligned and offered for
+// huge pages when large); throws std::bad_alloc. Free it with std::free.
+void* AllocateForHugePages(std::size_t bytes);
+
+// A standard allocator over AllocateForHugePages, for containers that grow
+// to megabytes (a recorded picture's operations).
+template <class T>
+struct HugePageAllocator {
+    using value_type = T;
+    HugePageAllocator() = default;
+    template <class U>
+    HugePageAllocator(const HugePageAllocator<U>&) {}  // NOLINT: conversions are what allocators do
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateForHugePages(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <class U>
+    friend bool operator==(const HugePageAllocator&, const HugePageAllocator<U>&) {
+        return true;
+    }
+};
 
 class HugePageBlock {
 public:

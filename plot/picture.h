@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/huge_page_block.h"
 #include "plot/canvas.h"
 #include "plot/layout.h"
 
@@ -42,7 +43,10 @@ struct DrawOp {
 struct Picture {
     int width = kPictureWidth;
     int height = kPictureHeight;
-    std::vector<DrawOp> ops;
+    // A long curve records megabytes of operations: they go on huge pages
+    // where the kernel gives them, since first touching 4 KB pages costs more
+    // than recording.
+    std::vector<DrawOp, HugePageAllocator<DrawOp>> ops;
     std::string texts;  // the texts of all TextOut operations, one after the other
 
     std::string_view TextOf(const DrawOp& op) const {
