@@ -65,14 +65,19 @@ Complex ComputeLadderA(const CircuitDescription& record, double f) {
         const ChainMatrix m = ComputeElementMatrix(record.elements[static_cast<std::size_t>(i)], f);
         p = {SumOfProducts(p.A, m.A, p.B, m.C), SumOfProducts(p.A, m.B, p.B, m.D)};
     }
+    return WithOpenOrShortSections(record, f, p.A);
+}
+
+Complex WithOpenOrShortSections(const CircuitDescription& record, double f, Complex product_a) {
     // An infinite impedance or admittance (a tank or branch at resonance, an
     // infinite element value) turns the product's A into 0 * inf = NaN where
     // the ratio is in fact infinite. Only a NaN is looked at again, so every
     // finite or infinite result stays as the product gives it.
-    if ((std::isnan(p.A.re) || std::isnan(p.A.im)) && std::isfinite(f) && HasOpenOrShortSection(record, f)) {
+    if ((std::isnan(product_a.re) || std::isnan(product_a.im)) && std::isfinite(f) &&
+        HasOpenOrShortSection(record, f)) {
         return Complex{kInfinity, 0.0};
     }
-    return p.A;
+    return product_a;
 }
 
 }  // namespace vesk

@@ -28,4 +28,8 @@ ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f);
 // FindTypeError.
 Complex ComputeLadderA(const CircuitDescription& record, double f);
 
+// The product's A entry at f as ComputeLadderA returns it: +inf where it is
+// NaN because a section is open or shorted at a finite f, else unchanged.
+Complex WithOpenOrShortSections(const CircuitDescription& record, double f, Complex product_a);
+
 }  // namespace vesk

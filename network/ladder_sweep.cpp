@@ -61,9 +61,7 @@ void ComputeLadderASweep(const CircuitDescription& record, std::span<const doubl
         Start(p, record.elements[0], f, block);
         for (int k = 1; k < count; ++k) MultiplyBy(p, record.elements[static_cast<std::size_t>(k)], f, block);
         for (std::size_t i = 0; i < block; ++i) {
-            const Complex product{p.a_re[i], p.a_im[i]};
-            // A NaN may stand for an infinite A: ComputeLadderA decides.
-            a[start + i] = std::isnan(product.re) || std::isnan(product.im) ? ComputeLadderA(record, f[i]) : product;
+            a[start + i] = WithOpenOrShortSections(record, f[i], Complex{p.a_re[i], p.a_im[i]});
         }
     }
 }

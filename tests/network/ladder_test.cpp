@@ -203,10 +203,15 @@ TEST(LadderASweep, MatchesComputeLadderABitForBit) {
         f.insert(f.end(), {0.0, -0.0, 1.0, 1e300, kInf, std::nan("")});
         std::vector<Complex> sweep(f.size());
         ComputeLadderASweep(*record, f, sweep);
+        // Bits, signed zeros included; a NaN is a NaN (its sign and payload
+        // show nowhere: every output writes "nan").
+        const auto same = [](double x, double y) {
+            return (std::isnan(x) && std::isnan(y)) || std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+        };
         for (std::size_t b = 0; b < f.size(); ++b) {
             const Complex one = ComputeLadderA(*record, f[b]);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(sweep[b].re), std::bit_cast<std::uint64_t>(one.re)) << trial << " f " << f[b];
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(sweep[b].im), std::bit_cast<std::uint64_t>(one.im)) << trial << " f " << f[b];
+            ASSERT_TRUE(same(sweep[b].re, one.re)) << trial << " f " << f[b] << ": " << sweep[b].re << " " << one.re;
+            ASSERT_TRUE(same(sweep[b].im, one.im)) << trial << " f " << f[b] << ": " << sweep[b].im << " " << one.im;
         }
     }
 }
