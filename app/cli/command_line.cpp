@@ -47,18 +47,28 @@ enum class Option {
     kYMax,
 };
 
+// The commands an option goes with, as a usage error names them.
+constexpr std::string_view kAnyCommand = "";
+constexpr std::string_view kCheckOnly = "check";
+constexpr std::string_view kFreqAndWave = "freq and wave";
+constexpr std::string_view kFreqOnly = "freq";
+
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
     Option option;
     bool takes_value;
+    std::string_view commands;  // one of the above
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"output", Option::kOutput, true}, {"csv", Option::kCsv, true},       {"json", Option::kJson, false},
-    {"help", Option::kHelp, false},    {"version", Option::kVersion, false}, {"from", Option::kFrom, true},
-    {"to", Option::kTo, true},         {"points", Option::kPoints, true},  {"sweep", Option::kSweep, true},
-    {"columns", Option::kColumns, true}, {"touchstone", Option::kTouchstone, true}, {"z0", Option::kZ0, true},
-    {"view", Option::kView, true},     {"ymin", Option::kYMin, true},      {"ymax", Option::kYMax, true},
+    {"output", Option::kOutput, true, kFreqAndWave},   {"csv", Option::kCsv, true, kFreqAndWave},
+    {"json", Option::kJson, false, kCheckOnly},        {"help", Option::kHelp, false, kAnyCommand},
+    {"version", Option::kVersion, false, kAnyCommand}, {"from", Option::kFrom, true, kFreqOnly},
+    {"to", Option::kTo, true, kFreqOnly},              {"points", Option::kPoints, true, kFreqOnly},
+    {"sweep", Option::kSweep, true, kFreqOnly},        {"columns", Option::kColumns, true, kFreqOnly},
+    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kFreqOnly},
+    {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
+    {"ymax", Option::kYMax, true, kFreqOnly},
 };
 
 constexpr std::pair<std::string_view, FrequencyView> kViews[] = {
@@ -166,30 +176,16 @@ bool Parser::Split() {
     return true;
 }
 
-// The commands an option goes with, as the usage error names them.
-std::string_view CommandsOf(Option option) {
-    switch (option) {
-        case Option::kJson:
-            return "check";
-        case Option::kOutput:
-        case Option::kCsv:
-            return "freq and wave";
-        default:
-            return "freq";
-    }
-}
-
-bool Allowed(Option option, CommandKind kind) {
-    const std::string_view commands = CommandsOf(option);
+bool Allowed(const OptionSpec& spec, CommandKind kind) {
     switch (kind) {
         case CommandKind::kCheck:
-            return commands == "check";
+            return spec.commands == kCheckOnly;
         case CommandKind::kFreq:
-            return commands != "check";
+            return spec.commands == kFreqOnly || spec.commands == kFreqAndWave;
         case CommandKind::kWave:
-            return commands == "freq and wave";
+            return spec.commands == kFreqAndWave;
         default:
-            return false;
+            return spec.commands == kAnyCommand;
     }
 }
 
@@ -313,8 +309,8 @@ ParsedCommandLine Parser::Parse() {
 
     for (std::size_t i = 0; i < options_.size(); ++i) {
         const OptionSpec& spec = *options_[i].spec;
-        if (!Allowed(spec.option, command.kind)) {
-            return {std::nullopt, Dashed(spec) + " goes with " + std::string(CommandsOf(spec.option))};
+        if (!Allowed(spec, command.kind)) {
+            return {std::nullopt, Dashed(spec) + " goes with " + std::string(spec.commands)};
         }
         for (std::size_t j = 0; j < i; ++j) {
             if (options_[j].spec == &spec) return {std::nullopt, Dashed(spec) + " is given twice"};
