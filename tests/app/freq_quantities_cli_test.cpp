@@ -16,6 +16,7 @@
 namespace vesk {
 namespace {
 
+using testing::Lines;
 using testing::ReadFile;
 using testing::RunVesk;
 namespace fs = std::filesystem;
@@ -23,10 +24,11 @@ namespace fs = std::filesystem;
 const std::string kDivider = VESK_TEST_DATA_DIR "/cli/resistive_divider.txt";
 const std::string kButterworth = VESK_SOURCE_DIR "/examples/butterworth_lowpass.txt";
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+// The fields of one CSV line.
+std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> parts;
-    std::istringstream in(text);
-    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    std::istringstream in(line);
+    for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
     return parts;
 }
 
@@ -49,10 +51,10 @@ TEST_F(FreqQuantities, ColumnsComeInTheOrderGivenWithTheirHeaders) {
     for (const auto& c : cases) {
         const auto r = RunVesk({"freq", kDivider, "--points", "3", "--columns", c.list});
         ASSERT_EQ(r.exit_status, 0) << r.err;
-        const auto lines = Split(r.out, '\n');
+        const auto lines = Lines(r.out);
         ASSERT_EQ(lines.size(), 4u) << c.list;
         EXPECT_EQ(lines[0], c.header);
-        EXPECT_EQ(Split(lines[1], ',').size(), Split(lines[0], ',').size()) << c.list;
+        EXPECT_EQ(Fields(lines[1]).size(), Fields(lines[0]).size()) << c.list;
     }
 }
 
@@ -61,7 +63,7 @@ TEST_F(FreqQuantities, ColumnsComeInTheOrderGivenWithTheirHeaders) {
 TEST_F(FreqQuantities, AResistiveDividerHasTheClosedFormValues) {
     const auto r = RunVesk({"freq", kDivider, "--points", "2", "--columns", "level,phase,delay,zin,abcd"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(Split(r.out, '\n')[1], "100,6.020599913279624,0,0,100,0,2,0,50,0,0.02,0,1,0");
+    EXPECT_EQ(Lines(r.out)[1], "100,6.020599913279624,0,0,100,0,2,0,50,0,0.02,0,1,0");
 }
 
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {
@@ -83,7 +85,7 @@ TEST_F(FreqQuantities, TouchstoneOfTheButterworthExampleIsReciprocalAndPassive) 
                             "201", "--touchstone", Out("b.s2p"), "--csv", Out("b.csv"), "--columns",
                             "level,phase,delay,zin"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
-    const auto lines = Split(ReadFile(Out("b.s2p")), '\n');
+    const auto lines = Lines(ReadFile(Out("b.s2p")));
     ASSERT_EQ(lines.size(), 203u);
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::istringstream in(lines[i]);
@@ -93,7 +95,7 @@ TEST_F(FreqQuantities, TouchstoneOfTheButterworthExampleIsReciprocalAndPassive) 
         EXPECT_EQ(s12i, s21i);
         EXPECT_LE(s11r * s11r + s11i * s11i + s21r * s21r + s21i * s21i, 1.0 + 1e-12) << lines[i];
     }
-    EXPECT_EQ(Split(ReadFile(Out("b.csv")), '\n').size(), 202u);
+    EXPECT_EQ(Lines(ReadFile(Out("b.csv"))).size(), 202u);
 }
 
 TEST_F(FreqQuantities, SweepsThatTouchstoneCannotHoldAreRefusedAndNothingIsWritten) {
@@ -121,7 +123,7 @@ TEST_F(FreqQuantities, ADefaultRunIsTheLevelCsvAlone) {
     const auto level = RunVesk({"freq", kButterworth, "--columns", "level", "--from", "10", "--to", "10000"});
     ASSERT_EQ(plain.exit_status, 0);
     EXPECT_EQ(plain.out, level.out);
-    EXPECT_EQ(Split(plain.out, '\n').size(), 1002u);
+    EXPECT_EQ(Lines(plain.out).size(), 1002u);
 }
 
 }  // namespace
