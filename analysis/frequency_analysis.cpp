@@ -49,11 +49,13 @@ void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& ana
     analysis.phase_deg = UnwrapPhaseDegrees(omega, phase_radians, analysis.group_delay_s);
 }
 
-}  // namespace
-
+// 20*log10(sqrt(A.im^2 + A.re^2)) - gain_hosei, in that order.
 double LevelDb(double a_re, double a_im, double gain_hosei) {
     return 20.0 * std::log10(std::sqrt(a_im * a_im + a_re * a_re)) - gain_hosei;
 }
+
+}  // namespace
+
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request) {
     const SweepEnds ends = ResolveEnds(request.sweep, record);

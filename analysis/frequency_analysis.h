@@ -48,7 +48,4 @@ struct FrequencyAnalysis {
 // scale is not finite.
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
 
-// 20*log10(sqrt(A.im^2 + A.re^2)) - gain_hosei, in that order.
-double LevelDb(double a_re, double a_im, double gain_hosei);
-
 }  // namespace vesk
