@@ -1,6 +1,8 @@
 // The vesk program: with no command it opens the window; with a command it
 // works headless, without a display. The arguments are parsed once, first;
 // only the window and the pictures load Qt's GUI libraries (gui_module.h).
+#include <malloc.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -12,6 +14,16 @@
 #include "app/version.h"
 
 namespace {
+
+// A headless command runs once and exits. Its large blocks (the reader's
+// draft, FFTW's tables) are kept in the heap when freed, for the next ones to
+// reuse, rather than handed back to the kernel: mapping fresh pages costs more
+// here than most of the work done on them.
+void KeepFreedMemoryForReuse() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
 
 int UsageError(const std::string& problem) {
     std::cerr << "vesk: " << problem << '\n';
@@ -45,6 +57,7 @@ int main(int argc, char* argv[]) {
         }
         return gui->run_window(program, command.file);
     }
+    KeepFreedMemoryForReuse();
     // A picture is analysed and recorded like everything else; Qt's GUI
     // libraries are loaded only to write it, once the rest is done.
     const auto write_picture = [program](const vesk::Picture& picture, const std::string& path) {

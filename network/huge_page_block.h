@@ -16,8 +16,10 @@
 namespace vesk {
 
 // `bytes` of memory as HugePageBlock takes it (2 MB-aligned and offered for
-// huge pages when large); throws std::bad_alloc. Free it with std::free.
+// huge pages when large); throws std::bad_alloc. Give it back with
+// ReleaseForHugePages and the same `bytes`.
 void* AllocateForHugePages(std::size_t bytes);
+void ReleaseForHugePages(void* block, std::size_t bytes);
 
 // A standard allocator over AllocateForHugePages, for containers that grow
 // to megabytes (a recorded picture's operations).
@@ -28,7 +30,7 @@ struct HugePageAllocator {
     template <class U>
     HugePageAllocator(const HugePageAllocator<U>&) {}  // NOLINT: conversions are what allocators do
     T* allocate(std::size_t n) { return static_cast<T*>(AllocateForHugePages(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t) { std::free(p); }
+    void deallocate(T* p, std::size_t n) { ReleaseForHugePages(p, n * sizeof(T)); }
     template <class U>
     friend bool operator==(const HugePageAllocator&, const HugePageAllocator<U>&) {
         return true;
@@ -52,6 +54,7 @@ public:
 
 private:
     std::byte* base_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace vesk

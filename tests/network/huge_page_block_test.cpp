@@ -1,11 +1,17 @@
 #include "network/huge_page_block.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "network/complex.h"
 
@@ -48,6 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"OneHugePage", kHugePage, kHugePage},
                       BlockCase{"BothWorkspaceArrays", 2 * 100000 * sizeof(Complex), kHugePage}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A large block is its own mapping, even where the heap is told to keep
+// large freed blocks (as the command line does): released, its pages are
+// gone from the process, not left resident in the heap.
+TEST(HugePageBlockRelease, LargeBlockIsUnmappedWhenReleased) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    constexpr std::size_t kBytes = 3 * kHugePage + 12345;
+    void* block = AllocateForHugePages(kBytes);
+    std::fill_n(static_cast<unsigned char*>(block), kBytes, 0xA5);
+    const long page = ::sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident(kBytes / static_cast<std::size_t>(page) + 1);
+    ASSERT_EQ(::mincore(block, kBytes, resident.data()), 0);
+    ReleaseForHugePages(block, kBytes);
+    errno = 0;
+    EXPECT_EQ(::mincore(block, kBytes, resident.data()), -1);
+    EXPECT_EQ(errno, ENOMEM);
+}
 
 }  // namespace
 }  // namespace vesk
