@@ -7,25 +7,25 @@ namespace vesk {
 namespace {
 
 // Whole numbers below 10^15 in magnitude, written as to_chars writes them:
-// as an integer where that is not longer than the scientific form (which to
-// chars prefers on a tie), far faster than the general shortest search.
+// as an integer where that is not longer than the scientific form (to_chars
+// takes the plain form on a tie), far faster than the general shortest search.
 // Returns false, writing nothing, for every other value.
 bool AppendWholeNumber(std::string& out, double value) {
-    if (!(value > -1e15 && value < 1e15) || value != std::trunc(value)) return false;
-    if (value == 0.0 && std::signbit(value)) return false;  // "-0"
+    if (!(value > -1e15 && value < 1e15)) return false;
     const auto whole = static_cast<long long>(value);
-    long long magnitude = whole < 0 ? -whole : whole;
-    int digits = 1;
-    for (long long rest = magnitude; rest >= 10; rest /= 10) ++digits;
-    int trailing_zeros = 0;
-    for (; magnitude != 0 && magnitude % 10 == 0; magnitude /= 10) ++trailing_zeros;
-    const int significant = digits - trailing_zeros;
+    if (static_cast<double>(whole) != value) return false;  // not whole
+    if (whole == 0 && std::signbit(value)) return false;     // "-0"
+    char buffer[24];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, whole).ptr;
+    const char* const first_digit = buffer + (whole < 0 ? 1 : 0);
+    const auto digits = static_cast<int>(end - first_digit);
+    const char* last_significant = end - 1;
+    while (last_significant > first_digit && *last_significant == '0') --last_significant;
+    const auto significant = static_cast<int>(last_significant - first_digit + 1);
     // d[.ddd]e+XX: the exponent has two digits below 10^15.
     const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
     if (scientific < digits) return false;
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
-    out.append(buffer, result.ptr);
+    out.append(buffer, end);
     return true;
 }
 
