@@ -1,5 +1,7 @@
 #include "app/export/picture_painter.h"
 
+#include "plot/line_thinning_canvas.h"
+
 namespace vesk {
 
 namespace {
@@ -8,7 +10,14 @@ void Replay(QPainter& painter, const Picture& picture, LineStyle line_style, con
     painter.save();
     {
         PainterCanvas canvas(painter, picture.width, picture.height, line_style, mapping);
-        ReplayPicture(picture, canvas);
+        if (line_style == LineStyle::kPixels && mapping.scale == 1.0) {
+            // One picture pixel per device pixel: dense curves are thinned
+            // column by column, lighting the same pixels with far fewer lines.
+            LineThinningCanvas thinning(canvas);
+            ReplayPicture(picture, thinning);
+        } else {
+            ReplayPicture(picture, canvas);
+        }
     }
     painter.restore();
 }
