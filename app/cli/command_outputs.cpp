@@ -1,5 +1,8 @@
 #include "app/cli/command_outputs.h"
 
+#include "app/cli/picture_format.h"
+#include "plot/line_thinning_canvas.h"
+#include "plot/recording_canvas.h"
 
 namespace vesk {
 
@@ -26,6 +29,14 @@ int WriteTextOutputs(const CommandLine& command, const TextOutputs& texts) {
         failure = WriteOutputFile(command.touchstone, texts.make_touchstone());
     }
     return Reported(failure);
+}
+
+Picture RecordOutputPicture(const CommandLine& command, const std::function<void(Canvas&)>& draw) {
+    if (PictureFormatOf(command.image) != PictureFormat::kPng) return RecordPicture(draw);
+    return RecordPicture([&](Canvas& canvas) {
+        LineThinningCanvas thinning(canvas);
+        draw(thinning);
+    });
 }
 
 int WritePictureOutput(const CommandLine& command, const Picture& picture, const PictureWriter& write_picture) {

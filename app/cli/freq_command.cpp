@@ -13,7 +13,6 @@
 #include "app/cli/number_text.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
-#include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
@@ -47,7 +46,7 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     }
     Picture picture;
     if (!command.image.empty()) {
-        picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
+        picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
     }
     const auto touchstone = [&] {
         return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);

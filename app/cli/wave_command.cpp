@@ -7,7 +7,6 @@
 #include "app/cli/commands.h"
 #include "app/cli/number_text.h"
 #include "plot/graphs.h"
-#include "plot/recording_canvas.h"
 
 namespace vesk {
 namespace {
@@ -39,7 +38,7 @@ int RunWaveCommand(const CommandLine& command, const PictureWriter& write_pictur
         const auto response = ReadAndAnalyseWaveform(command.file, *record, *workspace, ReportError);
         if (response.refused()) return kExitInputRefused;
         if (!command.image.empty()) {
-            picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
+            picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawWaveformResponse(response.value(), canvas); });
         }
         const auto csv = [&](OutputFile& out) { WriteWaveformCsv(response.value(), out); };
         if (const int status = WriteTextOutputs(command, {csv, {}}); status != kExitSuccess) return status;

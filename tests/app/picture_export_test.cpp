@@ -174,6 +174,32 @@ TEST_F(PictureExport, PngIsAPaletteImageOfThePaintedPixels) {
     }
 }
 
+// A narrow picture (rows not a whole number of 32-bit words as palette
+// indices) with one short line per colour: 256 colours still make a palette
+// image, 257 a 32-bit one; either way the pixels are the painted ones.
+TEST_F(PictureExport, PngKeepsThePaintedPixelsWithAndWithoutAPalette) {
+    for (const int colours : {256, 257}) {
+        SCOPED_TRACE(colours);
+        RecordingCanvas canvas;
+        for (int c = 1; c < colours; ++c) {  // white, the background, is one of them
+            canvas.SelectPen({static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c / 2), 7});
+            DrawSegment(canvas, c % 37, c / 37, c % 37 + 1, c / 37);
+        }
+        Picture picture = canvas.TakePicture();
+        picture.width = 37;
+        picture.height = 11;
+        QImage painted(picture.width, picture.height, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter painter(&painted);
+            PaintPicture(painter, picture);
+        }
+        const QImage png = QImage::fromData(RenderPng(picture), "PNG");
+        EXPECT_EQ(png.format(), colours <= 256 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), painted);
+    }
+}
+
 TEST_F(PictureExport, SvgIsWellFormedAndHoldsTheLinesAndTexts) {
     const QByteArray svg = RenderSvg(FlatFrequencyPicture());
     QXmlStreamReader reader(svg);
