@@ -1,9 +1,12 @@
 #include "network/waveform_response.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
 #include "network/ladder.h"
+#include "network/ladder_sweep.h"
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 
@@ -11,30 +14,40 @@ namespace vesk {
 namespace {
 
 // X * conj(A) / h, written out without a complex division.
-Complex DivideLine(Complex x, Complex a, double h) {
+Complex DivideByA(Complex x, Complex a, double h) {
     return {(x.im * a.im + x.re * a.re) / h, (x.im * a.re - x.re * a.im) / h};
 }
 
-// Lines 0 to N/2 become g * X / A, with A the ladder's A at the line's frequency.
+// Line q becomes g * X / A, with A the ladder's A at the line's frequency.
+void DivideLine(Complex& line, Complex a, double gain) {
+    // An infinite A (an open series arm or a shorted shunt arm at this
+    // frequency) lets nothing through: the line becomes zero, not NaN.
+    if (std::isinf(a.re) || std::isinf(a.im)) {
+        line = Complex{0.0, 0.0};
+        return;
+    }
+    const double p = a.im * a.im + a.re * a.re;
+    double h = p / gain;
+    // A line where A is exactly zero becomes zero rather than not-a-number.
+    if (h == 0.0) h = 1e-50;
+    line = DivideByA(line, a, h);
+}
+
+// Lines 0 to N/2 divided by the ladder, whose A is evaluated over blocks of
+// lines at once.
 void DivideByLadder(const CircuitDescription& record, std::span<Complex> spectrum) {
     const int n = record.sample_count;
     const double line_step = 1.0 / ((record.sampling_period * 1e-6) * static_cast<double>(n));
     const double gain = std::pow(10.0, record.gain_hosei / 20.0);
-    for (int q = 0; q <= n / 2; ++q) {
-        const double f = static_cast<double>(q) * line_step;
-        const Complex a = ComputeLadderA(record, f);
-        Complex& line = spectrum[static_cast<std::size_t>(q)];
-        // An infinite A (an open series arm or a shorted shunt arm at this
-        // frequency) lets nothing through: the line becomes zero, not NaN.
-        if (std::isinf(a.re) || std::isinf(a.im)) {
-            line = Complex{0.0, 0.0};
-            continue;
-        }
-        const double p = a.im * a.im + a.re * a.re;
-        double h = p / gain;
-        // A line where A is exactly zero becomes zero rather than not-a-number.
-        if (h == 0.0) h = 1e-50;
-        line = DivideLine(line, a, h);
+    constexpr int kBlock = 256;
+    std::array<double, kBlock> frequencies;
+    std::array<Complex, kBlock> a;
+    for (int first = 0; first <= n / 2; first += kBlock) {
+        const int count = std::min(kBlock, n / 2 + 1 - first);
+        for (int i = 0; i < count; ++i) frequencies[static_cast<std::size_t>(i)] = static_cast<double>(first + i) * line_step;
+        const auto block = static_cast<std::size_t>(count);
+        ComputeLadderASweep(record, std::span(frequencies).first(block), std::span(a).first(block));
+        for (std::size_t i = 0; i < block; ++i) DivideLine(spectrum[static_cast<std::size_t>(first) + i], a[i], gain);
     }
 }
 
