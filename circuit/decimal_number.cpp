@@ -1,6 +1,7 @@
 #include "circuit/decimal_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +62,32 @@ bool IsHugeMagnitude(std::string_view mantissa_and_exponent) {
     return position + exponent > 0;
 }
 
+// Digits with at most one point and at most 15 digits in all: the whole
+// number they make is below 2^53 and the power of ten that scales it is
+// exact, so one division gives the correctly rounded value, the value
+// from_chars gives, far faster. False for anything else (an exponent).
+bool ParseShortDecimal(std::string_view number, double& value) {
+    static constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMostDigits = 15;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int fraction_digits = 0;
+    bool in_fraction = false;
+    for (const char c : number) {
+        if (c == '.') {
+            in_fraction = true;
+        } else if (!IsDigit(c) || ++digits > kMostDigits) {
+            return false;
+        } else {
+            whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+            fraction_digits += in_fraction ? 1 : 0;
+        }
+    }
+    value = static_cast<double>(whole) / kPowersOfTen[static_cast<std::size_t>(fraction_digits)];
+    return true;
+}
+
 }  // namespace
 
 double ParseDecimal(std::string_view word) {
@@ -86,6 +113,7 @@ double ParseDecimal(std::string_view word) {
 
     const std::string_view number = word.substr(start, end - start);
     double value = 0.0;
+    if (ParseShortDecimal(number, value)) return negative ? -value : value;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                            std::chars_format::general);
     (void)ptr;

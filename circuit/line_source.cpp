@@ -1,11 +1,12 @@
 #include "circuit/line_source.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace vesk {
 
 bool LineSource::Next(std::string_view& line) {
     std::size_t length = 0;
+    std::size_t text_length = kBufferSize;  // up to the first NUL, if any
     while (length + 1 < kBufferSize) {
         int c = getc_unlocked(file_);
         if (c == EOF) break;
@@ -17,13 +18,12 @@ bool LineSource::Next(std::string_view& line) {
                 ungetc(next, file_);
             }
         }
+        if (c == '\0' && text_length == kBufferSize) text_length = length;
         buffer_[length++] = static_cast<char>(c);
         if (c == '\n') break;
     }
     if (length == 0) return false;
-    const void* nul = std::memchr(buffer_.data(), '\0', length);
-    if (nul != nullptr) length = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
-    line = std::string_view(buffer_.data(), length);
+    line = std::string_view(buffer_.data(), std::min(length, text_length));
     return true;
 }
 

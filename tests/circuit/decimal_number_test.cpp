@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
+#include <cstdint>
+#include <random>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -44,6 +48,33 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"4.9e-324", 4.9e-324}, DecimalCase{"0.0000000000000000001e327", 1e308},
                       DecimalCase{"\r5", 5.0}, DecimalCase{"5\r", 5.0},
                       DecimalCase{"0.1000000000000000055511151231257827", 0.1}));
+
+// Plain decimals, the usual sample lines, take a shorter road than the
+// general conversion: over random digit strings of 1 to 17 digits with the
+// point anywhere or nowhere (16 and 17 digits take the general road), the
+// value is the correctly rounded one, as from_chars reads it, bit for bit.
+TEST(ParseDecimal, PlainDecimalsAreCorrectlyRounded) {
+    std::mt19937_64 random(20261214);
+    for (int trial = 0; trial < 300000; ++trial) {
+        const int digits = std::uniform_int_distribution<int>(1, 17)(random);
+        std::string word;
+        // Every third word is mostly zeros: leading and trailing zeros, tiny fractions.
+        const int zero_percent = trial % 3 == 0 ? 70 : 10;
+        for (int d = 0; d < digits; ++d) {
+            const bool zero = std::uniform_int_distribution<int>(0, 99)(random) < zero_percent;
+            word += zero ? '0' : static_cast<char>('1' + std::uniform_int_distribution<int>(0, 8)(random));
+        }
+        const int point = std::uniform_int_distribution<int>(-1, digits)(random);
+        if (point >= 0) word.insert(static_cast<std::size_t>(point), ".");
+        if (word == ".") continue;
+        double expected = 0.0;
+        std::from_chars(word.data(), word.data() + word.size(), expected);
+        const double value = ParseDecimal(word);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << word;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(ParseDecimal("-" + word)), std::bit_cast<std::uint64_t>(-expected))
+            << word;
+    }
+}
 
 TEST(ParseDecimal, IgnoresTheCLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
