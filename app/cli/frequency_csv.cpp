@@ -28,36 +28,39 @@ const ColumnSpec& SpecOf(FrequencyColumn column) {
     return kColumns[0];
 }
 
-void AppendComplex(std::string& out, Complex value) {
-    out += ',';
-    AppendShortest(out, value.re);
-    out += ',';
-    AppendShortest(out, value.im);
+// The most numbers one column holds (abcd: four complex entries).
+constexpr std::size_t kMostNumbersInAColumn = 8;
+
+char* WriteNumber(char* out, double value) {
+    *out++ = ',';
+    return WriteShortest(out, value);
 }
 
-void AppendColumn(std::string& out, const FrequencyAnalysis& analysis, FrequencyColumn column, std::size_t b) {
+char* WriteComplex(char* out, Complex value) { return WriteNumber(WriteNumber(out, value.re), value.im); }
+
+// The column's numbers at row b, each after a comma.
+void WriteColumn(OutputFile& file, const FrequencyAnalysis& analysis, FrequencyColumn column, std::size_t b) {
+    char* out = file.Room(kMostNumbersInAColumn * (kShortestChars + 1));
     switch (column) {
         case FrequencyColumn::kLevel:
-            out += ',';
-            AppendShortest(out, analysis.levels[b]);
-            return;
+            out = WriteNumber(out, analysis.levels[b]);
+            break;
         case FrequencyColumn::kPhase:
-            out += ',';
-            AppendShortest(out, analysis.phase_deg[b]);
-            return;
+            out = WriteNumber(out, analysis.phase_deg[b]);
+            break;
         case FrequencyColumn::kDelay:
-            out += ',';
-            AppendShortest(out, analysis.group_delay_s[b]);
-            return;
+            out = WriteNumber(out, analysis.group_delay_s[b]);
+            break;
         case FrequencyColumn::kZin:
-            AppendComplex(out, analysis.input_impedance[b]);
-            return;
+            out = WriteComplex(out, analysis.input_impedance[b]);
+            break;
         case FrequencyColumn::kAbcd: {
             const ChainMatrix& m = analysis.chains[b];
-            for (const Complex entry : {m.A, m.B, m.C, m.D}) AppendComplex(out, entry);
-            return;
+            for (const Complex entry : {m.A, m.B, m.C, m.D}) out = WriteComplex(out, entry);
+            break;
         }
     }
+    file.Advance(out);
 }
 
 }  // namespace
@@ -73,18 +76,17 @@ bool ColumnNeedsChain(FrequencyColumn column) { return column != FrequencyColumn
 
 void WriteFrequencyCsv(const FrequencyAnalysis& analysis, const std::vector<FrequencyColumn>& columns,
                        OutputFile& file) {
-    std::string& out = file.text();
-    out += "frequency_hz";
+    std::string header = "frequency_hz";
     for (const FrequencyColumn column : columns) {
-        out += ',';
-        out += SpecOf(column).headers;
+        header += ',';
+        header += SpecOf(column).headers;
     }
-    out += '\n';
+    header += '\n';
+    file.Append(header);
     for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
-        AppendShortest(out, analysis.frequencies[b]);
-        for (const FrequencyColumn column : columns) AppendColumn(out, analysis, column, b);
-        out += '\n';
-        file.Drain();
+        file.Advance(WriteShortest(file.Room(kShortestChars), analysis.frequencies[b]));
+        for (const FrequencyColumn column : columns) WriteColumn(file, analysis, column, b);
+        file.Append("\n");
     }
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace vesk {
 
+// The most characters the shortest text of a double takes.
+inline constexpr std::size_t kShortestChars = 24;
+
 // Shortest text that reads back to the same double, independent of the C
-// locale; "inf", "-inf" and "nan" for the non-finite values.
+// locale; "inf", "-inf" and "nan" for the non-finite values. WriteShortest
+// writes it at `out`, which has room for kShortestChars, and returns its end.
+char* WriteShortest(char* out, double value);
 void AppendShortest(std::string& out, double value);
 std::string Shortest(double value);
 

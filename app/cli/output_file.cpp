@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstring>
 
@@ -24,8 +26,8 @@ bool WriteAll(int fd, std::string_view content) {
 
 }  // namespace
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-    buffer_.reserve(kChunk + kChunk / 4);
+OutputFile::OutputFile(std::string path)
+    : path_(std::move(path)), buffer_(std::make_unique_for_overwrite<char[]>(kChunk + kLargestRoom)) {
     if (path_ == "-") {
         fd_ = STDOUT_FILENO;
         return;
@@ -52,9 +54,29 @@ OutputFile::~OutputFile() {
     ::unlink(temporary_.c_str());
 }
 
+void OutputFile::WriteOut(std::string_view bytes) {
+    if (error_ == 0 && !WriteAll(fd_, bytes)) error_ = errno;
+}
+
 void OutputFile::WriteBuffer() {
-    if (error_ == 0 && !WriteAll(fd_, buffer_)) error_ = errno;
-    buffer_.clear();
+    WriteOut(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+}
+
+char* OutputFile::Room([[maybe_unused]] std::size_t bytes) {
+    assert(bytes <= kLargestRoom);
+    if (used_ >= kChunk) WriteBuffer();  // below kChunk, kLargestRoom more always fit
+    return buffer_.get() + used_;
+}
+
+void OutputFile::Append(std::string_view text) {
+    if (text.size() > kLargestRoom) {
+        WriteBuffer();
+        WriteOut(text);
+        return;
+    }
+    char* room = Room(text.size());
+    Advance(std::copy(text.begin(), text.end(), room));
 }
 
 std::string OutputFile::Commit() {
@@ -73,7 +95,7 @@ std::string OutputFile::Commit() {
 
 std::string WriteOutputFile(const std::string& path, std::string_view content) {
     OutputFile file(path);
-    file.text().append(content);
+    file.Append(content);
     return file.Commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,17 +12,23 @@ namespace vesk {
 // committed leaves nothing behind.
 class OutputFile {
 public:
+    // The most characters one Room may ask for.
+    static constexpr std::size_t kLargestRoom = 4096;
+
     explicit OutputFile(std::string path);
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // The buffer to append text to; call Drain after each piece, so that it
-    // is written out whenever it has grown past a few pages.
-    std::string& text() { return buffer_; }
-    void Drain() {
-        if (buffer_.size() >= kChunk) WriteBuffer();
-    }
+    // Room for `bytes` (at most kLargestRoom) more characters at the end of
+    // the text: write them from the pointer returned and hand the end of
+    // what was written to Advance. The buffer is written out whenever it
+    // has grown past a few pages.
+    char* Room(std::size_t bytes);
+    void Advance(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+
+    // Appends `text`, of any length.
+    void Append(std::string_view text);
 
     // Writes what is left and puts the file in place. Returns an empty string
     // on success, otherwise a message ready to show.
@@ -30,12 +37,14 @@ public:
 private:
     static constexpr std::size_t kChunk = 64 * 1024;
     void WriteBuffer();
+    void WriteOut(std::string_view bytes);
 
     std::string path_;
     std::string temporary_;  // empty for standard output
     int fd_ = -1;
     int error_ = 0;          // errno of the first failure
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;  // kChunk + kLargestRoom characters
+    std::size_t used_ = 0;
 };
 
 // Writes `content` to `path` whole or not at all, as OutputFile does.

@@ -13,16 +13,16 @@ namespace {
 
 // One row per sample: its time, the input value and the output value.
 void WriteWaveformCsv(const WaveformResponse& response, OutputFile& file) {
-    std::string& out = file.text();
-    out += "time_us,input,output\n";
+    file.Append("time_us,input,output\n");
     for (int n = 0; n < response.count(); ++n) {
-        AppendShortest(out, static_cast<double>(n) * response.sampling_period);
-        out += ',';
-        AppendShortest(out, response.input[static_cast<std::size_t>(n)]);
-        out += ',';
-        AppendShortest(out, response.Output(n));
-        out += '\n';
-        file.Drain();
+        char* out = file.Room(3 * (kShortestChars + 1));
+        out = WriteShortest(out, static_cast<double>(n) * response.sampling_period);
+        *out++ = ',';
+        out = WriteShortest(out, response.input[static_cast<std::size_t>(n)]);
+        *out++ = ',';
+        out = WriteShortest(out, response.Output(n));
+        *out++ = '\n';
+        file.Advance(out);
     }
 }
 

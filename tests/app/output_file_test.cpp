@@ -1,0 +1,71 @@
+// The CSV and picture files go through a small buffer into a temporary file
+// renamed over the path on Commit: pieces of every size arrive in order,
+// across many buffer lengths, and nothing is left when there is no commit.
+#include "app/cli/output_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "temporary_folder.h"
+
+namespace vesk {
+namespace {
+
+std::string ContentOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Appended texts (short, and longer than any room) and rooms filled partly,
+// in random order, for about a megabyte: the file holds them in order.
+TEST(OutputFile, PiecesOfEverySizeArriveInOrder) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "out.csv";
+    std::mt19937 random(7);
+    std::string expected;
+    OutputFile file(path.string());
+    while (expected.size() < 1'000'000) {
+        const auto letter = static_cast<char>('a' + expected.size() % 26);
+        switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+            case 0: {
+                const std::string text(std::uniform_int_distribution<std::size_t>(0, 40)(random), letter);
+                file.Append(text);
+                expected += text;
+                break;
+            }
+            case 1: {
+                const std::string text(std::uniform_int_distribution<std::size_t>(4000, 200'000)(random), letter);
+                file.Append(text);
+                expected += text;
+                break;
+            }
+            default: {
+                const std::size_t room = std::uniform_int_distribution<std::size_t>(1, OutputFile::kLargestRoom)(random);
+                const std::size_t used = std::uniform_int_distribution<std::size_t>(0, room)(random);
+                char* out = file.Room(room);
+                file.Advance(std::fill_n(out, used, letter));
+                expected.append(used, letter);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(file.Commit(), "");
+    EXPECT_EQ(ContentOf(path), expected);
+}
+
+TEST(OutputFile, NothingIsLeftWithoutACommit) {
+    const testing::TemporaryFolder folder;
+    {
+        OutputFile file((folder.path() / "out.csv").string());
+        file.Append(std::string(300'000, 'x'));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace vesk
