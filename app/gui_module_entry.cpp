@@ -1,28 +1,12 @@
-// The entry point of the GUI library that the vesk program loads on demand.
-#include <QGuiApplication>
-
-#include <cstdlib>
-
+// The entry point of the window's library, which the vesk program loads to
+// open its window.
 #include "app/cli/gui_module.h"
-#include "app/export/picture_export.h"
-#include "app/quiet_messages.h"
 #include "app/window/run_window.h"
 
 namespace vesk {
 namespace {
 
-std::string ExportWithFonts(const char* program, const Picture& picture, const std::string& path) {
-    InstallQuietMessageHandler();
-    // Pictures need fonts, hence a GUI application, but never a display.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Qt sees the program's name only: the arguments were parsed already.
-    int argc = 1;
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    QGuiApplication application(argc, argv);
-    return ExportPicture(picture, path);
-}
-
-constexpr GuiModule kModule{&RunWindow, &ExportWithFonts};
+constexpr GuiModule kModule{&RunWindow};
 
 }  // namespace
 }  // namespace vesk

@@ -62,8 +62,8 @@ int main(int argc, char* argv[]) {
     // libraries are loaded only to write it, once the rest is done.
     const auto write_picture = [program](const vesk::Picture& picture, const std::string& path) {
         std::string error;
-        const vesk::GuiModule* gui = vesk::LoadGuiModule(error);
-        return gui == nullptr ? error : gui->export_picture(program, picture, path);
+        const vesk::ExportModule* exporters = vesk::LoadExportModule(error);
+        return exporters == nullptr ? error : exporters->export_picture(program, picture, path);
     };
     return vesk::ExecuteCommand(command, write_picture);
 }

@@ -14,7 +14,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxx_flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 linker_flags=$(dpkg-buildflags --get LDFLAGS)
 
-# The GUI library goes to /usr/lib/vesk, where the program looks for it.
+# The GUI libraries go to /usr/lib/vesk, where the program looks for them.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCHMARKS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_LIBDIR=lib \

@@ -8,8 +8,6 @@
 namespace vesk {
 namespace {
 
-constexpr const char* kLibraryName = "libvesk_gui.so";
-
 // The folder of the running program, with its trailing slash.
 std::string ProgramFolder() {
     char path[PATH_MAX];
@@ -19,31 +17,40 @@ std::string ProgramFolder() {
     return program.substr(0, program.find_last_of('/') + 1);
 }
 
-}  // namespace
-
-const GuiModule* LoadGuiModule(std::string& error) {
-    // Already part of this process (a test that links it, or the library
-    // itself): no need to look for the file.
-    if (void* entry = ::dlsym(RTLD_DEFAULT, "vesk_gui_module")) {
-        return reinterpret_cast<const GuiModule* (*)()>(entry)();
-    }
+// The module that `entry_point` of `library_name` returns.
+template <typename Module>
+const Module* LoadModule(const std::string& library_name, const char* entry_point, std::string& error) {
+    using Entry = const Module* (*)();
+    // Already part of this process (a test that links it, or a library that
+    // depends on it): no need to look for the file.
+    if (void* entry = ::dlsym(RTLD_DEFAULT, entry_point)) return reinterpret_cast<Entry>(entry)();
     const std::string folder = ProgramFolder();
     for (const std::string& candidate :
-         {folder + kLibraryName, folder + VESK_GUI_MODULE_INSTALL_FOLDER "/" + kLibraryName}) {
+         {folder + library_name, folder + VESK_GUI_MODULE_INSTALL_FOLDER "/" + library_name}) {
         void* handle = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             if (::access(candidate.c_str(), F_OK) == 0) error = ::dlerror();
             continue;
         }
-        if (void* entry = ::dlsym(handle, "vesk_gui_module")) {
-            return reinterpret_cast<const GuiModule* (*)()>(entry)();
-        }
-        error = std::string(kLibraryName) + " has no entry point";
+        if (void* entry = ::dlsym(handle, entry_point)) return reinterpret_cast<Entry>(entry)();
+        error = library_name + " has no entry point";
         return nullptr;
     }
-    if (error.empty()) error = std::string("cannot find ") + kLibraryName + " next to the program or in " +
-                               folder + VESK_GUI_MODULE_INSTALL_FOLDER;
+    if (error.empty()) {
+        error = "cannot find " + library_name + " next to the program or in " + folder +
+                VESK_GUI_MODULE_INSTALL_FOLDER;
+    }
     return nullptr;
+}
+
+}  // namespace
+
+const GuiModule* LoadGuiModule(std::string& error) {
+    return LoadModule<GuiModule>("libvesk_gui.so", "vesk_gui_module", error);
+}
+
+const ExportModule* LoadExportModule(std::string& error) {
+    return LoadModule<ExportModule>("libvesk_export.so", "vesk_export_module", error);
 }
 
 }  // namespace vesk

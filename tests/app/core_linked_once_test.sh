@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The core is in the process once: the program holds all of it and exports
-# it, and the GUI library that the program loads has none of its own.
+# it, and the GUI libraries that the program loads have none of their own.
 #
-# Usage: core_linked_once_test.sh VESK GUI_LIBRARY
+# Usage: core_linked_once_test.sh VESK GUI_LIBRARY...
 # Exit status 0 passed, 1 failed, 77 skipped (no nm).
 set -uo pipefail
 
 vesk=$1
-gui=$2
+shift
 fail() { echo "FAILED: $*"; exit 1; }
 if ! command -v nm >/dev/null; then
     echo "SKIPPED: nm is not installed (Debian package binutils)"
@@ -15,11 +15,13 @@ if ! command -v nm >/dev/null; then
 fi
 
 exported=$(nm -DC --defined-only "$vesk") || fail "nm $vesk"
-in_gui=$(nm -DC --defined-only "$gui") || fail "nm $gui"
-# A function of each core library, one the GUI library calls among them.
+# A function of each core library, one the GUI libraries call among them.
 for function in vesk::ReadCircuitFile vesk::ComputeLadderA vesk::AnalyseFrequency vesk::ReplayPicture \
                 vesk::WriteOutputFile; do
     grep -qF " T $function(" <<<"$exported" || fail "the program does not export $function"
-    if grep -qF " $function(" <<<"$in_gui"; then fail "the GUI library has a copy of $function"; fi
+    for gui in "$@"; do
+        in_gui=$(nm -DC --defined-only "$gui") || fail "nm $gui"
+        if grep -qF " $function(" <<<"$in_gui"; then fail "$(basename "$gui") has a copy of $function"; fi
+    done
 done
 echo "PASSED"

@@ -26,7 +26,9 @@ for file in bin/vesk share/applications/vesk.desktop share/icons/hicolor/scalabl
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ -x "$prefix/bin/vesk" ] || fail "bin/vesk is not executable"
-ls "$prefix"/lib*/vesk/libvesk_gui.so >/dev/null 2>&1 || fail "the GUI library was not installed"
+for library in libvesk_gui.so libvesk_export.so; do
+    ls "$prefix"/lib*/vesk/$library >/dev/null 2>&1 || fail "$library was not installed"
+done
 example=$(dirname "$0")/../../examples/two_section_lowpass.txt
 env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/vesk" freq "$example" -o "$prefix/picture.png" ||
     fail "the installed vesk cannot draw a picture"

@@ -40,7 +40,7 @@ done
 
 # The files: everything the program needs, under /usr only.
 dpkg-deb --contents "$package" | awk '{print $6}' | sed 's|^\./|/|' >"$work/files"
-for file in /usr/bin/vesk /usr/lib/vesk/libvesk_gui.so /usr/share/applications/vesk.desktop \
+for file in /usr/bin/vesk /usr/lib/vesk/libvesk_gui.so /usr/lib/vesk/libvesk_export.so /usr/share/applications/vesk.desktop \
             /usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/vesk.png \
             /usr/share/icons/hicolor/scalable/apps/vesk.svg /usr/share/metainfo/org.example.vesk.metainfo.xml \
             /usr/share/man/man1/vesk.1.gz /usr/share/bash-completion/completions/vesk \
