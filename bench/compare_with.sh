@@ -47,8 +47,9 @@ print(" ".join("%.1f" % (r["mean"] * 1000) for r in results))' "$work/times.json
     new_kib=$( { /usr/bin/time -f %M "$new" $new_command >/dev/null; } 2>&1 | tail -1)
     extension=${command##*.}
     if cmp -s "$work/old.$extension" "$work/new.$extension"; then same=identical
-    elif [ "$extension" = png ] && [ "$(compare -metric AE "$work/old.png" "$work/new.png" null: 2>&1)" = 0 ]; then
-        same="same pixels"
+    elif [ "$extension" = png ]; then
+        differing=$(compare -metric AE "$work/old.png" "$work/new.png" null: 2>&1 || true)
+        if [ "$differing" = 0 ]; then same="same pixels"; else same="$differing pixels differ"; fi
     else same=DIFFERENT; fi
     printf '%-48s %8s %8s %7.2f %10s %10s %s\n' "${command//$work\//}" "$old_ms" "$new_ms" \
         "$(python3 -c "print($new_ms / $old_ms)")" "$old_kib" "$new_kib" "$same"
