@@ -37,9 +37,11 @@ void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& ana
     analysis.input_impedance.reserve(count);
     std::vector<double> omega(count);
     std::vector<double> phase_radians(count);
+    std::vector<ChainWithDerivative> chains(count);
+    ComputeLadderChainSweep(record, analysis.frequencies, chains);
     for (std::size_t b = 0; b < count; ++b) {
         const double f = analysis.frequencies[b];
-        const ChainWithDerivative chain = ComputeLadderChain(record, f);
+        const ChainWithDerivative& chain = chains[b];
         omega[b] = f * TwoPi;
         phase_radians[b] = PhaseRadians(chain.value.A);
         analysis.group_delay_s.push_back(GroupDelay(chain.value.A, chain.derivative.A));

@@ -66,6 +66,24 @@ void BM_LevelPhaseDelayZinFromChain(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPhaseDelayZinFromChain)->Unit(benchmark::kMillisecond);
 
+// The same columns, the chain swept over the whole sweep at once (what the
+// frequency analysis uses).
+void BM_LevelPhaseDelayZinFromChainSweep(benchmark::State& state) {
+    const auto record = LongLadder();
+    const std::vector<double> frequencies = SweepOf(*record);
+    std::vector<ChainWithDerivative> chains(frequencies.size());
+    for (auto _ : state) {
+        ComputeLadderChainSweep(*record, frequencies, chains);
+        for (const ChainWithDerivative& chain : chains) {
+            benchmark::DoNotOptimize(Level(chain.value.A));
+            benchmark::DoNotOptimize(PhaseRadians(chain.value.A));
+            benchmark::DoNotOptimize(GroupDelay(chain.value.A, chain.derivative.A));
+            benchmark::DoNotOptimize(InputImpedance(chain.value));
+        }
+    }
+}
+BENCHMARK(BM_LevelPhaseDelayZinFromChainSweep)->Unit(benchmark::kMillisecond);
+
 // The usual table, then the time of the four columns over that of the level.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

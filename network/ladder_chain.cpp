@@ -1,8 +1,11 @@
 #include "network/ladder_chain.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
+#include "network/element_matrix.h"
 #include "network/element_type.h"
 #include "network/ladder.h"
 #include "network/two_pi.h"
@@ -13,7 +16,7 @@ namespace {
 constexpr ChainMatrix kZeroMatrix{{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
 
 // Series-arm sections set B of their matrix; shunt-arm sections set C.
-bool IsSeriesArm(int type) {
+constexpr bool IsSeriesArm(int type) {
     return type == SeriesResistor || type == SeriesInductor || type == SeriesParallelLC || type == SeriesCapacitor;
 }
 
@@ -81,6 +84,118 @@ void CarryShuntDerivative(const ChainMatrix& p, Complex y, double dy, ChainMatri
     dp.C = Add(Add(dp.C, TimesImaginary(p.D, dy)), Times(dp.D, y));
 }
 
+// The chain so far times one more section, with its derivative carried.
+inline void Extend(ChainWithDerivative& chain, const CircuitElement& element, double f, const Omega& omega) {
+    const ChainMatrix m = ElementMatrix(element, f);
+    const double dm = EntryDerivative(element, omega, m);
+    if (IsSeriesArm(element.type)) {
+        CarrySeriesDerivative(chain.value, m.B, dm, chain.derivative);
+    } else {
+        CarryShuntDerivative(chain.value, m.C, dm, chain.derivative);
+    }
+    chain.value = Multiply(chain.value, m);  // the same product as ComputeLadderA's
+}
+
+// A NaN A is where ComputeLadderA may give +inf instead (an open or short
+// section); letting it decide keeps A identical to its result.
+void WithLadderA(const CircuitDescription& record, double f, ChainWithDerivative& chain) {
+    Complex& a = chain.value.A;
+    if (std::isnan(a.re) || std::isnan(a.im)) a = ComputeLadderA(record, f);
+}
+
+// Frequencies carried side by side through the sections in ComputeLadderChainSweep.
+constexpr std::size_t kBlock = 64;
+
+// The chains of a block of frequencies, one array per real number of the
+// value and of the derivative, as the compiler's vector units want them.
+class BlockChains {
+public:
+    ChainMatrix Value(std::size_t i) const { return Load(value_, i); }
+    ChainMatrix Derivative(std::size_t i) const { return Load(derivative_, i); }
+    void Set(std::size_t i, const ChainMatrix& value, const ChainMatrix& derivative) {
+        Store(value_, i, value);
+        Store(derivative_, i, derivative);
+    }
+
+private:
+    using Entries = std::array<std::array<double, kBlock>, 8>;
+    static ChainMatrix Load(const Entries& e, std::size_t i) {
+        return {{e[0][i], e[1][i]}, {e[2][i], e[3][i]}, {e[4][i], e[5][i]}, {e[6][i], e[7][i]}};
+    }
+    static void Store(Entries& e, std::size_t i, const ChainMatrix& m) {
+        e[0][i] = m.A.re, e[1][i] = m.A.im, e[2][i] = m.B.re, e[3][i] = m.B.im;
+        e[4][i] = m.C.re, e[5][i] = m.C.im, e[6][i] = m.D.re, e[7][i] = m.D.im;
+    }
+    Entries value_;
+    Entries derivative_;
+};
+
+// One section's matrices over a block: the identity but for the one entry
+// the section sets (B in the series arm, C in the shunt arm), which is kept
+// with the imaginary part of its derivative.
+struct BlockSection {
+    std::array<double, kBlock> entry_re, entry_im, entry_derivative;
+};
+
+// The loop for one type: with the type a constant, the section's formulas
+// lose their switch and run side by side over the block.
+template <int kType>
+void ComputeSectionOfType(const CircuitElement& element, std::span<const double> f,
+                          const std::array<Omega, kBlock>& omega, BlockSection& section) {
+    const CircuitElement typed{kType, element.R, element.L1, element.C1};
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        const ChainMatrix m = ElementMatrix(typed, f[i]);
+        const Complex entry = IsSeriesArm(kType) ? m.B : m.C;
+        section.entry_re[i] = entry.re;
+        section.entry_im[i] = entry.im;
+        section.entry_derivative[i] = EntryDerivative(typed, omega[i], m);
+    }
+}
+
+void ComputeSection(const CircuitElement& element, std::span<const double> f, const std::array<Omega, kBlock>& omega,
+                    BlockSection& section) {
+    switch (element.type) {
+        case ShuntResistor:
+            return ComputeSectionOfType<ShuntResistor>(element, f, omega, section);
+        case SeriesResistor:
+            return ComputeSectionOfType<SeriesResistor>(element, f, omega, section);
+        case ShuntCapacitor:
+            return ComputeSectionOfType<ShuntCapacitor>(element, f, omega, section);
+        case SeriesInductor:
+            return ComputeSectionOfType<SeriesInductor>(element, f, omega, section);
+        case SeriesParallelLC:
+            return ComputeSectionOfType<SeriesParallelLC>(element, f, omega, section);
+        case ShuntSeriesLC:
+            return ComputeSectionOfType<ShuntSeriesLC>(element, f, omega, section);
+        case ShuntInductor:
+            return ComputeSectionOfType<ShuntInductor>(element, f, omega, section);
+        case SeriesCapacitor:
+            return ComputeSectionOfType<SeriesCapacitor>(element, f, omega, section);
+        default:
+            assert(!"element type must be checked with FindTypeError first");
+    }
+}
+
+// Extend for every frequency of the block, the section's matrices given. The
+// matrix is rebuilt from its one entry: the same values, the same products.
+template <bool kSeries>
+void ExtendBlock(const BlockSection& section, std::size_t count, BlockChains& chains) {
+    for (std::size_t i = 0; i < count; ++i) {
+        ChainMatrix p = chains.Value(i);
+        ChainMatrix dp = chains.Derivative(i);
+        const Complex entry{section.entry_re[i], section.entry_im[i]};
+        ChainMatrix m;
+        if constexpr (kSeries) {
+            m.B = entry;
+            CarrySeriesDerivative(p, entry, section.entry_derivative[i], dp);
+        } else {
+            m.C = entry;
+            CarryShuntDerivative(p, entry, section.entry_derivative[i], dp);
+        }
+        chains.Set(i, Multiply(p, m), dp);
+    }
+}
+
 }  // namespace
 
 ChainMatrix ComputeElementDerivative(const CircuitElement& element, double f) {
@@ -93,24 +208,50 @@ ChainMatrix ComputeElementDerivative(const CircuitElement& element, double f) {
 ChainWithDerivative ComputeLadderChain(const CircuitDescription& record, double f) {
     assert(record.element_count >= 0 && record.element_count <= MAX_ELEMENTS);
     if (record.element_count < 1) return {ChainMatrix{}, kZeroMatrix};
+    ChainWithDerivative chain{ComputeElementMatrix(record.elements[0], f),
+                              ComputeElementDerivative(record.elements[0], f)};
     const Omega omega = OmegaAt(f);
-    ChainMatrix p = ComputeElementMatrix(record.elements[0], f);
-    ChainMatrix dp = ComputeElementDerivative(record.elements[0], f);
     for (int i = 1; i < record.element_count; ++i) {
-        const CircuitElement& element = record.elements[static_cast<std::size_t>(i)];
-        const ChainMatrix m = ComputeElementMatrix(element, f);
-        const double dm = EntryDerivative(element, omega, m);
-        if (IsSeriesArm(element.type)) {
-            CarrySeriesDerivative(p, m.B, dm, dp);
-        } else {
-            CarryShuntDerivative(p, m.C, dm, dp);
-        }
-        p = Multiply(p, m);  // the same product as ComputeLadderA's
+        Extend(chain, record.elements[static_cast<std::size_t>(i)], f, omega);
     }
-    // A NaN A is where ComputeLadderA may give +inf instead (an open or short
-    // section); letting it decide keeps A identical to its result.
-    if (std::isnan(p.A.re) || std::isnan(p.A.im)) p.A = ComputeLadderA(record, f);
-    return {p, dp};
+    WithLadderA(record, f, chain);
+    return chain;
+}
+
+void ComputeLadderChainSweep(const CircuitDescription& record, std::span<const double> frequencies,
+                             std::span<ChainWithDerivative> chains) {
+    assert(chains.size() == frequencies.size());
+    assert(record.element_count >= 0 && record.element_count <= MAX_ELEMENTS);
+    if (record.element_count < 1) {
+        std::fill(chains.begin(), chains.end(), ChainWithDerivative{ChainMatrix{}, kZeroMatrix});
+        return;
+    }
+    BlockChains block_chains;
+    BlockSection section;
+    std::array<Omega, kBlock> omega;
+    for (std::size_t start = 0; start < frequencies.size(); start += kBlock) {
+        const std::size_t block = std::min(kBlock, frequencies.size() - start);
+        const std::span<const double> f = frequencies.subspan(start, block);
+        for (std::size_t i = 0; i < block; ++i) {
+            block_chains.Set(i, ComputeElementMatrix(record.elements[0], f[i]),
+                             ComputeElementDerivative(record.elements[0], f[i]));
+            omega[i] = OmegaAt(f[i]);
+        }
+        for (int k = 1; k < record.element_count; ++k) {
+            const CircuitElement& element = record.elements[static_cast<std::size_t>(k)];
+            ComputeSection(element, f, omega, section);
+            if (IsSeriesArm(element.type)) {
+                ExtendBlock<true>(section, block, block_chains);
+            } else {
+                ExtendBlock<false>(section, block, block_chains);
+            }
+        }
+        for (std::size_t i = 0; i < block; ++i) {
+            ChainWithDerivative& chain = chains[start + i];
+            chain = {block_chains.Value(i), block_chains.Derivative(i)};
+            WithLadderA(record, f[i], chain);
+        }
+    }
 }
 
 }  // namespace vesk

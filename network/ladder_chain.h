@@ -3,6 +3,8 @@
 // (phase, group delay, input impedance, S-parameters).
 #pragma once
 
+#include <span>
+
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
 
@@ -27,5 +29,11 @@ ChainMatrix ComputeElementDerivative(const CircuitElement& element, double f);
 // section. An empty ladder gives the identity and a zero derivative. The rows
 // used must have passed FindTypeError.
 ChainWithDerivative ComputeLadderChain(const CircuitDescription& record, double f);
+
+// chains[b] = ComputeLadderChain(record, frequencies[b]) bit for bit, the
+// sections taken one after the other over blocks of frequencies (as
+// ComputeLadderASweep does for A). chains.size() == frequencies.size().
+void ComputeLadderChainSweep(const CircuitDescription& record, std::span<const double> frequencies,
+                             std::span<ChainWithDerivative> chains);
 
 }  // namespace vesk

@@ -9,12 +9,15 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "network/element_type.h"
 #include "network/ladder.h"
 #include "network/two_pi.h"
+#include "random_ladders.h"
 #include "records.h"
 
 namespace vesk {
@@ -234,6 +237,37 @@ TEST(LadderChain, EmptyLadderIsTheIdentityWithZeroDerivative) {
     EXPECT_EQ(chain.value.B.re, 0.0);
     EXPECT_EQ(chain.derivative.A.re, 0.0);
     EXPECT_EQ(chain.derivative.D.re, 0.0);
+}
+
+// The whole-sweep evaluation gives ComputeLadderChain's bits at every
+// frequency, every entry of the matrix and of its derivative: random ladders
+// of every type with ordinary and extreme values, over sweeps that include
+// 0 Hz, negative, huge and infinite frequencies and an exact resonance, and
+// sweeps shorter and longer than the blocks it works in.
+TEST(LadderChainSweep, MatchesComputeLadderChainBitForBit) {
+    std::mt19937_64 random(12);
+    const std::vector<double> f = testing::TestSweep();
+    const auto entries = [](const ChainWithDerivative& c) {
+        const ChainMatrix& v = c.value;
+        const ChainMatrix& d = c.derivative;
+        return std::vector<double>{v.A.re, v.A.im, v.B.re, v.B.im, v.C.re, v.C.im, v.D.re, v.D.im,
+                                   d.A.re, d.A.im, d.B.re, d.B.im, d.C.re, d.C.im, d.D.re, d.D.im};
+    };
+    for (int trial = 0; trial < 200; ++trial) {
+        const auto record = testing::RandomLadder(random, trial);
+        const std::size_t points = trial % 3 == 0 ? f.size() : random() % 70 + 1;
+        const std::span<const double> sweep_f(f.data(), points);
+        std::vector<ChainWithDerivative> sweep(points);
+        ComputeLadderChainSweep(*record, sweep_f, sweep);
+        for (std::size_t b = 0; b < points; ++b) {
+            const std::vector<double> one = entries(ComputeLadderChain(*record, f[b]));
+            const std::vector<double> swept = entries(sweep[b]);
+            for (std::size_t e = 0; e < one.size(); ++e) {
+                ASSERT_TRUE(testing::SameBits(swept[e], one[e]))
+                    << "trial " << trial << " f " << f[b] << " entry " << e << ": " << swept[e] << " " << one[e];
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "network/ladder.h"
 #include "network/ladder_sweep.h"
+#include "random_ladders.h"
 
 #include <gtest/gtest.h>
 
@@ -185,33 +186,15 @@ TEST(LadderA, OpenOrShortSectionsGiveAnInfiniteANotNan) {
 // resonance.
 TEST(LadderASweep, MatchesComputeLadderABitForBit) {
     std::mt19937_64 random(11);
-    const double extremes[] = {0.0, -0.0, 1e-300, 1e300, kInf, -1.0, 50.0, 1e-3, 1e-6};
-    const auto value = [&] {
-        return random() % 4 == 0 ? extremes[random() % std::size(extremes)]
-                                 : std::ldexp(static_cast<double>(random() % 1000 + 1), -static_cast<int>(random() % 30));
-    };
-    const double w = 1.0 * TwoPi;
+    const std::vector<double> f = testing::TestSweep();
     for (int trial = 0; trial < 200; ++trial) {
-        auto record = std::make_unique<CircuitDescription>();
-        record->element_count = static_cast<int>(random() % 40);
-        for (int i = 0; i < record->element_count; ++i) {
-            record->elements[static_cast<std::size_t>(i)] = {static_cast<int>(random() % 8) + 1, value(), value(), value()};
-        }
-        if (trial % 10 == 0 && record->element_count > 0) record->elements[0] = {5, 0.0, 1.0, 1.0 / w / w};
-        std::vector<double> f;
-        for (int b = 0; b < 300; ++b) f.push_back(((5000.0 + 4000.0) / 299.0) * b - 4000.0);
-        f.insert(f.end(), {0.0, -0.0, 1.0, 1e300, kInf, std::nan("")});
+        const auto record = testing::RandomLadder(random, trial);
         std::vector<Complex> sweep(f.size());
         ComputeLadderASweep(*record, f, sweep);
-        // Bits, signed zeros included; a NaN is a NaN (its sign and payload
-        // show nowhere: every output writes "nan").
-        const auto same = [](double x, double y) {
-            return (std::isnan(x) && std::isnan(y)) || std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-        };
         for (std::size_t b = 0; b < f.size(); ++b) {
             const Complex one = ComputeLadderA(*record, f[b]);
-            ASSERT_TRUE(same(sweep[b].re, one.re)) << trial << " f " << f[b] << ": " << sweep[b].re << " " << one.re;
-            ASSERT_TRUE(same(sweep[b].im, one.im)) << trial << " f " << f[b] << ": " << sweep[b].im << " " << one.im;
+            ASSERT_TRUE(testing::SameBits(sweep[b].re, one.re)) << trial << " f " << f[b] << ": " << sweep[b].re << " " << one.re;
+            ASSERT_TRUE(testing::SameBits(sweep[b].im, one.im)) << trial << " f " << f[b] << ": " << sweep[b].im << " " << one.im;
         }
     }
 }
