@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cassert>
+#include <type_traits>
 
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
@@ -72,6 +73,40 @@ inline ChainMatrix ElementMatrix(const CircuitElement& element, double f) {
             break;
     }
     return m;
+}
+
+// Calls `visit(std::integral_constant<int, T>{})` with T the element's type
+// (which must be valid), so that a loop over many frequencies written in
+// `visit` sees the type as a constant and its formulas without a switch:
+// with `Typed(element, T)` in place of the element, the compiler runs the
+// frequencies side by side.
+template <typename Visit>
+void VisitElementType(const CircuitElement& element, Visit&& visit) {
+    switch (element.type) {
+        case ShuntResistor:
+            return visit(std::integral_constant<int, ShuntResistor>{});
+        case SeriesResistor:
+            return visit(std::integral_constant<int, SeriesResistor>{});
+        case ShuntCapacitor:
+            return visit(std::integral_constant<int, ShuntCapacitor>{});
+        case SeriesInductor:
+            return visit(std::integral_constant<int, SeriesInductor>{});
+        case SeriesParallelLC:
+            return visit(std::integral_constant<int, SeriesParallelLC>{});
+        case ShuntSeriesLC:
+            return visit(std::integral_constant<int, ShuntSeriesLC>{});
+        case ShuntInductor:
+            return visit(std::integral_constant<int, ShuntInductor>{});
+        case SeriesCapacitor:
+            return visit(std::integral_constant<int, SeriesCapacitor>{});
+        default:
+            assert(!"element type must be checked with FindTypeError first");
+    }
+}
+
+// The element with its type as the constant `type`.
+inline CircuitElement Typed(const CircuitElement& element, int type) {
+    return {type, element.R, element.L1, element.C1};
 }
 
 }  // namespace vesk

@@ -137,43 +137,19 @@ struct BlockSection {
     std::array<double, kBlock> entry_re, entry_im, entry_derivative;
 };
 
-// The loop for one type: with the type a constant, the section's formulas
-// lose their switch and run side by side over the block.
-template <int kType>
-void ComputeSectionOfType(const CircuitElement& element, std::span<const double> f,
-                          const std::array<Omega, kBlock>& omega, BlockSection& section) {
-    const CircuitElement typed{kType, element.R, element.L1, element.C1};
-    for (std::size_t i = 0; i < f.size(); ++i) {
-        const ChainMatrix m = ElementMatrix(typed, f[i]);
-        const Complex entry = IsSeriesArm(kType) ? m.B : m.C;
-        section.entry_re[i] = entry.re;
-        section.entry_im[i] = entry.im;
-        section.entry_derivative[i] = EntryDerivative(typed, omega[i], m);
-    }
-}
-
+// One section's entries over the block, the loop compiled once per type.
 void ComputeSection(const CircuitElement& element, std::span<const double> f, const std::array<Omega, kBlock>& omega,
                     BlockSection& section) {
-    switch (element.type) {
-        case ShuntResistor:
-            return ComputeSectionOfType<ShuntResistor>(element, f, omega, section);
-        case SeriesResistor:
-            return ComputeSectionOfType<SeriesResistor>(element, f, omega, section);
-        case ShuntCapacitor:
-            return ComputeSectionOfType<ShuntCapacitor>(element, f, omega, section);
-        case SeriesInductor:
-            return ComputeSectionOfType<SeriesInductor>(element, f, omega, section);
-        case SeriesParallelLC:
-            return ComputeSectionOfType<SeriesParallelLC>(element, f, omega, section);
-        case ShuntSeriesLC:
-            return ComputeSectionOfType<ShuntSeriesLC>(element, f, omega, section);
-        case ShuntInductor:
-            return ComputeSectionOfType<ShuntInductor>(element, f, omega, section);
-        case SeriesCapacitor:
-            return ComputeSectionOfType<SeriesCapacitor>(element, f, omega, section);
-        default:
-            assert(!"element type must be checked with FindTypeError first");
-    }
+    VisitElementType(element, [&](auto type) {
+        const CircuitElement typed = Typed(element, type);
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            const ChainMatrix m = ElementMatrix(typed, f[i]);
+            const Complex entry = IsSeriesArm(type) ? m.B : m.C;
+            section.entry_re[i] = entry.re;
+            section.entry_im[i] = entry.im;
+            section.entry_derivative[i] = EntryDerivative(typed, omega[i], m);
+        }
+    });
 }
 
 // Extend for every frequency of the block, the section's matrices given. The

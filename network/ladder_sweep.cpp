@@ -32,16 +32,19 @@ void Start(FirstRows& p, const CircuitElement& element, const double* f, std::si
 }
 
 // P = P * M for the block's frequencies: A and B as SumOfProducts forms
-// them, term by term from the left.
+// them, term by term from the left. The loop is compiled once per type.
 void MultiplyBy(FirstRows& p, const CircuitElement& element, const double* f, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const ChainMatrix m = ElementMatrix(element, f[i]);
-        const double a_re = p.a_re[i], a_im = p.a_im[i], b_re = p.b_re[i], b_im = p.b_im[i];
-        p.a_re[i] = a_re * m.A.re - a_im * m.A.im + b_re * m.C.re - b_im * m.C.im;
-        p.a_im[i] = a_re * m.A.im + a_im * m.A.re + b_re * m.C.im + b_im * m.C.re;
-        p.b_re[i] = a_re * m.B.re - a_im * m.B.im + b_re * m.D.re - b_im * m.D.im;
-        p.b_im[i] = a_re * m.B.im + a_im * m.B.re + b_re * m.D.im + b_im * m.D.re;
-    }
+    VisitElementType(element, [&](auto type) {
+        const CircuitElement typed = Typed(element, type);
+        for (std::size_t i = 0; i < count; ++i) {
+            const ChainMatrix m = ElementMatrix(typed, f[i]);
+            const double a_re = p.a_re[i], a_im = p.a_im[i], b_re = p.b_re[i], b_im = p.b_im[i];
+            p.a_re[i] = a_re * m.A.re - a_im * m.A.im + b_re * m.C.re - b_im * m.C.im;
+            p.a_im[i] = a_re * m.A.im + a_im * m.A.re + b_re * m.C.im + b_im * m.C.re;
+            p.b_re[i] = a_re * m.B.re - a_im * m.B.im + b_re * m.D.re - b_im * m.D.im;
+            p.b_im[i] = a_re * m.B.im + a_im * m.B.re + b_re * m.D.im + b_im * m.D.re;
+        }
+    });
 }
 
 }  // namespace
