@@ -6,7 +6,9 @@
 # Usage: bench/compare_with.sh REV [NEW_VESK]
 #   REV       a git revision, built once into build/compare-REV (release)
 #   NEW_VESK  the binary to compare (default: the release build of this tree)
-# RUNS sets hyperfine's runs per command (default 15).
+# RUNS sets the runs per command (default 15). ALTERNATE=1 runs old and new
+# in turn instead of hyperfine's one batch after the other, and reports
+# medians: steadier on a machine shared with others.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rev=${1:?usage: bench/compare_with.sh REV [NEW_VESK]}
@@ -37,12 +39,29 @@ printf '%-48s %8s %8s %7s %10s %10s %s\n' command "old ms" "new ms" ratio "old K
 for command in "${commands[@]}"; do
     old_command=${command//OUT/$work/old}
     new_command=${command//OUT/$work/new}
-    hyperfine --warmup 3 --runs "${RUNS:-15}" --export-json "$work/times.json" \
-        "$old $old_command" "$new $new_command" >/dev/null
-    read -r old_ms new_ms < <(python3 -c '
+    if [ -n "${ALTERNATE:-}" ]; then
+        # Old and new run in turn, so that a noisy spell hits both alike;
+        # medians of the whole-process times.
+        read -r old_ms new_ms < <(python3 -c '
+import statistics, subprocess, sys, time
+runs, commands = int(sys.argv[1]), [c.split() for c in sys.argv[2:]]
+times = [[] for _ in commands]
+for run in range(runs + 3):
+    for command, series in zip(commands, times):
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        if run >= 3:
+            series.append((time.perf_counter() - start) * 1000)
+print(" ".join("%.1f" % statistics.median(series) for series in times))' \
+            "${RUNS:-15}" "$old $old_command" "$new $new_command")
+    else
+        hyperfine --warmup 3 --runs "${RUNS:-15}" --export-json "$work/times.json" \
+            "$old $old_command" "$new $new_command" >/dev/null
+        read -r old_ms new_ms < <(python3 -c '
 import json, sys
 results = json.load(open(sys.argv[1]))["results"]
 print(" ".join("%.1f" % (r["mean"] * 1000) for r in results))' "$work/times.json")
+    fi
     old_kib=$( { /usr/bin/time -f %M "$old" $old_command >/dev/null; } 2>&1 | tail -1)
     new_kib=$( { /usr/bin/time -f %M "$new" $new_command >/dev/null; } 2>&1 | tail -1)
     extension=${command##*.}
