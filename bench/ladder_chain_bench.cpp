@@ -30,6 +30,14 @@ std::vector<double> SweepOf(const CircuitDescription& record) {
 
 double Level(Complex a) { return 20.0 * std::log10(std::sqrt(a.im * a.im + a.re * a.re)); }
 
+// Level, phase, group delay and input impedance from one chain.
+void UseTheFourColumns(const ChainWithDerivative& chain) {
+    benchmark::DoNotOptimize(Level(chain.value.A));
+    benchmark::DoNotOptimize(PhaseRadians(chain.value.A));
+    benchmark::DoNotOptimize(GroupDelay(chain.value.A, chain.derivative.A));
+    benchmark::DoNotOptimize(InputImpedance(chain.value));
+}
+
 void BM_LevelFromA(benchmark::State& state) {
     const auto record = LongLadder();
     const std::vector<double> frequencies = SweepOf(*record);
@@ -56,11 +64,7 @@ void BM_LevelPhaseDelayZinFromChain(benchmark::State& state) {
     const std::vector<double> frequencies = SweepOf(*record);
     for (auto _ : state) {
         for (const double f : frequencies) {
-            const ChainWithDerivative chain = ComputeLadderChain(*record, f);
-            benchmark::DoNotOptimize(Level(chain.value.A));
-            benchmark::DoNotOptimize(PhaseRadians(chain.value.A));
-            benchmark::DoNotOptimize(GroupDelay(chain.value.A, chain.derivative.A));
-            benchmark::DoNotOptimize(InputImpedance(chain.value));
+            UseTheFourColumns(ComputeLadderChain(*record, f));
         }
     }
 }
@@ -74,12 +78,7 @@ void BM_LevelPhaseDelayZinFromChainSweep(benchmark::State& state) {
     std::vector<ChainWithDerivative> chains(frequencies.size());
     for (auto _ : state) {
         ComputeLadderChainSweep(*record, frequencies, chains);
-        for (const ChainWithDerivative& chain : chains) {
-            benchmark::DoNotOptimize(Level(chain.value.A));
-            benchmark::DoNotOptimize(PhaseRadians(chain.value.A));
-            benchmark::DoNotOptimize(GroupDelay(chain.value.A, chain.derivative.A));
-            benchmark::DoNotOptimize(InputImpedance(chain.value));
-        }
+        for (const ChainWithDerivative& chain : chains) UseTheFourColumns(chain);
     }
 }
 BENCHMARK(BM_LevelPhaseDelayZinFromChainSweep)->Unit(benchmark::kMillisecond);

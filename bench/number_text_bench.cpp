@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 
 namespace vesk {
 namespace {

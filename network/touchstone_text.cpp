@@ -1,30 +1,18 @@
 #include "network/touchstone_text.h"
 
 #include <cassert>
-#include <charconv>
-#include <cmath>
 
+#include "circuit/number_text.h"
 #include "network/ladder_quantities.h"
 
 namespace vesk {
 namespace {
 
-// Shortest text that reads back to the same double, independent of the C
-// locale ("inf", "-inf"; every NaN as "nan").
-void AppendNumber(std::string& out, double value) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    char buffer[32];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
-
 void AppendComplex(std::string& out, Complex value) {
     out += ' ';
-    AppendNumber(out, value.re);
+    AppendShortest(out, value.re);
     out += ' ';
-    AppendNumber(out, value.im);
+    AppendShortest(out, value.im);
 }
 
 // The file allows printable ASCII only in comments.
@@ -40,14 +28,14 @@ std::string FormatTouchstone(std::string_view circuit_file_name, double z0, std:
     std::string text = "! ";
     AppendPrintableAscii(text, circuit_file_name);
     text += " - S-parameters by vesk\n# HZ S RI R ";
-    AppendNumber(text, z0);
+    AppendShortest(text, z0);
     text += '\n';
     const std::size_t count = frequencies.size();
     const bool downward = count > 1 && frequencies[count - 1] < frequencies[0];
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t i = downward ? count - 1 - n : n;
         const SParameters s = ComputeSParameters(chains[i], z0);
-        AppendNumber(text, frequencies[i]);
+        AppendShortest(text, frequencies[i]);
         for (const Complex entry : {s.s11, s.s21, s.s12, s.s22}) AppendComplex(text, entry);
         text += '\n';
     }

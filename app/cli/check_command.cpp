@@ -8,7 +8,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 #include "network/ladder.h"
 
 namespace vesk {

@@ -10,7 +10,7 @@
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
 #include "app/cli/frequency_csv.h"
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
 

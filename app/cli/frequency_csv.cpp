@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 
 namespace vesk {
 namespace {

@@ -5,7 +5,7 @@
 #include "analysis/read_and_analyse.h"
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 #include "plot/graphs.h"
 
 namespace vesk {

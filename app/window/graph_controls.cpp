@@ -11,7 +11,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 
 namespace vesk {
 namespace {

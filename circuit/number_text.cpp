@@ -1,4 +1,4 @@
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "app/cli/number_text.h"
+#include "circuit/number_text.h"
 
 namespace vesk {
 namespace {

@@ -1,3 +1,6 @@
+// Numbers as the program writes them (CSV, Touchstone, messages): the
+// shortest text that reads back to the same double, independent of the C
+// locale, as the circuit file is read independently of it.
 #pragma once
 
 #include <cstddef>
