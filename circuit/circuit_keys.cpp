@@ -1,0 +1,64 @@
+#include "circuit/circuit_keys.h"
+
+namespace vesk {
+
+std::string_view Keyword(Setting setting) {
+    switch (setting) {
+        case Setting::f_min: return "f_min";
+        case Setting::f_max: return "f_max";
+        case Setting::Y_max: return "Y_max";
+        case Setting::Y_memori: return "Y_memori";
+        case Setting::gain_hosei: return "gain_hosei";
+        case Setting::sampling_period: return "sampling_period";
+    }
+    return {};
+}
+
+std::string_view Keyword(Field field) {
+    switch (field) {
+        case Field::type: return "type";
+        case Field::R: return "R";
+        case Field::L1: return "L1";
+        case Field::C1: return "C1";
+    }
+    return {};
+}
+
+double SettingValue(const CircuitSettings& settings, Setting setting) {
+    switch (setting) {
+        case Setting::f_min: return settings.f_min;
+        case Setting::f_max: return settings.f_max;
+        case Setting::Y_max: return settings.Y_max;
+        case Setting::Y_memori: return settings.Y_memori;
+        case Setting::gain_hosei: return settings.gain_hosei;
+        case Setting::sampling_period: return settings.sampling_period;
+    }
+    return 0.0;
+}
+
+double FieldValue(const CircuitElement& section, Field field) {
+    switch (field) {
+        case Field::type: return static_cast<double>(section.type);
+        case Field::R: return section.R;
+        case Field::L1: return section.L1;
+        case Field::C1: return section.C1;
+    }
+    return 0.0;
+}
+
+CircuitSettings SettingsOf(const CircuitDescription& record) {
+    return {record.f_min, record.f_max, record.Y_max, record.Y_memori, record.gain_hosei, record.sampling_period};
+}
+
+std::string Describe(const ValuePlace& place) {
+    struct Words {
+        std::string operator()(Setting setting) const { return std::string(Keyword(setting)); }
+        std::string operator()(SectionField at) const {
+            return std::string(Keyword(at.field)) + " of section " + std::to_string(at.section + 1);
+        }
+        std::string operator()(SampleAt at) const { return "sample " + std::to_string(at.index + 1); }
+    };
+    return std::visit(Words{}, place);
+}
+
+}  // namespace vesk
