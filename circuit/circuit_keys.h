@@ -42,11 +42,15 @@ CircuitSettings SettingsOf(const CircuitDescription& record);
 struct SectionField {
     int section = 0;
     Field field = Field::type;
+
+    bool operator==(const SectionField&) const = default;
 };
 
 // One sample of the waveform, counting from 0.
 struct SampleAt {
     int index = 0;
+
+    bool operator==(const SampleAt&) const = default;
 };
 
 // Which value of a circuit file something is about.
