@@ -1,0 +1,218 @@
+#include "circuit/value_edit.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "read_text.h"
+#include "records.h"
+#include "text_files.h"
+
+namespace vesk {
+namespace {
+
+using testing::PatternedRecord;
+using testing::ReadText;
+using testing::SameRecord;
+using Limits = std::numeric_limits<double>;
+
+void SetValue(CircuitDescription& record, const EditTarget& target, double value) {
+    if (const auto* setting = std::get_if<Setting>(&target)) {
+        double* const settings[] = {&record.f_min,    &record.f_max,      &record.Y_max,
+                                    &record.Y_memori, &record.gain_hosei, &record.sampling_period};
+        *settings[static_cast<std::size_t>(*setting)] = value;
+        return;
+    }
+    const auto& at = std::get<SectionField>(target);
+    CircuitElement& row = record.elements[static_cast<std::size_t>(at.section)];
+    switch (at.field) {
+        case Field::type: row.type = static_cast<int>(value); break;
+        case Field::R: row.R = value; break;
+        case Field::L1: row.L1 = value; break;
+        case Field::C1: row.C1 = value; break;
+    }
+}
+
+// Reading the edited text gives what reading the old one gives with the one
+// value changed, into a record whose values are all its own, so that a key
+// the edit named anew or lost would show.
+void ExpectOnlyChange(const std::string& before, const std::string& after, const EditTarget& target, double value) {
+    auto expected = PatternedRecord();
+    ASSERT_TRUE(ReadText(before, *expected).ok());
+    SetValue(*expected, target, value);
+    auto reread = PatternedRecord();
+    const ReadResult result = ReadText(after, *reread);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(SameRecord(*expected, *reread));
+}
+
+struct EditCase {
+    const char* name;
+    std::string before;
+    EditTarget target;
+    double value;
+    std::string after;
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
+class ValueEditTest : public ::testing::TestWithParam<EditCase> {};
+
+const std::string kSamples = "begin_hakei_data\n1\n\n# not a comment here\nR 5\n2.5 ohm\nEND\nf_max 3\nend\n";
+const std::string kThreeSections = "begin\ntype 1\nR 1\nend\nbegin\ntype 2\nR 2\nend\nbegin\ntype 3\nR 3\nend\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueEditTest,
+    ::testing::Values(
+        EditCase{"Setting", "f_min 10\nf_max 20000\n", Setting::f_max, 5e4, "f_min 10\nf_max 50000\n"},
+        EditCase{"Field", "begin\ntype 1\nR 50\nend\n", SectionField{0, Field::R}, 0.125,
+                 "begin\ntype 1\nR 0.125\nend\n"},
+        EditCase{"Type", "begin\ntype 3.9\nR 50\nend\n", SectionField{0, Field::type}, 7.0,
+                 "begin\ntype 7\nR 50\nend\n"},
+        EditCase{"OnlyTheCountedSection", kThreeSections, SectionField{1, Field::R}, 20.0,
+                 "begin\ntype 1\nR 1\nend\nbegin\ntype 2\nR 20\nend\nbegin\ntype 3\nR 3\nend\n"},
+        EditCase{"CrLf", "# ladder\r\nf_min 10\r\nbegin\r\ntype 1\r\nR 50\r\nend\r\n", SectionField{0, Field::R},
+                 75.0, "# ladder\r\nf_min 10\r\nbegin\r\ntype 1\r\nR 75\r\nend\r\n"},
+        EditCase{"TextAfterTheValue", "begin\nR 50 ohm # load\nend\n", SectionField{0, Field::R}, 1e-3,
+                 "begin\nR 0.001 ohm # load\nend\n"},
+        EditCase{"TheWholeValueWord", "f_max 20kHz\n", Setting::f_max, 2e4, "f_max 20000\n"},
+        EditCase{"Tabs", "begin\n\tR\t\t50\t# load\nend\n", SectionField{0, Field::R}, 1e9,
+                 "begin\n\tR\t\t1e+09\t# load\nend\n"},
+        EditCase{"KeywordWithoutValue", "f_max\nf_min  \n", Setting::f_max, 3.0, "f_max 3\nf_min  \n"},
+        EditCase{"KeywordWithBlanksOnly", "f_max  \t\n", Setting::f_max, 3.0, "f_max 3  \t\n"},
+        EditCase{"SettingNamedTwiceEditsTheLater", "f_max 1\n# two\nf_max 2 # kept\nbegin\nend\n", Setting::f_max,
+                 4.0, "f_max 1\n# two\nf_max 4 # kept\nbegin\nend\n"},
+        EditCase{"FieldNamedTwiceEditsTheLater", "begin\nC1 1\nR 1\nC1 2\nend\nbegin\nC1 3\nend\n",
+                 SectionField{0, Field::C1}, 5.0, "begin\nC1 1\nR 1\nC1 5\nend\nbegin\nC1 3\nend\n"},
+        EditCase{"SettingsAfterTheBlocksCount", "f_max 1\nbegin\nend\nf_max 2\n", Setting::f_max, 4.0,
+                 "f_max 1\nbegin\nend\nf_max 4\n"},
+        EditCase{"MissingFieldGoesBeforeEnd", "begin\ntype 1\n  end of block\nbegin\nend\n",
+                 SectionField{0, Field::C1}, 1e-6, "begin\ntype 1\nC1 1e-06\n  end of block\nbegin\nend\n"},
+        EditCase{"MissingFieldInACrLfFile", "begin\r\ntype 1\r\nend\r\n", SectionField{0, Field::L1}, 0.5,
+                 "begin\r\ntype 1\r\nL1 0.5\r\nend\r\n"},
+        EditCase{"FileEndsInsideTheLastBlock", "begin\nend\nbegin\ntype 1\nR 5", SectionField{1, Field::R}, 7.0,
+                 "begin\nend\nbegin\ntype 1\nR 7"},
+        EditCase{"MissingFieldOfABlockTheFileEndsIn", "begin\nend\nbegin\ntype 1\nR 5",
+                 SectionField{1, Field::L1}, 0.5, "begin\nend\nbegin\ntype 1\nR 5\nL1 0.5\n"},
+        EditCase{"MissingFieldOfABlockEndingWithALineFeed", "begin\r\ntype 1\r\n", SectionField{0, Field::L1},
+                 0.5, "begin\r\ntype 1\r\nL1 0.5\r\n"},
+        EditCase{"MissingSettingGoesAfterTheLeadingComments", "# one\n#two\nbegin\nend\n# three\n",
+                 Setting::Y_max, 60.0, "# one\n#two\nY_max 60\nbegin\nend\n# three\n"},
+        EditCase{"MissingSettingWithoutComments", "f_min 1\r\n", Setting::sampling_period, 10.0,
+                 "sampling_period 10\r\nf_min 1\r\n"},
+        EditCase{"MissingSettingAfterAByteOrderMark", "\xEF\xBB\xBF# c\nbegin\nend\n", Setting::f_min, 1.0,
+                 "\xEF\xBB\xBF# c\nf_min 1\nbegin\nend\n"},
+        EditCase{"MissingSettingInAFileOfCommentsOnly", "# only a comment", Setting::f_min, 1.0,
+                 "# only a comment\nf_min 1\n"},
+        EditCase{"MissingSettingInAnEmptyFile", "", Setting::gain_hosei, -3.0, "gain_hosei -3\n"},
+        EditCase{"MissingSettingInAFileOfAByteOrderMark", "\xEF\xBB\xBF", Setting::f_min, 1.0,
+                 "\xEF\xBB\xBF" "f_min 1\n"},
+        EditCase{"TheSampleBlockUntouched", "f_max 1\n" + kSamples, Setting::f_max, 2.0, "f_max 2\n" + kSamples},
+        EditCase{"FieldBeforeTheSampleBlock", "begin\nR 1\nend\n" + kSamples, SectionField{0, Field::C1}, 2.0,
+                 "begin\nR 1\nC1 2\nend\n" + kSamples},
+        EditCase{"NegativeZero", "begin\nR 1\nend\n", SectionField{0, Field::R}, -0.0, "begin\nR -0\nend\n"},
+        EditCase{"Infinity", "f_max 1\n", Setting::f_max, -Limits::infinity(), "f_max -1e999\n"},
+        EditCase{"Subnormal", "f_max 1\n", Setting::f_max, Limits::denorm_min(), "f_max 5e-324\n"},
+        EditCase{"LargestDouble", "f_max 1\n", Setting::f_max, Limits::max(), "f_max 1.7976931348623157e+308\n"},
+        EditCase{"ValueEndsAtANul", std::string("f_max 1\0 2\n", 11), Setting::f_max, 3.0,
+                 std::string("f_max 3\0 2\n", 11)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ValueEditTest, ChangesOnlyTheValueWordOrAddsOneLine) {
+    const EditCase& c = GetParam();
+    std::string text = c.before;
+    const EditResult result = EditValue(text, c.target, c.value);
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.message.empty());
+    EXPECT_EQ(text, c.after);
+    ExpectOnlyChange(c.before, text, c.target, c.value);
+}
+
+TEST(ValueEditTest, EditsTheExampleFilesInPlace) {
+    for (const char* name : {"two_section_lowpass.txt", "butterworth_lowpass.txt", "square_wave_lowpass.txt"}) {
+        SCOPED_TRACE(name);
+        std::string text = testing::ReadFile(std::string(VESK_SOURCE_DIR "/examples/") + name);
+        ASSERT_FALSE(text.empty());
+        for (const EditTarget target : {EditTarget{Setting::f_max}, EditTarget{SectionField{0, Field::L1}},
+                                        EditTarget{SectionField{1, Field::R}}}) {
+            const std::string before = text;
+            ASSERT_TRUE(EditValue(text, target, 0.1 + 0.2).ok());
+            ExpectOnlyChange(before, text, target, 0.1 + 0.2);
+        }
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string text;
+    EditTarget target;
+    double value;
+    EditStatus status;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class ValueEditRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+// A line the reader cuts after its 1023rd character: "R 5", blanks, and "L1"
+// fill it, and the next line begins with "C1". A longer value would move the
+// cut into "L1".
+const std::string kCutLine = "begin\nR 5" + std::string(1016, ' ') + "L1 2C1 3\nend\n";
+std::string ManyBlocks(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "begin\nend\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueEditRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NaN", "f_max 1\n", Setting::f_max, Limits::quiet_NaN(), EditStatus::NotANumber,
+                    "cannot set f_max: the value is not a number (NaN)"},
+        RefusalCase{"FractionalType", "begin\nend\n", SectionField{0, Field::type}, 2.5, EditStatus::NotAType,
+                    "cannot set type of section 1: a type is a whole number within the int range"},
+        RefusalCase{"TypeBeyondInt", "begin\nend\n", SectionField{0, Field::type}, 3e9, EditStatus::NotAType,
+                    "cannot set type of section 1: a type is a whole number within the int range"},
+        RefusalCase{"NaNType", "begin\nend\n", SectionField{0, Field::type}, Limits::quiet_NaN(),
+                    EditStatus::NotAType,
+                    "cannot set type of section 1: a type is a whole number within the int range"},
+        RefusalCase{"SectionPastTheLast", "begin\nend\nbegin\n", SectionField{2, Field::R}, 1.0,
+                    EditStatus::NoSuchSection, "cannot set R of section 3: the file has 2 sections"},
+        RefusalCase{"NegativeSection", "begin\nend\n", SectionField{-1, Field::R}, 1.0, EditStatus::NoSuchSection,
+                    "cannot set R of section 0: the file has 1 sections"},
+        RefusalCase{"NoSectionsAtAll", "f_max 1\n", SectionField{0, Field::C1}, 1.0, EditStatus::NoSuchSection,
+                    "cannot set C1 of section 1: the file has 0 sections"},
+        RefusalCase{"MalformedLine", "f_max 1\n  f_min=2\n", Setting::f_max, 1.0, EditStatus::Unreadable,
+                    "error :   f_min=2\n"},
+        RefusalCase{"BlankLineInABlock", "begin\r\n\r\nend\r\n", SectionField{0, Field::R}, 1.0,
+                    EditStatus::Unreadable, "error : \n"},
+        RefusalCase{"TooManyBlocks", ManyBlocks(MAX_ELEMENTS + 1), Setting::f_max, 1.0, EditStatus::Unreadable,
+                    "too many element blocks: a circuit file may hold at most 1000"},
+        RefusalCase{"TooManySamples", "begin_hakei_data\n" + std::string(MAX_SAMPLES + 1, '\n'), Setting::f_max,
+                    1.0, EditStatus::Unreadable, "too many samples: a waveform data block may hold at most 100000"},
+        RefusalCase{"MovesALineCut", kCutLine, SectionField{0, Field::R}, 1.25, EditStatus::LineTooLong,
+                    "cannot set R of section 1 in place: a line near it is longer than the reader's 1023 "
+                    "characters"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ValueEditRefusalTest, RefusesAndLeavesTheTextAsItWas) {
+    const RefusalCase& c = GetParam();
+    std::string text = c.text;
+    const EditResult result = EditValue(text, c.target, c.value);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(text, c.text);
+}
+
+TEST(ValueEditTest, AValueOfTheSameLengthStaysOnACutLine) {
+    std::string text = kCutLine;
+    ASSERT_TRUE(EditValue(text, SectionField{0, Field::R}, 7.0).ok());
+    ExpectOnlyChange(kCutLine, text, SectionField{0, Field::R}, 7.0);
+}
+
+}  // namespace
+}  // namespace vesk
