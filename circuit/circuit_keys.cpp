@@ -50,6 +50,24 @@ CircuitSettings SettingsOf(const CircuitDescription& record) {
     return {record.f_min, record.f_max, record.Y_max, record.Y_memori, record.gain_hosei, record.sampling_period};
 }
 
+void StoreValue(CircuitDescription& record, const ValuePlace& place, double value) {
+    if (const auto* setting = std::get_if<Setting>(&place)) {
+        double* const settings[] = {&record.f_min,    &record.f_max,      &record.Y_max,
+                                    &record.Y_memori, &record.gain_hosei, &record.sampling_period};
+        *settings[static_cast<std::size_t>(*setting)] = value;
+    } else if (const auto* at = std::get_if<SectionField>(&place)) {
+        CircuitElement& row = record.elements.at(static_cast<std::size_t>(at->section));
+        switch (at->field) {
+            case Field::type: row.type = static_cast<int>(value); break;
+            case Field::R: row.R = value; break;
+            case Field::L1: row.L1 = value; break;
+            case Field::C1: row.C1 = value; break;
+        }
+    } else {
+        record.samples.at(static_cast<std::size_t>(std::get<SampleAt>(place).index)) = value;
+    }
+}
+
 std::string Describe(const ValuePlace& place) {
     struct Words {
         std::string operator()(Setting setting) const { return std::string(Keyword(setting)); }

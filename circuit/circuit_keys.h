@@ -56,6 +56,10 @@ struct SampleAt {
 // Which value of a circuit file something is about.
 using ValuePlace = std::variant<Setting, SectionField, SampleAt>;
 
+// Stores `value` at the place in the record, as a read of a file naming it
+// there would; a type code as the int the double holds.
+void StoreValue(CircuitDescription& record, const ValuePlace& place, double value);
+
 // The place in words for messages: "f_max", "C1 of section 3", "sample 12";
 // sections and samples are counted from 1 there, as people count them.
 std::string Describe(const ValuePlace& place);

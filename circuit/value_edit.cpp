@@ -18,10 +18,6 @@ bool IsTypeCode(double value) {
            value <= std::numeric_limits<int>::max();
 }
 
-ValuePlace PlaceOf(const EditTarget& target) {
-    return std::visit([](const auto& t) { return ValuePlace{t}; }, target);
-}
-
 bool IsTypeField(const EditTarget& target) {
     const auto* at = std::get_if<SectionField>(&target);
     return at != nullptr && at->field == Field::type;
@@ -109,6 +105,10 @@ std::string Edited(std::string_view text, const CircuitLayout& layout, const Pla
 }
 
 }  // namespace
+
+ValuePlace PlaceOf(const EditTarget& target) {
+    return std::visit([](const auto& t) { return ValuePlace{t}; }, target);
+}
 
 EditResult EditValue(std::string& text, const EditTarget& target, double value) {
     const std::string place = Describe(PlaceOf(target));

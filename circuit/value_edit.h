@@ -38,6 +38,8 @@ struct EditResult {
 // A setting, or one field of one section (counting element blocks from 0).
 using EditTarget = std::variant<Setting, SectionField>;
 
+ValuePlace PlaceOf(const EditTarget& target);
+
 // Sets the value named by `target` in `text` to `value`. When edited, the
 // reader reads the new text to exactly the values of the old one except that
 // one, which it reads as `value` bit for bit. Any refusal leaves `text` as it

@@ -18,30 +18,13 @@ using testing::ReadText;
 using testing::SameRecord;
 using Limits = std::numeric_limits<double>;
 
-void SetValue(CircuitDescription& record, const EditTarget& target, double value) {
-    if (const auto* setting = std::get_if<Setting>(&target)) {
-        double* const settings[] = {&record.f_min,    &record.f_max,      &record.Y_max,
-                                    &record.Y_memori, &record.gain_hosei, &record.sampling_period};
-        *settings[static_cast<std::size_t>(*setting)] = value;
-        return;
-    }
-    const auto& at = std::get<SectionField>(target);
-    CircuitElement& row = record.elements[static_cast<std::size_t>(at.section)];
-    switch (at.field) {
-        case Field::type: row.type = static_cast<int>(value); break;
-        case Field::R: row.R = value; break;
-        case Field::L1: row.L1 = value; break;
-        case Field::C1: row.C1 = value; break;
-    }
-}
-
 // Reading the edited text gives what reading the old one gives with the one
 // value changed, into a record whose values are all its own, so that a key
 // the edit named anew or lost would show.
 void ExpectOnlyChange(const std::string& before, const std::string& after, const EditTarget& target, double value) {
     auto expected = PatternedRecord();
     ASSERT_TRUE(ReadText(before, *expected).ok());
-    SetValue(*expected, target, value);
+    StoreValue(*expected, PlaceOf(target), value);
     auto reread = PatternedRecord();
     const ReadResult result = ReadText(after, *reread);
     ASSERT_TRUE(result.ok()) << result.message;
