@@ -1,0 +1,95 @@
+// The in-place value edit on arbitrary texts, targets and values. Whatever the
+// text, the edit either refuses and leaves the text as it was, or the reader
+// reads the edited text to the values of the old one with exactly the one
+// value changed. The edit's own scan of the text agrees with the reader: it
+// calls a text unreadable exactly when the reader refuses it, with the same
+// message, and a section missing exactly when the reader counts fewer.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "circuit/circuit_reader.h"
+#include "circuit/value_edit.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+using namespace vesk;
+
+EditTarget ConsumeTarget(FuzzedDataProvider& input) {
+    const int key = input.ConsumeIntegralInRange(0, static_cast<int>(kSettings.size() + kFields.size()) - 1);
+    if (key < static_cast<int>(kSettings.size())) return kSettings[static_cast<std::size_t>(key)];
+    const int section = input.ConsumeIntegralInRange(-1, 6);
+    return SectionField{section, kFields[static_cast<std::size_t>(key) - kSettings.size()]};
+}
+
+// Any double, NaN and infinities included; a type code as a whole number
+// more often than not.
+double ConsumeValue(FuzzedDataProvider& input, const EditTarget& target) {
+    const auto* at = std::get_if<SectionField>(&target);
+    if (at != nullptr && at->field == Field::type && input.ConsumeBool()) {
+        return static_cast<double>(input.ConsumeIntegral<int>());
+    }
+    return std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
+}
+
+ReadResult Read(const std::string& text, CircuitDescription& record) {
+    const fuzz::MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return ReadCircuitFile(file.path(), record);
+}
+
+void CheckRefusal(const EditResult& result, const ReadResult& read, const CircuitDescription& old_values,
+                  const EditTarget& target) {
+    if (result.message.empty()) fuzz::Fail("a refusal without a message");
+    if (result.status == EditStatus::Unreadable) {
+        if (read.ok()) fuzz::Fail("the edit calls unreadable a text the reader reads", result.message);
+        if (result.message != read.message) fuzz::Fail("the edit and the reader refuse differently", result.message);
+        return;
+    }
+    if (!read.ok() && result.status != EditStatus::NotANumber && result.status != EditStatus::NotAType) {
+        fuzz::Fail("the edit went past a text the reader refuses", read.message);
+    }
+    if (result.status == EditStatus::NoSuchSection) {
+        const int section = std::get<SectionField>(target).section;
+        if (section >= 0 && section < old_values.element_count) fuzz::Fail("a section the reader has was missed");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Kept between runs: the records are large.
+    static const auto pattern = [] {
+        auto record = std::make_unique<CircuitDescription>();
+        fuzz::FillWithPattern(*record);
+        return record;
+    }();
+    static const auto expected = std::make_unique<CircuitDescription>();
+    static const auto edited = std::make_unique<CircuitDescription>();
+
+    FuzzedDataProvider input(data, size);
+    const EditTarget target = ConsumeTarget(input);
+    const double value = ConsumeValue(input, target);
+    const std::string original = input.ConsumeRemainingBytesAsString();
+
+    *expected = *pattern;
+    const ReadResult read = Read(original, *expected);
+    std::string text = original;
+    const EditResult result = EditValue(text, target, value);
+    if (!result.ok()) {
+        if (text != original) fuzz::Fail("a refused edit changed the text", result.message);
+        CheckRefusal(result, read, *expected, target);
+        return 0;
+    }
+    if (!read.ok()) fuzz::Fail("edited a text the reader refuses", read.message);
+    StoreValue(*expected, PlaceOf(target), value);
+    *edited = *pattern;
+    const ReadResult reread = Read(text, *edited);
+    if (!reread.ok()) fuzz::Fail("the reader refuses the edited text", reread.message);
+    if (!fuzz::SameBits(*expected, *edited)) fuzz::Fail("the edited text reads to other values", text);
+    return 0;
+}
