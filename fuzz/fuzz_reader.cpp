@@ -32,18 +32,14 @@ void CheckAnswer(const ReadResult& result, const CircuitDescription& before, con
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Kept between runs: the records are large, and fresh ones would cost
     // more than the read itself.
-    static const auto pattern = [] {
-        auto record = std::make_unique<CircuitDescription>();
-        fuzz::FillWithPattern(*record);
-        return record;
-    }();
+    const CircuitDescription& pattern = fuzz::PatternedRecord();
     static const auto record = std::make_unique<CircuitDescription>();
     static const auto after_first = std::make_unique<CircuitDescription>();
     const fuzz::MemoryFile file(data, size);
 
-    *record = *pattern;
+    *record = pattern;
     const ReadResult first = ReadCircuitFile(file.path(), *record);
-    CheckAnswer(first, *pattern, *record);
+    CheckAnswer(first, pattern, *record);
 
     *after_first = *record;
     const ReadResult second = ReadCircuitFile(file.path(), *record);

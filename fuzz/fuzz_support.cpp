@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace vesk::fuzz {
 namespace {
@@ -63,6 +64,15 @@ void FillWithPattern(CircuitDescription& record) {
     for (std::size_t i = 0; i < record.samples.size(); ++i) record.samples[i] = -static_cast<double>(i) - 0.5;
     record.element_count = 3;
     record.sample_count = 4;
+}
+
+const CircuitDescription& PatternedRecord() {
+    static const auto record = [] {
+        auto filled = std::make_unique<CircuitDescription>();
+        FillWithPattern(*filled);
+        return filled;
+    }();
+    return *record;
 }
 
 bool IsValidUtf8(std::string_view text) {

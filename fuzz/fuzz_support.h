@@ -35,6 +35,9 @@ bool SameBits(const CircuitDescription& a, const CircuitDescription& b);
 // read wrote and which it kept.
 void FillWithPattern(CircuitDescription& record);
 
+// One such record, made on first use and never changed.
+const CircuitDescription& PatternedRecord();
+
 bool IsValidUtf8(std::string_view text);
 
 // Ends the run with a report that libFuzzer counts as a crash.

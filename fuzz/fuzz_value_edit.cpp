@@ -63,11 +63,7 @@ void CheckRefusal(const EditResult& result, const ReadResult& read, const Circui
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Kept between runs: the records are large.
-    static const auto pattern = [] {
-        auto record = std::make_unique<CircuitDescription>();
-        fuzz::FillWithPattern(*record);
-        return record;
-    }();
+    const CircuitDescription& pattern = fuzz::PatternedRecord();
     static const auto expected = std::make_unique<CircuitDescription>();
     static const auto edited = std::make_unique<CircuitDescription>();
 
@@ -76,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double value = ConsumeValue(input, target);
     const std::string original = input.ConsumeRemainingBytesAsString();
 
-    *expected = *pattern;
+    *expected = pattern;
     const ReadResult read = Read(original, *expected);
     std::string text = original;
     const EditResult result = EditValue(text, target, value);
@@ -87,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!read.ok()) fuzz::Fail("edited a text the reader refuses", read.message);
     StoreValue(*expected, PlaceOf(target), value);
-    *edited = *pattern;
+    *edited = pattern;
     const ReadResult reread = Read(text, *edited);
     if (!reread.ok()) fuzz::Fail("the reader refuses the edited text", reread.message);
     if (!fuzz::SameBits(*expected, *edited)) fuzz::Fail("the edited text reads to other values", text);

@@ -13,22 +13,19 @@
 namespace vesk {
 namespace {
 
-using testing::PatternedRecord;
-using testing::ReadText;
-using testing::SameRecord;
 using Limits = std::numeric_limits<double>;
 
 // Reading the edited text gives what reading the old one gives with the one
 // value changed, into a record whose values are all its own, so that a key
 // the edit named anew or lost would show.
 void ExpectOnlyChange(const std::string& before, const std::string& after, const EditTarget& target, double value) {
-    auto expected = PatternedRecord();
-    ASSERT_TRUE(ReadText(before, *expected).ok());
+    auto expected = testing::PatternedRecord();
+    ASSERT_TRUE(testing::ReadText(before, *expected).ok());
     StoreValue(*expected, PlaceOf(target), value);
-    auto reread = PatternedRecord();
-    const ReadResult result = ReadText(after, *reread);
+    auto reread = testing::PatternedRecord();
+    const ReadResult result = testing::ReadText(after, *reread);
     ASSERT_TRUE(result.ok()) << result.message;
-    EXPECT_TRUE(SameRecord(*expected, *reread));
+    EXPECT_TRUE(testing::SameRecord(*expected, *reread));
 }
 
 struct EditCase {
