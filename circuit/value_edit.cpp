@@ -118,7 +118,7 @@ EditResult EditValue(std::string& text, const EditTarget& target, double value) 
             return {EditStatus::NotAType, "cannot set " + place + ": a type is a whole number within the int range"};
         }
         AppendTypeText(value_text, static_cast<int>(value));
-        value = static_cast<double>(static_cast<int>(value));  // the reader's value of "0" for -0.0
+        value = static_cast<double>(static_cast<int>(value));  // -0.0 is written, and read back, as 0
     } else if (!AppendValueText(value_text, value)) {
         return {EditStatus::NotANumber, "cannot set " + place + ": the value is not a number (NaN)"};
     }
@@ -133,8 +133,9 @@ EditResult EditValue(std::string& text, const EditTarget& target, double value) 
     }
 
     std::string edited = Edited(text, before.layout, PlacementOf(before.layout, target), value_text);
-    // Shown, not assumed: a line the reader cuts at its 1023rd character is
-    // cut elsewhere once its length changes.
+    // Checked, not assumed: where a line is longer than the reader's 1023
+    // characters, a value of another length moves where the reader cuts it,
+    // and the lines after the cut read differently.
     const ScanResult after = ScanCircuitText(edited);
     if (!after.ok() || !SameValuesBut(before.layout, after.layout, target, value)) {
         return {EditStatus::LineTooLong,
