@@ -12,13 +12,10 @@
 #include <cmath>
 
 #include "circuit/number_text.h"
+#include "plot/view_table.h"
 
 namespace vesk {
 namespace {
-
-// The order of the view chooser's entries.
-constexpr FrequencyView kViews[] = {FrequencyView::kLevel, FrequencyView::kBode, FrequencyView::kDelay,
-                                    FrequencyView::kImpedance};
 
 // An entry in which Enter finishes the entry and nothing else: the key does
 // not go on to press the dialog's default button.
@@ -34,11 +31,18 @@ protected:
     }
 };
 
+// The view chooser lists the views in the order of their rows.
 int ViewIndex(FrequencyView view) {
-    for (int i = 0; i < 4; ++i) {
-        if (kViews[i] == view) return i;
+    const auto rows = FrequencyViewRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].view == view) return static_cast<int>(i);
     }
     return 0;
+}
+
+FrequencyView ViewAt(int index) {
+    const auto rows = FrequencyViewRows();
+    return rows[index >= 0 && static_cast<std::size_t>(index) < rows.size() ? static_cast<std::size_t>(index) : 0].view;
 }
 
 }  // namespace
@@ -64,8 +68,9 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
 
     layout->addWidget(new QLabel(QStringLiteral("表示"), this));
     m_view = new QComboBox(this);
-    m_view->addItems({QStringLiteral("レベル"), QStringLiteral("ボード線図"), QStringLiteral("群遅延"),
-                      QStringLiteral("入力インピーダンス")});
+    for (const ViewRow& row : FrequencyViewRows()) {
+        m_view->addItem(QString::fromUtf8(row.label));
+    }
     layout->addWidget(m_view);
 
     layout->addSpacing(8);
@@ -108,7 +113,7 @@ QLineEdit* GraphControls::AddEndEntry(const QString& placeholder) {
 
 FrequencyChoices GraphControls::Choices() const {
     FrequencyChoices choices;
-    choices.view = kViews[std::max(0, m_view->currentIndex())];
+    choices.view = ViewAt(m_view->currentIndex());
     choices.sweep.from = SweepEndFromText(m_from->text());
     choices.sweep.to = SweepEndFromText(m_to->text());
     choices.sweep.points = m_points->value();
