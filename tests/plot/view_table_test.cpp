@@ -1,0 +1,45 @@
+// The table of views: the words and labels that name them, and the lookups
+// that the command line, the settings and the view chooser go through.
+#include "plot/view_table.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace vesk {
+namespace {
+
+TEST(ViewTable, EachViewHasOneRowWithItsOwnWordAndLabelAndOneOrTwoPanels) {
+    std::set<std::string_view> words;
+    std::set<std::string_view> labels;
+    std::set<FrequencyView> views;
+    for (const ViewRow& row : FrequencyViewRows()) {
+        SCOPED_TRACE(row.word);
+        EXPECT_TRUE(views.insert(row.view).second);
+        EXPECT_TRUE(words.insert(row.word).second);
+        EXPECT_TRUE(labels.insert(row.label).second);
+        EXPECT_FALSE(row.label.empty());
+        // The engineering frame lays out one or two panels.
+        EXPECT_GE(row.panels.size(), 1u);
+        EXPECT_LE(row.panels.size(), 2u);
+        EXPECT_EQ(&ViewRowOf(row.view), &row);
+        EXPECT_EQ(FrequencyViewNamed(row.word), row.view);
+    }
+    EXPECT_EQ(FrequencyViewRows().front().view, FrequencyView{}) << "the first row is the default view";
+}
+
+TEST(ViewTable, UnknownWordsNameNoView) {
+    for (const char* word : {"", "Level", "bode ", "nyquist", "group delay", "レベル"}) {
+        EXPECT_FALSE(FrequencyViewNamed(word)) << '"' << word << '"';
+    }
+}
+
+TEST(ViewTable, APanelTitleIsItsAxisNameAndTheUnitOfItsReading) {
+    const ViewPanel delay{.name = "delay", .axis_name = "group delay", .value = {&kDelayQuantity, Reading::kValue}};
+    const ViewPanel zin_phase{.name = "phase", .axis_name = "phase", .value = {&kZinQuantity, Reading::kArgumentDegrees}};
+    EXPECT_EQ(PanelTitle(delay), "group delay [s]");
+    EXPECT_EQ(PanelTitle(zin_phase), "phase [\u00B0]");
+}
+
+}  // namespace
+}  // namespace vesk
