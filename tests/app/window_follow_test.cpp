@@ -360,6 +360,7 @@ TEST_F(FollowTest, TheViewChooserListsTheViewsInTheirOrder) {
         EXPECT_EQ(chooser->itemText(index), labels[index]);
         chooser->setCurrentIndex(index);
         EXPECT_EQ(dialog_->graphControls()->Choices().view, rows[i].view);
+        chooser->setCurrentIndex((index + 1) % chooser->count());
         dialog_->graphControls()->SetChoices({.view = rows[i].view, .sweep = {}});
         EXPECT_EQ(chooser->currentIndex(), index);
     }

@@ -35,10 +35,8 @@ TEST(ViewTable, UnknownWordsNameNoView) {
 }
 
 TEST(ViewTable, APanelTitleIsItsAxisNameAndTheUnitOfItsReading) {
-    const ViewPanel delay{.name = "delay", .axis_name = "group delay", .value = {&kDelayQuantity, Reading::kValue}};
-    const ViewPanel zin_phase{.name = "phase", .axis_name = "phase", .value = {&kZinQuantity, Reading::kArgumentDegrees}};
-    EXPECT_EQ(PanelTitle(delay), "group delay [s]");
-    EXPECT_EQ(PanelTitle(zin_phase), "phase [\u00B0]");
+    EXPECT_EQ(PanelTitle(ViewRowOf(FrequencyView::kDelay).panels[0]), "group delay [s]");
+    EXPECT_EQ(PanelTitle(ViewRowOf(FrequencyView::kImpedance).panels[1]), "phase [\u00B0]") << "of an argument";
 }
 
 }  // namespace
