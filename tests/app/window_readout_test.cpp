@@ -44,7 +44,7 @@ using testing::WindowTest;
 // The columns of the view as its drawing placed the points.
 PointColumns DrawnColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
     ViewGeometry geometry;
-    RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, {.view = view}, canvas); });
+    RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, {.view = view, .file_name = {}, .ymin = {}, .ymax = {}}, canvas); });
     return FrequencyPointColumns(geometry);
 }
 
