@@ -44,7 +44,8 @@ using testing::WindowTest;
 // The columns of the view as its drawing placed the points.
 PointColumns DrawnColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
     ViewGeometry geometry;
-    RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, {.view = view, .file_name = {}, .ymin = {}, .ymax = {}}, canvas); });
+    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}};
+    RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, options, canvas); });
     return FrequencyPointColumns(geometry);
 }
 
