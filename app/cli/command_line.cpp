@@ -353,29 +353,29 @@ std::string UsageText() {
     std::vector<std::string_view> views = ListedWords(WordList::kViews);
     const std::string default_view = std::string(views.front()) + " (default)";
     views.front() = default_view;
-    return "usage: vesk [FILE]                           open the window (on FILE)\n"
-           "       vesk check FILE [--json]              show what FILE holds\n"
-           "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
-           "                                             frequency characteristic\n"
-           "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
-           "                                             waveform response\n"
-           "       vesk --help | --version\n"
-           "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
-           "       default 1001), --sweep lin|log (default lin)\n"
-           "freq also takes:\n"
-           "  --columns LIST       CSV columns after frequency_hz, from " +
-           Joined(ListedWords(WordList::kColumns), ",") +
-           "\n"
-           "                       (default " +
-           std::string(CommandLine().columns.front()->word) +
-           ")\n"
-           "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n"
-           "  --view NAME          the picture: " +
-           Sentence(views, " or ") +
-           "\n"
-           "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
-           "OUT may be - for standard output (--csv only). Options take their value as\n"
-           "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
+    const std::string columns = Joined(ListedWords(WordList::kColumns), ",");
+    const std::string default_column(CommandLine().columns.front()->word);
+
+    std::string text =
+        "usage: vesk [FILE]                           open the window (on FILE)\n"
+        "       vesk check FILE [--json]              show what FILE holds\n"
+        "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
+        "                                             frequency characteristic\n"
+        "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
+        "                                             waveform response\n"
+        "       vesk --help | --version\n"
+        "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
+        "       default 1001), --sweep lin|log (default lin)\n"
+        "freq also takes:\n";
+    text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
+    text += "                       (default " + default_column + ")\n";
+    text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
+    text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
+    text +=
+        "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
+        "OUT may be - for standard output (--csv only). Options take their value as\n"
+        "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
+    return text;
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Parse(); }

@@ -31,20 +31,6 @@ protected:
     }
 };
 
-// The view chooser lists the views in the order of their rows.
-int ViewIndex(FrequencyView view) {
-    const auto rows = FrequencyViewRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].view == view) return static_cast<int>(i);
-    }
-    return 0;
-}
-
-FrequencyView ViewAt(int index) {
-    const auto rows = FrequencyViewRows();
-    return rows[index >= 0 && static_cast<std::size_t>(index) < rows.size() ? static_cast<std::size_t>(index) : 0].view;
-}
-
 }  // namespace
 
 std::optional<double> SweepEndFromText(const QString& text) {
@@ -68,8 +54,9 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
 
     layout->addWidget(new QLabel(QStringLiteral("表示"), this));
     m_view = new QComboBox(this);
+    // The views in the order of their rows, each entry holding its view.
     for (const ViewRow& row : FrequencyViewRows()) {
-        m_view->addItem(QString::fromUtf8(row.label));
+        m_view->addItem(QString::fromUtf8(row.label), static_cast<int>(row.view));
     }
     layout->addWidget(m_view);
 
@@ -113,7 +100,7 @@ QLineEdit* GraphControls::AddEndEntry(const QString& placeholder) {
 
 FrequencyChoices GraphControls::Choices() const {
     FrequencyChoices choices;
-    choices.view = ViewAt(m_view->currentIndex());
+    choices.view = static_cast<FrequencyView>(m_view->currentData().toInt());
     choices.sweep.from = SweepEndFromText(m_from->text());
     choices.sweep.to = SweepEndFromText(m_to->text());
     choices.sweep.points = m_points->value();
@@ -123,7 +110,7 @@ FrequencyChoices GraphControls::Choices() const {
 
 void GraphControls::SetChoices(const FrequencyChoices& choices) {
     const QSignalBlocker block_points(m_points);
-    m_view->setCurrentIndex(ViewIndex(choices.view));
+    m_view->setCurrentIndex(std::max(0, m_view->findData(static_cast<int>(choices.view))));
     m_from->setText(SweepEndText(choices.sweep.from));
     m_to->setText(SweepEndText(choices.sweep.to));
     m_points->setValue(choices.sweep.points);
