@@ -41,7 +41,7 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 // axis increases to the right whichever way the sweep runs; the level axis
 // grows downward as in the level graph (attenuation lower), the others
 // upward. Values that are not a number break a curve; infinities lie on the
-// edge of the panel they grow toward.
+// edge of the panel they grow toward. Returns where the points were drawn.
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
                                Canvas& canvas);
 
