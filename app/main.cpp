@@ -39,7 +39,10 @@ int main(int argc, char* argv[]) {
     const vesk::CommandLine& command = *parsed.command;
     switch (command.kind) {
         case vesk::CommandKind::kHelp:
-            std::cout << vesk::kUsage;
+            std::cout << vesk::UsageText();
+            return vesk::kExitSuccess;
+        case vesk::CommandKind::kListWords:
+            for (const std::string_view word : vesk::ListedWords(command.word_list)) std::cout << word << '\n';
             return vesk::kExitSuccess;
         case vesk::CommandKind::kVersion:
             std::cout << "vesk " << vesk::kVersion << '\n';

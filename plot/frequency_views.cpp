@@ -1,16 +1,14 @@
 // The views of a frequency analysis in the engineering frame: each view is a
-// list of panels, each panel a quantity derived from the analysis with the
-// way its axis is chosen.
+// list of panels (its row of the view table), each panel a reading of a
+// quantity with the way its axis is chosen.
 #include "plot/frequency_views.h"
 
-#include <array>
-#include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "plot/axis.h"
 #include "plot/engineering_frame.h"
 #include "plot/graphs.h"
+#include "plot/layout.h"
 #include "plot/si_format.h"
 #include "plot/value_range.h"
 
@@ -21,71 +19,39 @@ constexpr std::string_view kEmDash = "\xE2\x80\x94";   // U+2014
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // U+2026
 constexpr int kSweepDigits = 6;
 
-// How a quantity is shown on a value axis.
-struct Quantity {
-    std::string_view title;
-    ValueAxisStyle style;
-    ValueRange fallback;    // when no value is finite
-    double min_span = 0.0;  // of a linear axis
-    bool downward = false;
-};
-
-constexpr Quantity kLevel{"level [dB]", {}, {-1.0, 1.0}, 0.0, true};
-constexpr Quantity kGain{"gain [dB]", {}, {-1.0, 1.0}};
-constexpr Quantity kPhase{"phase [\xC2\xB0]", {.steps = TickSteps::kPhase}, {-180.0, 180.0}, 90.0};
-constexpr Quantity kDelay{"group delay [s]", {.labels = TickLabels::kSi}, {-1.0, 1.0}};
-constexpr Quantity kImpedance{"|Zin| [\xCE\xA9]", {.scale = AxisScale::kLogarithmic, .labels = TickLabels::kSi},
-                              {1.0, 1000.0}};
-
 struct Panel {
-    const Quantity* quantity = nullptr;
-    std::vector<double> values;  // one per frequency
+    const ViewPanel* row = nullptr;
+    std::string title;
+    std::vector<double> values;  // one per frequency; none when the analysis lacks the quantity
     Axis axis;
 };
 
-std::vector<double> Negated(const std::vector<double>& values) {
-    std::vector<double> out;
-    out.reserve(values.size());
-    for (const double v : values) out.push_back(-v);
-    return out;
+std::vector<double> PanelValues(const FrequencyAnalysis& analysis, const QuantityReading& reading) {
+    std::vector<double> values;
+    if (!HoldsQuantity(analysis, *reading.quantity)) return values;
+    values.reserve(analysis.frequencies.size());
+    for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) values.push_back(ReadingAt(reading, analysis, b));
+    return values;
 }
-
-template <typename Of>
-std::vector<double> OfImpedance(const FrequencyAnalysis& analysis, Of of) {
-    std::vector<double> out;
-    out.reserve(analysis.input_impedance.size());
-    for (const Complex z : analysis.input_impedance) out.push_back(of(z));
-    return out;
-}
-
-double Magnitude(Complex z) { return std::hypot(z.re, z.im); }
-double ArgumentDegrees(Complex z) { return std::atan2(z.im, z.re) * (180.0 / std::numbers::pi); }
 
 // The panels of a view, top first, with their values.
 std::vector<Panel> ViewPanels(const FrequencyAnalysis& analysis, FrequencyView view) {
-    switch (view) {
-        case FrequencyView::kLevel:
-            return {{&kLevel, analysis.levels, {}}};
-        case FrequencyView::kBode:
-            return {{&kGain, Negated(analysis.levels), {}}, {&kPhase, analysis.phase_deg, {}}};
-        case FrequencyView::kDelay:
-            return {{&kDelay, analysis.group_delay_s, {}}};
-        case FrequencyView::kImpedance:
-            return {{&kImpedance, OfImpedance(analysis, Magnitude), {}},
-                    {&kPhase, OfImpedance(analysis, ArgumentDegrees), {}}};
+    std::vector<Panel> panels;
+    for (const ViewPanel& row : ViewRowOf(view).panels) {
+        panels.push_back({&row, PanelTitle(row), PanelValues(analysis, row.value), {}});
     }
-    return {};
+    return panels;
 }
 
 // The options' bounds hold for the top panel only.
 Axis PanelAxis(const Panel& panel, bool top, const FrequencyViewOptions& options, int pixels) {
-    const Quantity& q = *panel.quantity;
-    const RangeRequest request{.logarithmic = q.style.scale == AxisScale::kLogarithmic,
-                               .min_span = q.min_span,
-                               .fallback = q.fallback,
+    const ViewPanel& row = *panel.row;
+    const RangeRequest request{.logarithmic = row.style.scale == AxisScale::kLogarithmic,
+                               .min_span = row.min_span,
+                               .fallback = row.fallback,
                                .low = top ? options.ymin : std::nullopt,
                                .high = top ? options.ymax : std::nullopt};
-    return MakeValueAxis(ChooseValueRange(panel.values, request), q.style, pixels);
+    return MakeValueAxis(ChooseValueRange(panel.values, request), row.style, pixels);
 }
 
 std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_name) {
@@ -105,18 +71,27 @@ std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_
     return text;
 }
 
-}  // namespace
+// The described level graph draws point b at column 50 + b of its grid.
+ViewGeometry DescribedLevelGeometry(const FrequencyAnalysis& analysis) {
+    ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}};
+    geometry.point_columns.reserve(analysis.frequencies.size());
+    for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
+        geometry.point_columns.emplace_back(kGridLeft + static_cast<int>(b));
+    }
+    return geometry;
+}
 
-bool ViewNeedsChain(FrequencyView view) { return view != FrequencyView::kLevel; }
+}  // namespace
 
 bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view) {
     return view == FrequencyView::kLevel && analysis.record_sweep;
 }
 
-void DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options, Canvas& canvas) {
+ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
+                               Canvas& canvas) {
     if (IsDescribedLevelGraph(analysis, options.view)) {
         DrawFrequencyCharacteristic(analysis, canvas);
-        return;
+        return DescribedLevelGeometry(analysis);
     }
     std::vector<Panel> panels = ViewPanels(analysis, options.view);
     const int count = static_cast<int>(panels.size());
@@ -127,18 +102,20 @@ void DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOpt
         Panel& p = panels[static_cast<std::size_t>(i)];
         const PixelBox area = PanelArea(i, count);
         p.axis = PanelAxis(p, i == 0, options, area.bottom - area.top + 1);
-        frame_panels.push_back({&p.axis, p.quantity->title, p.quantity->downward});
+        frame_panels.push_back({&p.axis, p.title, p.row->downward});
     }
     DrawEngineeringFrame(canvas, SweepTitle(analysis, options.file_name), frequency, frame_panels);
 
-    const std::vector<std::optional<int>> columns = FrequencyColumns(frequency, analysis.frequencies);
+    ViewGeometry geometry{{first_area.left, first_area.top, first_area.right, PanelArea(count - 1, count).bottom},
+                          FrequencyColumns(frequency, analysis.frequencies)};
     // At most four points per pixel column and curve, and the moves that
     // start the pieces.
     canvas.ExpectOperations(static_cast<std::size_t>(count) * 5 * static_cast<std::size_t>(first_area.right - first_area.left + 1));
     for (int i = 0; i < count; ++i) {
-        DrawAreaCurve(canvas, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), columns,
+        DrawAreaCurve(canvas, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), geometry.point_columns,
                       panels[static_cast<std::size_t>(i)].values);
     }
+    return geometry;
 }
 
 }  // namespace vesk

@@ -7,18 +7,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/frequency_analysis.h"
 #include "plot/canvas.h"
+#include "plot/pixel_geometry.h"
+#include "plot/view_table.h"
 
 namespace vesk {
-
-enum class FrequencyView {
-    kLevel,      // 20*log10|A| - gain_hosei
-    kBode,       // gain in dB (-level) above, unwrapped phase in degrees below
-    kDelay,      // group delay in seconds
-    kImpedance,  // |Zin| in ohms on a log axis above, its phase in degrees below
-};
 
 struct FrequencyViewOptions {
     FrequencyView view = FrequencyView::kLevel;
@@ -30,8 +26,12 @@ struct FrequencyViewOptions {
     std::optional<double> ymax;
 };
 
-// True when the view needs the chain quantities (FrequencyRequest::chain).
-bool ViewNeedsChain(FrequencyView view);
+// Where a drawn view put its sweep points, for finding the point under the
+// pointer without working the layout out again.
+struct ViewGeometry {
+    PixelBox area;  // the plot area: from the top panel's top to the bottom panel's bottom
+    std::vector<std::optional<int>> point_columns;  // of each sweep point; none where not drawn
+};
 
 // True when the view over this analysis is the described level graph.
 bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view);
@@ -41,7 +41,8 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 // axis increases to the right whichever way the sweep runs; the level axis
 // grows downward as in the level graph (attenuation lower), the others
 // upward. Values that are not a number break a curve; infinities lie on the
-// edge of the panel they grow toward.
-void DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options, Canvas& canvas);
+// edge of the panel they grow toward. Returns where the points were drawn.
+ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
+                               Canvas& canvas);
 
 }  // namespace vesk

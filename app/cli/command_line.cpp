@@ -7,25 +7,6 @@
 
 namespace vesk {
 
-const char* const kUsage =
-    "usage: vesk [FILE]                           open the window (on FILE)\n"
-    "       vesk check FILE [--json]              show what FILE holds\n"
-    "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
-    "                                             frequency characteristic\n"
-    "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
-    "                                             waveform response\n"
-    "       vesk --help | --version\n"
-    "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
-    "       default 1001), --sweep lin|log (default lin)\n"
-    "freq also takes:\n"
-    "  --columns LIST       CSV columns after frequency_hz, from level,phase,delay,zin,abcd\n"
-    "                       (default level)\n"
-    "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n"
-    "  --view NAME          the picture: level (default), bode, delay or impedance\n"
-    "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
-    "OUT may be - for standard output (--csv only). Options take their value as\n"
-    "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
-
 namespace {
 
 // The options each command takes, by their long name.
@@ -45,6 +26,7 @@ enum class Option {
     kView,
     kYMin,
     kYMax,
+    kListWords,
 };
 
 // The commands an option goes with, as a usage error names them.
@@ -69,13 +51,8 @@ constexpr OptionSpec kOptions[] = {
     {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kFreqOnly},
     {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
     {"ymax", Option::kYMax, true, kFreqOnly},
-};
-
-constexpr std::pair<std::string_view, FrequencyView> kViews[] = {
-    {"level", FrequencyView::kLevel},
-    {"bode", FrequencyView::kBode},
-    {"delay", FrequencyView::kDelay},
-    {"impedance", FrequencyView::kImpedance},
+    // For the shell completion and the documentation's tests; not in the usage.
+    {"list-words", Option::kListWords, true, kAnyCommand},
 };
 
 struct GivenOption {
@@ -190,23 +167,35 @@ bool Allowed(const OptionSpec& spec, CommandKind kind) {
 }
 
 // A comma-separated list of column words.
-std::optional<std::vector<FrequencyColumn>> ColumnList(std::string_view text) {
-    std::vector<FrequencyColumn> columns;
+std::optional<std::vector<const FrequencyQuantity*>> ColumnList(std::string_view text) {
+    std::vector<const FrequencyQuantity*> columns;
     while (true) {
         const std::size_t comma = text.find(',');
-        const auto column = FrequencyColumnNamed(text.substr(0, comma));
-        if (!column) return std::nullopt;
-        columns.push_back(*column);
+        const FrequencyQuantity* column = FrequencyQuantityNamed(text.substr(0, comma));
+        if (column == nullptr) return std::nullopt;
+        columns.push_back(column);
         if (comma == std::string_view::npos) return columns;
         text.remove_prefix(comma + 1);
     }
 }
 
-std::optional<FrequencyView> ViewNamed(std::string_view word) {
-    for (const auto& [name, view] : kViews) {
-        if (name == word) return view;
+// The words as a sentence lists them: "a, b, c or d".
+std::string Sentence(const std::vector<std::string_view>& words, std::string_view last_joint) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? last_joint : ", ";
+        text += words[i];
     }
-    return std::nullopt;
+    return text;
+}
+
+std::string Joined(const std::vector<std::string_view>& words, std::string_view joint) {
+    std::string text;
+    for (const std::string_view word : words) {
+        if (!text.empty()) text += joint;
+        text += word;
+    }
+    return text;
 }
 
 bool Parser::Apply(const GivenOption& given, CommandLine& command) {
@@ -249,8 +238,8 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         case Option::kColumns: {
             auto columns = ColumnList(value);
             if (!columns) {
-                return Fail(name + " needs a comma-separated list of level, phase, delay, zin and abcd, not \"" +
-                            value + "\"");
+                return Fail(name + " needs a comma-separated list of " +
+                            Sentence(ListedWords(WordList::kColumns), " and ") + ", not \"" + value + "\"");
             }
             command.columns = std::move(*columns);
             return true;
@@ -266,8 +255,11 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             return true;
         }
         case Option::kView: {
-            const auto view = ViewNamed(value);
-            if (!view) return Fail(name + " needs level, bode, delay or impedance, not \"" + value + "\"");
+            const auto view = FrequencyViewNamed(value);
+            if (!view) {
+                return Fail(name + " needs " + Sentence(ListedWords(WordList::kViews), " or ") + ", not \"" + value +
+                            "\"");
+            }
             command.view.view = *view;
             return true;
         }
@@ -278,6 +270,10 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
+        case Option::kListWords:
+            if (value != "views" && value != "columns") return Fail(name + " needs views or columns");
+            command.word_list = value == "views" ? WordList::kViews : WordList::kColumns;
+            return true;
     }
     return false;
 }
@@ -291,6 +287,13 @@ ParsedCommandLine Parser::Parse() {
     CommandLine command;
     if (has(Option::kHelp) || has(Option::kVersion)) {
         command.kind = has(Option::kHelp) ? CommandKind::kHelp : CommandKind::kVersion;
+        return {std::move(command), {}};
+    }
+    if (has(Option::kListWords)) {
+        command.kind = CommandKind::kListWords;
+        for (const GivenOption& given : options_) {
+            if (given.spec->option == Option::kListWords && !Apply(given, command)) return {std::nullopt, problem_};
+        }
         return {std::move(command), {}};
     }
     std::size_t files_expected = 1;
@@ -332,7 +335,47 @@ ParsedCommandLine Parser::Parse() {
 
 bool CommandLine::NeedsChain() const {
     if (!touchstone.empty() || (!image.empty() && ViewNeedsChain(view.view))) return true;
-    return std::any_of(columns.begin(), columns.end(), ColumnNeedsChain);
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const FrequencyQuantity* column) { return column->needs_chain; });
+}
+
+std::vector<std::string_view> ListedWords(WordList list) {
+    std::vector<std::string_view> words;
+    if (list == WordList::kViews) {
+        for (const ViewRow& row : FrequencyViewRows()) words.push_back(row.word);
+    } else {
+        for (const FrequencyQuantity* quantity : kFrequencyQuantities) words.push_back(quantity->word);
+    }
+    return words;
+}
+
+std::string UsageText() {
+    std::vector<std::string_view> views = ListedWords(WordList::kViews);
+    const std::string default_view = std::string(views.front()) + " (default)";
+    views.front() = default_view;
+    const std::string columns = Joined(ListedWords(WordList::kColumns), ",");
+    const std::string default_column(CommandLine().columns.front()->word);
+
+    std::string text =
+        "usage: vesk [FILE]                           open the window (on FILE)\n"
+        "       vesk check FILE [--json]              show what FILE holds\n"
+        "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
+        "                                             frequency characteristic\n"
+        "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
+        "                                             waveform response\n"
+        "       vesk --help | --version\n"
+        "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
+        "       default 1001), --sweep lin|log (default lin)\n"
+        "freq also takes:\n";
+    text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
+    text += "                       (default " + default_column + ")\n";
+    text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
+    text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
+    text +=
+        "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
+        "OUT may be - for standard output (--csv only). Options take their value as\n"
+        "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
+    return text;
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).Parse(); }

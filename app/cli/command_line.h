@@ -4,15 +4,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/frequency_sweep.h"
-#include "app/cli/frequency_csv.h"
+#include "analysis/quantity_table.h"
 #include "plot/frequency_views.h"
 
 namespace vesk {
 
-enum class CommandKind { kWindow, kCheck, kFreq, kWave, kHelp, kVersion };
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kHelp, kVersion, kListWords };
+
+// The word lists that --list-words prints, one word a line.
+enum class WordList { kViews, kColumns };
 
 struct CommandLine {
     CommandKind kind = CommandKind::kWindow;
@@ -21,10 +25,11 @@ struct CommandLine {
     std::string image;       // -o: a .png or .svg picture, or empty
     bool json = false;       // check --json
     FrequencySweep sweep;    // freq: --from, --to, --points, --sweep
-    std::vector<FrequencyColumn> columns{FrequencyColumn::kLevel};  // freq --columns
+    std::vector<const FrequencyQuantity*> columns{&kLevelQuantity};  // freq --columns
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
     double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
+    WordList word_list = WordList::kViews;  // --list-words
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;
@@ -38,7 +43,10 @@ struct ParsedCommandLine {
 // `arguments` are the program's arguments after its name, as bytes.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The words of --view or --columns, in the order the usage text gives them.
+std::vector<std::string_view> ListedWords(WordList list);
+
 // What `vesk --help` prints and a usage error shows after its problem.
-extern const char* const kUsage;
+std::string UsageText();
 
 }  // namespace vesk

@@ -12,7 +12,7 @@ void ReportError(const std::string& message) {
 }
 
 int ShowUsage() {
-    std::cerr << kUsage << std::flush;
+    std::cerr << UsageText() << std::flush;
     return kExitUsage;
 }
 
@@ -27,9 +27,10 @@ int ExecuteCommand(const CommandLine& command, const PictureWriter& write_pictur
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:
+        case CommandKind::kListWords:
             break;
     }
-    assert(!"the window, help and version are not headless commands");
+    assert(!"the window, help, version and word lists are not headless commands");
     return kExitUsage;
 }
 

@@ -12,13 +12,10 @@
 #include <cmath>
 
 #include "circuit/number_text.h"
+#include "plot/view_table.h"
 
 namespace vesk {
 namespace {
-
-// The order of the view chooser's entries.
-constexpr FrequencyView kViews[] = {FrequencyView::kLevel, FrequencyView::kBode, FrequencyView::kDelay,
-                                    FrequencyView::kImpedance};
 
 // An entry in which Enter finishes the entry and nothing else: the key does
 // not go on to press the dialog's default button.
@@ -33,13 +30,6 @@ protected:
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
     }
 };
-
-int ViewIndex(FrequencyView view) {
-    for (int i = 0; i < 4; ++i) {
-        if (kViews[i] == view) return i;
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -64,8 +54,10 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
 
     layout->addWidget(new QLabel(QStringLiteral("表示"), this));
     m_view = new QComboBox(this);
-    m_view->addItems({QStringLiteral("レベル"), QStringLiteral("ボード線図"), QStringLiteral("群遅延"),
-                      QStringLiteral("入力インピーダンス")});
+    // The views in the order of their rows, each entry holding its view.
+    for (const ViewRow& row : FrequencyViewRows()) {
+        m_view->addItem(QString::fromUtf8(row.label), static_cast<int>(row.view));
+    }
     layout->addWidget(m_view);
 
     layout->addSpacing(8);
@@ -108,7 +100,7 @@ QLineEdit* GraphControls::AddEndEntry(const QString& placeholder) {
 
 FrequencyChoices GraphControls::Choices() const {
     FrequencyChoices choices;
-    choices.view = kViews[std::max(0, m_view->currentIndex())];
+    choices.view = static_cast<FrequencyView>(m_view->currentData().toInt());
     choices.sweep.from = SweepEndFromText(m_from->text());
     choices.sweep.to = SweepEndFromText(m_to->text());
     choices.sweep.points = m_points->value();
@@ -118,7 +110,7 @@ FrequencyChoices GraphControls::Choices() const {
 
 void GraphControls::SetChoices(const FrequencyChoices& choices) {
     const QSignalBlocker block_points(m_points);
-    m_view->setCurrentIndex(ViewIndex(choices.view));
+    m_view->setCurrentIndex(std::max(0, m_view->findData(static_cast<int>(choices.view))));
     m_from->setText(SweepEndText(choices.sweep.from));
     m_to->setText(SweepEndText(choices.sweep.to));
     m_points->setValue(choices.sweep.points);

@@ -5,15 +5,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "plot/axis.h"
-#include "plot/engineering_frame.h"
 #include "plot/layout.h"
+#include "plot/view_table.h"
 
 namespace vesk {
 namespace {
 
 constexpr std::int64_t kRecordSpan = 1000;  // pixels the whole waveform record spans
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 // Six significant digits, as printf's "%g" writes them, whatever the locale.
 std::string Number(double value) {
@@ -22,12 +20,12 @@ std::string Number(double value) {
     return std::string(text.data(), end);
 }
 
-std::string Quantity(const char* name, double value, const char* unit = nullptr) {
+std::string Quantity(std::string_view name, double value, std::string_view unit = {}) {
     std::string text = "   ";
     text += name;
     text += " = ";
     text += Number(value);
-    if (unit != nullptr) {
+    if (!unit.empty()) {
         text += ' ';
         text += unit;
     }
@@ -75,33 +73,17 @@ std::optional<std::size_t> PointColumns::PointAt(int x, int y) const {
     return static_cast<std::size_t>(point);
 }
 
-PointColumns FrequencyPointColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
-    const std::size_t points = analysis.frequencies.size();
-    PointColumns columns;
-    if (IsDescribedLevelGraph(analysis, view)) {
-        columns.area = {kGridLeft, kGridTop, kGridRight, kGridBottom};
-        columns.point_at.resize(static_cast<std::size_t>(kGridRight - kGridLeft + 1));
-        for (std::size_t b = 0; b < columns.point_at.size(); ++b) {
-            columns.point_at[b] = b < points ? static_cast<int>(b) : -1;
-        }
-        return columns;
-    }
-    // The engineering frame, laid out as DrawFrequencyView lays it out.
-    const int panels = view == FrequencyView::kBode || view == FrequencyView::kImpedance ? 2 : 1;
-    const PixelBox top = PanelArea(0, panels);
-    columns.area = {top.left, top.top, top.right, PanelArea(panels - 1, panels).bottom};
-    const int width = top.right - top.left + 1;
-    const Axis axis = MakeFrequencyAxis(analysis.ends, analysis.scale, width);
-    const std::vector<std::optional<int>> drawn_at = FrequencyColumns(axis, analysis.frequencies);
+PointColumns FrequencyPointColumns(const ViewGeometry& geometry) {
+    const PixelBox& area = geometry.area;
     // Each column takes the first point drawn in it.
-    std::vector<int> point_at(static_cast<std::size_t>(width), -1);
-    for (std::size_t b = 0; b < points; ++b) {
-        if (!drawn_at[b] || *drawn_at[b] < top.left || *drawn_at[b] > top.right) continue;
-        int& first = point_at[static_cast<std::size_t>(*drawn_at[b] - top.left)];
+    std::vector<int> point_at(static_cast<std::size_t>(area.right - area.left + 1), -1);
+    for (std::size_t b = 0; b < geometry.point_columns.size(); ++b) {
+        const std::optional<int> x = geometry.point_columns[b];
+        if (!x || *x < area.left || *x > area.right) continue;
+        int& first = point_at[static_cast<std::size_t>(*x - area.left)];
         if (first < 0) first = static_cast<int>(b);
     }
-    columns.point_at = FillFromNearest(point_at);
-    return columns;
+    return {area, FillFromNearest(point_at)};
 }
 
 std::optional<int> WaveformSampleAt(int count, int x, int y) {
@@ -123,18 +105,8 @@ std::optional<int> WaveformSampleAt(int count, int x, int y) {
 std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b) {
     const FrequencyAnalysis& a = values.analysis;
     std::string text = "f = " + Number(a.frequencies[b]) + " Hz";
-    switch (values.view) {
-        case FrequencyView::kLevel:
-            return text + Quantity("level", a.levels[b], "dB");
-        case FrequencyView::kBode:
-            return text + Quantity("gain", -a.levels[b], "dB") + Quantity("phase", a.phase_deg[b], "\u00B0");
-        case FrequencyView::kDelay:
-            return text + Quantity("delay", a.group_delay_s[b], "s");
-        case FrequencyView::kImpedance: {
-            const Complex z = a.input_impedance[b];
-            return text + Quantity("|Zin|", std::hypot(z.re, z.im), "\u03A9") +
-                   Quantity("phase", std::atan2(z.im, z.re) * kDegreesPerRadian, "\u00B0");
-        }
+    for (const ViewPanel& panel : ViewRowOf(values.view).panels) {
+        text += Quantity(panel.name, ReadingAt(panel.value, a, b), ReadingUnit(panel.value));
     }
     return text;
 }

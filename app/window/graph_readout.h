@@ -26,10 +26,10 @@ struct PointColumns {
     std::optional<std::size_t> PointAt(int x, int y) const;
 };
 
-// The columns as the view draws them: x = 50 + b in the described level
-// graph; the frequency axis of the engineering frame in the others, where a
-// column between points shows the nearest one (the first of equals).
-PointColumns FrequencyPointColumns(const FrequencyAnalysis& analysis, FrequencyView view);
+// The columns where the view drew its points (DrawFrequencyView): a column
+// with several points shows the first, and one between points the nearest
+// (the first of equals).
+PointColumns FrequencyPointColumns(const ViewGeometry& geometry);
 
 struct FrequencyGraphValues {
     FrequencyAnalysis analysis;
@@ -53,8 +53,8 @@ WaveformGraphValues KeepWaveformValues(const WaveformResponse& response);
 // picture column x (the first of equals), or nothing outside the panels.
 std::optional<int> WaveformSampleAt(int count, int x, int y);
 
-// The values of the view at sweep point b: the frequency, then the view's
-// quantities with their units.
+// The values of the view at sweep point b: the frequency, then the reading
+// of each of the view's panels with its unit.
 std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b);
 
 // The time of sample n in microseconds and the input and output values.

@@ -20,8 +20,10 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
         return std::nullopt;
     }
     const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}};
-    Picture picture = RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); });
-    PointColumns columns = FrequencyPointColumns(analysis.value(), choices.view);
+    ViewGeometry geometry;
+    Picture picture =
+        RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });
+    PointColumns columns = FrequencyPointColumns(geometry);
     return ShownGraph{std::move(picture),
                       FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
 }

@@ -1,9 +1,9 @@
 #include "app/window/window_settings.h"
 
-#include <array>
 #include <utility>
 
 #include "app/window/graph_controls.h"
+#include "plot/view_table.h"
 
 namespace vesk {
 namespace {
@@ -16,12 +16,6 @@ const QString kPoints = QStringLiteral("frequency/points");
 const QString kScale = QStringLiteral("frequency/scale");
 
 // The stored names, as the command line's --view and --sweep write them.
-const std::array<std::pair<FrequencyView, QLatin1StringView>, 4> kViewNames{{
-    {FrequencyView::kLevel, QLatin1StringView("level")},
-    {FrequencyView::kBode, QLatin1StringView("bode")},
-    {FrequencyView::kDelay, QLatin1StringView("delay")},
-    {FrequencyView::kImpedance, QLatin1StringView("impedance")},
-}};
 const QLatin1StringView kLinear("lin");
 const QLatin1StringView kLogarithmic("log");
 
@@ -42,10 +36,7 @@ void WindowSettings::SetLastFolder(const QString& folder) {
 
 FrequencyChoices WindowSettings::Choices() const {
     FrequencyChoices choices;
-    const QString view = m_store->value(kView).toString();
-    for (const auto& [value, name] : kViewNames) {
-        if (view == name) choices.view = value;
-    }
+    if (const auto view = FrequencyViewNamed(m_store->value(kView).toString().toStdString())) choices.view = *view;
     choices.sweep.from = SweepEndFromText(m_store->value(kFrom).toString());
     choices.sweep.to = SweepEndFromText(m_store->value(kTo).toString());
     bool is_number = false;
@@ -58,9 +49,7 @@ FrequencyChoices WindowSettings::Choices() const {
 }
 
 void WindowSettings::SetChoices(const FrequencyChoices& choices) {
-    for (const auto& [value, name] : kViewNames) {
-        if (choices.view == value) m_store->setValue(kView, QString(name));
-    }
+    m_store->setValue(kView, QString::fromUtf8(ViewRowOf(choices.view).word));
     m_store->setValue(kFrom, SweepEndText(choices.sweep.from));
     m_store->setValue(kTo, SweepEndText(choices.sweep.to));
     m_store->setValue(kPoints, choices.sweep.points);

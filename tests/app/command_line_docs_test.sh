@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Checks that the manual page and the bash completion know every option that
-# the program's usage text names, and that the completion offers the right
-# commands, options, option values and file names at each position.
+# the program's usage text names, that the manual page and the README describe
+# every view and column word the program lists, and that the completion offers
+# the right commands, options, option values and file names at each position.
 #
-# Usage: command_line_docs_test.sh VESK MANUAL_PAGE COMPLETION
+# Usage: command_line_docs_test.sh VESK MANUAL_PAGE COMPLETION README
 # Exit status 0 passed, 1 failed.
 set -uo pipefail
 
 vesk=$1
 manual=$2
 completion=$3
+readme=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -34,20 +36,50 @@ for option in $offered; do
     grep -qw -- "$option" <<<"$manual_text" || fail "the completion offers $option, which the manual page lacks"
 done
 
+# The words of --view and --columns, as the program lists them for the
+# completion: each described in its option's paragraph of the manual page and
+# its row of the README's option table.
+views=$("$vesk" --list-words views)
+columns=$("$vesk" --list-words columns)
+[ -n "$views" ] || fail "vesk --list-words views lists nothing"
+[ -n "$columns" ] || fail "vesk --list-words columns lists nothing"
+manual_paragraph() { sed -n "/^\.BI \\\\-\\\\-$1 /,/^\.TP/p" "$manual"; }
+readme_row() { grep -F "| \`--$1 " "$readme"; }
+for option_words in "view:$views" "columns:$columns"; do
+    option=${option_words%%:*}
+    paragraph=$(manual_paragraph "$option")
+    row=$(readme_row "$option")
+    [ -n "$paragraph" ] || fail "the manual page has no paragraph on --$option"
+    [ -n "$row" ] || fail "the README has no row on --$option"
+    for word in ${option_words#*:}; do
+        grep -qx "\.B $word" <<<"$paragraph" || fail "the manual page's --$option does not describe $word"
+        [[ $row == *"\`$word\`"* ]] || fail "the README's --$option does not describe $word"
+    done
+done
+
 # What the completion offers after the words before the cursor; the last word
 # is the one being completed. Files here: circuit.txt, pic.png, pic.SVG,
 # net.s2p and the folder folder.
-mkdir "$work/folder"
-touch "$work/circuit.txt" "$work/pic.png" "$work/pic.SVG" "$work/net.s2p"
-cd "$work" || exit 1
+# The completion asks the vesk it completes for the words of --view and
+# --columns: here the one under test.
+mkdir -p "$work/bin" "$work/files/folder"
+ln -s "$vesk" "$work/bin/vesk"
+PATH=$work/bin:$PATH
+cd "$work/files" || exit 1
+touch circuit.txt pic.png pic.SVG net.s2p
 all_files="circuit.txt folder net.s2p pic.SVG pic.png"
+sorted() { LC_ALL=C sort | tr '\n' ' ' | sed 's/ *$//'; }
+all_views=$(sorted <<<"$views")
+all_columns=$(sorted <<<"$columns")
+first_column=$(head -n 1 <<<"$columns")
+after_first_column=$(sed "s/^/$first_column,/" <<<"$columns" | sorted)
 while IFS='|' read -r expected words; do
     read -r -a COMP_WORDS <<<"$words"
     [[ $words == *' ' ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
     _vesk
-    got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ *$//')
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sorted)
     [ "$got" = "$expected" ] || fail "completing '$words': expected '$expected', got '$got'"
 done <<EOF
 check circuit.txt folder freq net.s2p pic.SVG pic.png wave|vesk 
@@ -66,9 +98,11 @@ pic.png|vesk freq circuit.txt -o pic.p
 folder net.s2p|vesk freq circuit.txt --touchstone 
 lin log|vesk freq circuit.txt --sweep 
 log|vesk freq circuit.txt --sweep = lo
-bode delay impedance level|vesk freq circuit.txt --view 
+$all_views|vesk freq circuit.txt --view 
+$all_views|vesk freq circuit.txt --view = 
+$all_columns|vesk freq circuit.txt --columns 
+$after_first_column|vesk freq circuit.txt --columns $first_column,
 level,phase|vesk freq circuit.txt --columns level,p
-abcd delay level phase zin|vesk freq circuit.txt --columns 
 |vesk freq circuit.txt --from 
 |vesk freq circuit.txt --points 
 EOF

@@ -9,6 +9,7 @@
 
 #include "process_runner.h"
 #include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
@@ -101,11 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"ToInfinite", {"freq", kExample, "--to", "inf"}, 2, "vesk: --to needs"},
         SpellingCase{"ToOverflowing", {"freq", kExample, "--to", "1e999"}, 2, "vesk: --to needs"},
         SpellingCase{"UnknownSweep", {"freq", kExample, "--sweep", "cubic"}, 2, "vesk: --sweep needs lin or log"},
-        SpellingCase{"UnknownColumn", {"freq", kExample, "--columns", "level,gain"}, 2, "vesk: --columns needs"},
+        SpellingCase{"UnknownColumn", {"freq", kExample, "--columns", "level,gain"}, 2,
+                     "vesk: --columns needs a comma-separated list of level, phase, delay, zin and abcd, not "
+                     "\"level,gain\"\n"},
         SpellingCase{"EmptyColumn", {"freq", kExample, "--columns=level,"}, 2, "vesk: --columns needs"},
         SpellingCase{"ZeroZ0", {"freq", kExample, "--touchstone", "OUT/a.s2p", "--z0", "0"}, 2, "vesk: --z0 needs"},
         SpellingCase{"Z0WithoutTouchstone", {"freq", kExample, "--z0", "75"}, 2, "vesk: --z0 goes with --touchstone"},
-        SpellingCase{"UnknownView", {"freq", kExample, "-o", "OUT/a.png", "--view", "nyquist"}, 2, "vesk: --view needs"},
+        SpellingCase{"UnknownView", {"freq", kExample, "-o", "OUT/a.png", "--view", "nyquist"}, 2,
+                     "vesk: --view needs level, bode, delay or impedance, not \"nyquist\"\n"},
+        SpellingCase{"ListViewWords", {"--list-words", "views"}, 0, ""},
+        SpellingCase{"ListColumnWordsAfterACommand", {"freq", kExample, "--list-words=columns"}, 0, ""},
+        SpellingCase{"ListOtherWords", {"--list-words", "options"}, 2, "vesk: --list-words needs views or columns\n"},
+        SpellingCase{"ListWordsWithoutAList", {"--list-words"}, 2, "vesk: --list-words needs a value\n"},
         SpellingCase{"ViewWithoutPicture", {"freq", kExample, "--view", "bode"}, 2, "vesk: --view, --ymin and --ymax go with -o"},
         SpellingCase{"YminAboveYmax", {"freq", kExample, "-oOUT/a.png", "--ymin", "5", "--ymax", "5"}, 2,
                      "vesk: --ymin must be below --ymax"},
@@ -116,6 +124,41 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"LogSweepThroughZero", {"freq", kExample, "--sweep=log", "--from", "0", "--csv", "OUT/a"},
                      2, "--sweep log"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The usage text is put together from the word lists; it reads as it always has.
+TEST(CommandLineUsage, HelpPrintsTheUsageText) {
+    const auto r = RunVesk({"--help"});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.out, testing::ReadFile(VESK_SOURCE_DIR "/tests/data/cli/usage.txt"));
+}
+
+std::vector<std::string> ListedWords(const std::string& list) {
+    const auto r = RunVesk({"--list-words", list});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    return testing::Lines(r.out);
+}
+
+// Every word --list-words gives (the completion's words) is one the options
+// take, and the lists hold every view and column.
+TEST(CommandLineWords, TheListedWordsAreTheOnesTheOptionsTake) {
+    testing::TemporaryFolder folder;
+    const std::string picture = (folder.path() / "a.svg").string();
+    const std::vector<std::string> views = ListedWords("views");
+    EXPECT_EQ(views, (std::vector<std::string>{"level", "bode", "delay", "impedance"}));
+    for (const std::string& view : views) {
+        const auto r = RunVesk({"freq", kExample, "--points", "3", "-o", picture, "--view", view});
+        EXPECT_EQ(r.exit_status, 0) << view << ": " << r.err;
+    }
+    const std::vector<std::string> columns = ListedWords("columns");
+    EXPECT_EQ(columns, (std::vector<std::string>{"level", "phase", "delay", "zin", "abcd"}));
+    std::string all;
+    for (const std::string& column : columns) all += (all.empty() ? "" : ",") + column;
+    const auto r = RunVesk({"freq", kExample, "--points", "3", "--columns", all});
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(testing::Lines(r.out).front(),
+              "frequency_hz,level_db,phase_deg,group_delay_s,zin_real_ohm,zin_imag_ohm,"
+              "a_re,a_im,b_re,b_im,c_re,c_im,d_re,d_im");
+}
 
 }  // namespace
 }  // namespace vesk

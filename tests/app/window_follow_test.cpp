@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -24,6 +26,8 @@
 
 #include "app/window/file_follower.h"
 #include "app/window/graph_controls.h"
+#include "app/window/window_settings.h"
+#include "plot/view_table.h"
 #include "window_fixture.h"
 
 namespace vesk {
@@ -320,6 +324,46 @@ TEST_F(FollowTest, TheViewAndSweepAreRememberedAcrossRuns) {
     EXPECT_EQ(choices.sweep.from, 100.0);
     EXPECT_EQ(choices.sweep.to, std::nullopt);
     EXPECT_EQ(choices.sweep.points, FrequencySweep::kDefaultPoints);
+}
+
+// The settings store a view by its command-line word, so that files written
+// before stay understood; a word not understood reads as the default view.
+TEST(ViewSettings, AViewIsStoredByItsWord) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vesk.conf"));
+    const auto settings = [&] { return WindowSettings(std::make_unique<QSettings>(file, QSettings::IniFormat)); };
+    for (const ViewRow& row : FrequencyViewRows()) {
+        SCOPED_TRACE(row.word);
+        FrequencyChoices choices;
+        choices.view = row.view;
+        settings().SetChoices(choices);
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("frequency/view")).toString(),
+                  QString::fromUtf8(row.word));
+        EXPECT_EQ(settings().Choices().view, row.view);
+    }
+    for (const char* stored : {"Bode", "", "nyquist"}) {
+        QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("frequency/view"), QString::fromUtf8(stored));
+        EXPECT_EQ(settings().Choices().view, FrequencyView::kLevel) << stored;
+    }
+}
+
+// The view chooser lists every view by its label, in the order of the rows.
+TEST_F(FollowTest, TheViewChooserListsTheViewsInTheirOrder) {
+    QComboBox* chooser = dialog_->graphControls()->viewChooser();
+    const QStringList labels = {QStringLiteral("レベル"), QStringLiteral("ボード線図"), QStringLiteral("群遅延"),
+                                QStringLiteral("入力インピーダンス")};
+    const auto rows = FrequencyViewRows();
+    ASSERT_EQ(chooser->count(), labels.size());
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(labels.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int index = static_cast<int>(i);
+        EXPECT_EQ(chooser->itemText(index), labels[index]);
+        chooser->setCurrentIndex(index);
+        EXPECT_EQ(dialog_->graphControls()->Choices().view, rows[i].view);
+        chooser->setCurrentIndex((index + 1) % chooser->count());
+        dialog_->graphControls()->SetChoices({.view = rows[i].view, .sweep = {}});
+        EXPECT_EQ(chooser->currentIndex(), index);
+    }
 }
 
 }  // namespace

@@ -41,6 +41,14 @@ using testing::WindowTest;
 
 // ---------------------------------------------------------------- columns
 
+// The columns of the view as its drawing placed the points.
+PointColumns DrawnColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
+    ViewGeometry geometry;
+    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}};
+    RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, options, canvas); });
+    return FrequencyPointColumns(geometry);
+}
+
 struct ColumnCase {
     int count;  // sweep points or samples
     int x;
@@ -55,7 +63,7 @@ TEST_P(LevelColumnTest, ColumnFiftyPlusBIsSweepPointB) {
     FrequencyAnalysis analysis;
     analysis.record_sweep = true;
     analysis.frequencies.resize(static_cast<std::size_t>(c.count));
-    const PointColumns columns = FrequencyPointColumns(analysis, FrequencyView::kLevel);
+    const PointColumns columns = DrawnColumns(analysis, FrequencyView::kLevel);
     const auto b = columns.PointAt(c.x, c.y);
     EXPECT_EQ(b ? std::optional<int>(static_cast<int>(*b)) : std::nullopt, c.expected);
 }
@@ -70,13 +78,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, LevelColumnTest,
 // it, the columns between showing the nearest point; both panels and the
 // gap between them belong to the plot area.
 TEST(FrequencyViewColumns, EachColumnShowsTheNearestPoint) {
-    for (const FrequencyView view : {FrequencyView::kLevel, FrequencyView::kBode, FrequencyView::kDelay,
-                                     FrequencyView::kImpedance}) {
-        SCOPED_TRACE(static_cast<int>(view));
+    for (const ViewRow& row : FrequencyViewRows()) {
+        SCOPED_TRACE(row.word);
         FrequencyAnalysis analysis;  // not the record's sweep: the engineering frame
         analysis.ends = {0.0, 1000.0};
         analysis.frequencies = {0.0, 250.0, 1000.0};
-        const int panels = view == FrequencyView::kBode || view == FrequencyView::kImpedance ? 2 : 1;
+        const int panels = static_cast<int>(row.panels.size());
         const PixelBox top = PanelArea(0, panels);
         const PixelBox bottom = PanelArea(panels - 1, panels);
         const Axis axis = MakeFrequencyAxis(analysis.ends, analysis.scale, top.right - top.left + 1);
@@ -85,7 +92,7 @@ TEST(FrequencyViewColumns, EachColumnShowsTheNearestPoint) {
         ASSERT_EQ(drawn.front(), top.left);
         ASSERT_EQ(drawn.back(), top.right);
 
-        const PointColumns columns = FrequencyPointColumns(analysis, view);
+        const PointColumns columns = DrawnColumns(analysis, row.view);
         const int y = (top.top + bottom.bottom) / 2;
         const auto point = [&](int x, int at_y) {
             const auto b = columns.PointAt(x, at_y);
