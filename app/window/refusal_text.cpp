@@ -24,12 +24,11 @@ std::string Text(const refused::FileOpen&) { return std::string(messages::kFileO
 std::string Text(const refused::MalformedLine& r) { return messages::MalformedLine(r.text); }
 
 std::string Text(const refused::TooManyElements& r) {
-    return "素子ブロックが多すぎます。1 つのファイルに " + std::to_string(r.limit) + " 個までです" +
-           AtLine(r.line_number);
+    return "素子ブロックが多すぎます。素子は " + std::to_string(r.limit) + " 個までです" + AtLine(r.line_number);
 }
 
 std::string Text(const refused::TooManySamples& r) {
-    return "波形データが多すぎます。1 つのブロックに " + std::to_string(r.limit) + " 個までです" +
+    return "波形データが多すぎます。波形データは " + std::to_string(r.limit) + " 個までです" +
            AtLine(r.line_number);
 }
 
