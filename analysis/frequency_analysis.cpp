@@ -1,7 +1,6 @@
 #include "analysis/frequency_analysis.h"
 
 #include <cmath>
-#include <string>
 
 #include "network/ladder.h"
 #include "network/ladder_chain.h"

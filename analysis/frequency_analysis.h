@@ -43,9 +43,8 @@ struct FrequencyAnalysis {
 };
 
 // Refuses, in this order: a log sweep with an end at or below zero or not
-// finite, a bad element type, and, for the level
-// graph, vertical axis settings with which its grid would not end or whose
-// scale is not finite.
+// finite, a bad element type, and, for the level graph, vertical axis
+// settings with which its grid would not end or whose scale is not finite.
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
 
 }  // namespace vesk
