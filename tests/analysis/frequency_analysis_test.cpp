@@ -53,7 +53,9 @@ TEST(AnalyseFrequency, RefusesInOrderSweepThenTypeThenAxis) {
         if (c.bad_type) record->elements[0].type = 9, record->element_count = 1;
         const auto analysis = AnalyseFrequency(*record, {.sweep = c.sweep, .level_graph = c.level_graph});
         ASSERT_EQ(analysis.refused(), c.refusal.has_value()) << c.name;
-        if (analysis.refused()) EXPECT_EQ(analysis.refusal(), *c.refusal) << c.name;
+        if (analysis.refused()) {
+            EXPECT_EQ(analysis.refusal(), *c.refusal) << c.name;
+        }
     }
 }
 

@@ -70,7 +70,7 @@ TEST(SweepProblem, LogSweepNeedsBothEndsFiniteAndAboveZero) {
 
 // The refusal says which end the user gave and which came from the file.
 TEST(SweepProblem, TellsTheEndsAndWhereTheyCameFrom) {
-    const FrequencySweep from_given{.from = -0.0, .scale = SweepScale::kLogarithmic};
+    const FrequencySweep from_given{.from = -0.0, .to = std::nullopt, .scale = SweepScale::kLogarithmic};
     const auto problem = SweepProblem(from_given, {-0.0, 20.0});
     ASSERT_TRUE(problem);
     EXPECT_EQ(*problem, (refused::LogSweepEnds{.start_bad = true,
