@@ -1,9 +1,7 @@
 #include "analysis/frequency_analysis.h"
 
 #include <cmath>
-#include <string>
 
-#include "circuit/messages.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_sweep.h"
@@ -61,11 +59,11 @@ double LevelDb(double a_re, double a_im, double gain_hosei) {
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request) {
     const SweepEnds ends = ResolveEnds(request.sweep, record);
-    if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{std::move(*problem), true};
-    if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
+    if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{*problem};
+    if (const auto error = FindTypeError(record)) return Refusal{refused::BadElementType{error->index, error->type}};
     const bool record_sweep = IsRecordSweep(request.sweep, record);
     if (request.level_graph && record_sweep && !LevelAxisUsable(record)) {
-        return Refusal{std::string(messages::kBadVerticalAxis)};
+        return Refusal{refused::BadVerticalAxis{record.Y_max, record.Y_memori}};
     }
 
     FrequencyAnalysis analysis;

@@ -42,10 +42,9 @@ struct FrequencyAnalysis {
     std::vector<Complex> input_impedance; // A / C in ohms, the output open
 };
 
-// Refuses, in this order: a log sweep with an end at or below zero (a
-// refusal that names an option), a bad element type, and, for the level
-// graph, vertical axis settings with which its grid would not end or whose
-// scale is not finite.
+// Refuses, in this order: a log sweep with an end at or below zero or not
+// finite, a bad element type, and, for the level graph, vertical axis
+// settings with which its grid would not end or whose scale is not finite.
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
 
 }  // namespace vesk

@@ -17,11 +17,14 @@ bool IsRecordSweep(const FrequencySweep& sweep, const CircuitDescription& record
            same(sweep.from, record.f_min) && same(sweep.to, record.f_max);
 }
 
-std::optional<std::string> SweepProblem(const FrequencySweep& sweep, SweepEnds ends) {
+std::optional<refused::LogSweepEnds> SweepProblem(const FrequencySweep& sweep, SweepEnds ends) {
     if (sweep.scale != SweepScale::kLogarithmic) return std::nullopt;
-    if (ends.from > 0.0 && ends.to > 0.0 && std::isfinite(ends.from) && std::isfinite(ends.to)) return std::nullopt;
-    return "--sweep log: both ends of the sweep must be finite and above 0 Hz (--from, --to or the file's "
-           "f_min and f_max)";
+    const auto usable = [](double hz) { return hz > 0.0 && std::isfinite(hz); };
+    if (usable(ends.from) && usable(ends.to)) return std::nullopt;
+    return refused::LogSweepEnds{.start_bad = !usable(ends.from),
+                                 .stop_bad = !usable(ends.to),
+                                 .start = {ends.from, !sweep.from.has_value()},
+                                 .stop = {ends.to, !sweep.to.has_value()}};
 }
 
 std::vector<double> SweepFrequencies(const FrequencySweep& sweep, SweepEnds ends) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "circuit/circuit_description.h"
+#include "circuit/refusal.h"
 
 namespace vesk {
 
@@ -34,9 +34,9 @@ SweepEnds ResolveEnds(const FrequencySweep& sweep, const CircuitDescription& rec
 // record's own ends, 1001 points.
 bool IsRecordSweep(const FrequencySweep& sweep, const CircuitDescription& record);
 
-// Why a sweep cannot be made with these ends, naming the option: a log
-// sweep needs both ends above zero. Nothing when it can.
-std::optional<std::string> SweepProblem(const FrequencySweep& sweep, SweepEnds ends);
+// Why a sweep cannot be made with these ends: a log sweep needs both ends
+// finite and above zero. Nothing when it can.
+std::optional<refused::LogSweepEnds> SweepProblem(const FrequencySweep& sweep, SweepEnds ends);
 
 // Linear: ((to - from) / (P - 1)) * b + from, in that order, b = 0 .. P - 1,
 // which for 1001 points is the graph's sweep bit for bit. Logarithmic:

@@ -1,20 +1,14 @@
-// The result of an analysis: its values, or the message that refuses it.
+// The result of an analysis: its values, or the refusal that says why there
+// are none.
 #pragma once
 
 #include <cassert>
-#include <optional>
-#include <string>
 #include <utility>
 #include <variant>
 
-namespace vesk {
+#include "circuit/refusal.h"
 
-// Why an analysis computed nothing, as a message ready to show the user.
-struct Refusal {
-    std::string message;
-    // The refusal is of an option the user gave rather than of the file.
-    bool of_an_option = false;
-};
+namespace vesk {
 
 template <typename Value>
 class Outcome {

@@ -8,31 +8,31 @@ namespace vesk {
 namespace {
 
 std::optional<Refusal> Read(const std::string& path, CircuitDescription& record) {
-    ReadResult result = ReadCircuitFile(path, record);
+    const ReadResult result = ReadCircuitFile(path, record);
     if (result.ok()) return std::nullopt;
-    return Refusal{std::move(result.message)};
+    return result.refusal();
 }
 
 // Tells a refusal and passes the outcome on.
 template <typename Value>
-Outcome<Value> Told(Outcome<Value> outcome, const MessageSink& tell) {
-    if (outcome.refused()) tell(outcome.refusal().message);
+Outcome<Value> Told(Outcome<Value> outcome, const NoticeSink& tell) {
+    if (outcome.refused()) tell(outcome.refusal());
     return outcome;
 }
 
 }  // namespace
 
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
-                                                   const FrequencyRequest& request, const MessageSink& tell) {
+                                                   const FrequencyRequest& request, const NoticeSink& tell) {
     if (auto refusal = Read(path, record)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
     return Told(AnalyseFrequency(record, request), tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
-                                                 TransformWorkspace& workspace, const MessageSink& tell) {
+                                                 TransformWorkspace& workspace, const NoticeSink& tell) {
     if (auto refusal = Read(path, record)) return Told<WaveformResponse>(std::move(*refusal), tell);
     WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
-    for (const std::string& warning : analysis.warnings) tell(warning);
+    for (const Warning& warning : analysis.warnings) tell(warning);
     return Told(std::move(analysis.response), tell);
 }
 

@@ -1,26 +1,31 @@
 // One command from a file to values, the same for the window and the command
-// line: read the file into the record, then analyse it. Every message goes
-// to `tell`, in the order the user is to see them; the presenters (a
-// message box, standard error) decide how.
+// line: read the file into the record, then analyse it. Every warning and
+// refusal goes to `tell`, in the order the user is to see them; the
+// presenters (a message box, standard error) word them and decide how.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <variant>
 
 #include "analysis/frequency_analysis.h"
 #include "analysis/waveform_analysis.h"
 #include "circuit/circuit_description.h"
+#include "circuit/refusal.h"
 #include "network/transform_workspace.h"
 
 namespace vesk {
 
-using MessageSink = std::function<void(const std::string& text)>;
+// What the user is told: a warning, after which the command goes on, or the
+// refusal that ends it.
+using Notice = std::variant<Warning, Refusal>;
+using NoticeSink = std::function<void(const Notice& notice)>;
 
 // A refused read leaves the record as it was.
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
-                                                   const FrequencyRequest& request, const MessageSink& tell);
+                                                   const FrequencyRequest& request, const NoticeSink& tell);
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
-                                                 TransformWorkspace& workspace, const MessageSink& tell);
+                                                 TransformWorkspace& workspace, const NoticeSink& tell);
 
 }  // namespace vesk

@@ -1,6 +1,5 @@
 #include "analysis/waveform_analysis.h"
 
-#include "circuit/messages.h"
 #include "network/ladder.h"
 #include "network/waveform_response.h"
 
@@ -8,9 +7,9 @@ namespace vesk {
 namespace {
 
 Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace) {
-    if (record.sample_count == 0) return Refusal{std::string(messages::kNoWaveformData)};
-    if (record.sampling_period == 0.0) return Refusal{std::string(messages::kNoSamplingPeriod)};
-    if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
+    if (record.sample_count == 0) return Refusal{refused::NoWaveformData{}};
+    if (record.sampling_period == 0.0) return Refusal{refused::NoSamplingPeriod{}};
+    if (const auto error = FindTypeError(record)) return Refusal{refused::BadElementType{error->index, error->type}};
     ComputeWaveformResponse(record, workspace);
     const auto count = static_cast<std::size_t>(record.sample_count);
     return WaveformResponse{record.sampling_period, std::span<const double>(record.samples).first(count),
@@ -20,8 +19,8 @@ Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, Tran
 }  // namespace
 
 WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace) {
-    std::vector<std::string> warnings;
-    if (record.sample_count % 2 != 0) warnings.emplace_back(messages::kOddSampleCount);
+    std::vector<Warning> warnings;
+    if (record.sample_count % 2 != 0) warnings.emplace_back(warned::OddSampleCount{record.sample_count});
     return {std::move(warnings), CheckAndCompute(record, workspace)};
 }
 

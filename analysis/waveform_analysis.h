@@ -3,7 +3,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "analysis/outcome.h"
@@ -26,7 +25,7 @@ struct WaveformResponse {
 
 struct WaveformAnalysis {
     // Shown before anything else, whether the analysis went on or not.
-    std::vector<std::string> warnings;
+    std::vector<Warning> warnings;
     Outcome<WaveformResponse> response;
 };
 

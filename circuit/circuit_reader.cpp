@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,7 +15,6 @@
 #include "circuit/decimal_number.h"
 #include "circuit/extract_token.h"
 #include "circuit/line_source.h"
-#include "circuit/messages.h"
 
 namespace vesk {
 namespace {
@@ -109,8 +109,10 @@ class Parser {
 public:
     explicit Parser(ReadDraft& draft) : draft_(draft) {}
 
-    // Handles one line; returns a failure, or Read to go on.
-    ReadResult Line(std::string_view line) {
+    // Handles the line numbered `line_number`; returns a refusal, or a
+    // read to go on.
+    ReadResult Line(std::string_view line, std::int64_t line_number) {
+        line_number_ = line_number;
         const Token first = ExtractToken(line, 0);
         switch (region_) {
             case Region::TopLevel:
@@ -126,8 +128,8 @@ public:
     void Finish() { draft_.sample_count = sample_count_; }
 
 private:
-    static ReadResult Malformed(std::string_view line) {
-        return {ReadStatus::Malformed, messages::MalformedLine(line)};
+    ReadResult Malformed(std::string_view line) const {
+        return Refusal{refused::MalformedLine{line_number_, std::string(line)}};
     }
 
     ReadResult TopLevelLine(std::string_view line, const Token& first) {
@@ -138,7 +140,7 @@ private:
         }
         if (first.word == "begin") {
             if (element_index_ + 1 >= MAX_ELEMENTS) {
-                return {ReadStatus::TooManyElements, messages::TooManyElements(MAX_ELEMENTS)};
+                return Refusal{refused::TooManyElements{MAX_ELEMENTS, line_number_}};
             }
             ++element_index_;
             draft_.elements.push_back(draft_.record.elements[static_cast<std::size_t>(element_index_)]);
@@ -176,7 +178,7 @@ private:
             return {};
         }
         if (sample_count_ >= MAX_SAMPLES) {
-            return {ReadStatus::TooManySamples, messages::TooManySamples(MAX_SAMPLES)};
+            return Refusal{refused::TooManySamples{MAX_SAMPLES, line_number_}};
         }
         const double value = ParseDecimal(first.word);
         const auto n = static_cast<std::size_t>(sample_count_++);
@@ -192,13 +194,14 @@ private:
     Region region_ = Region::TopLevel;
     int element_index_ = -1;
     int sample_count_ = 0;
+    std::int64_t line_number_ = 0;
 };
 
 }  // namespace
 
 ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) {
     FilePtr file = OpenRegularFile(path);
-    if (!file) return {ReadStatus::OpenError, std::string(messages::kFileOpenError)};
+    if (!file) return Refusal{refused::FileOpen{}};
 
     // Read into a draft and commit only a complete read, so that a refused
     // file never leaves the record half-updated.
@@ -207,11 +210,11 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     SkipByteOrderMark(file.get());
     LineSource lines(file.get());
     std::string_view line;
-    while (lines.Next(line)) {
-        ReadResult result = parser.Line(line);
+    for (std::int64_t line_number = 1; lines.Next(line); ++line_number) {
+        ReadResult result = parser.Line(line, line_number);
         if (!result.ok()) return result;
     }
-    if (lines.failed()) return {ReadStatus::ReadError, messages::FileReadError()};
+    if (lines.failed()) return Refusal{refused::ReadError{}};
     parser.Finish();
     draft.CommitTo(record);
     return {};

@@ -1,31 +1,42 @@
 // Reads a circuit description file into the application's record.
 #pragma once
 
+#include <cassert>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "circuit/circuit_description.h"
+#include "circuit/refusal.h"
 
 namespace vesk {
 
-enum class ReadStatus {
-    Read,             // the whole file was read and the record updated
-    OpenError,        // not a readable regular file: "file open error"
-    Malformed,        // a line not allowed where it stands: "error : <line>"
-    TooManyElements,  // more element blocks than the record holds
-    TooManySamples,   // more samples in one block than the record holds
-    ReadError,        // the file could not be read to its end
-};
+// A whole file read, or why it was refused: refused::FileOpen,
+// MalformedLine, TooManyElements, TooManySamples or ReadError.
+class ReadResult {
+public:
+    ReadResult() = default;                                        // read
+    ReadResult(Refusal refusal) : refusal_(std::move(refusal)) {}  // NOLINT: implicit on purpose
 
-struct ReadResult {
-    ReadStatus status = ReadStatus::Read;
-    std::string message;  // empty on success, otherwise ready to show
+    bool ok() const { return !refusal_.has_value(); }
+    const Refusal& refusal() const {
+        assert(!ok());
+        return *refusal_;
+    }
 
-    bool ok() const { return status == ReadStatus::Read; }
+private:
+    std::optional<Refusal> refusal_;
 };
 
 // Reads the file at `path`. On success the record holds what the file names,
 // every other setting, field and sample keeping its earlier value, and both
 // counts are set. On any failure the record is left exactly as it was.
+//
+// Refusals that concern a line carry its number, counted from 1 as the reader
+// splits the file, which is an editor's count except for very long lines: a
+// line feed (alone or after a carriage return) ends a line, and a line longer
+// than 1023 characters, its line feed included, is split every 1023
+// characters, each piece counting as a line.
 ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record);
 
 }  // namespace vesk

@@ -91,14 +91,8 @@ std::string DecodeForDisplay(std::string_view text) {
 
 std::string MalformedLine(std::string_view line) { return "error : " + DecodeForDisplay(line); }
 
-std::string TooManyElements(int limit) {
-    return "too many element blocks: a circuit file may hold at most " + std::to_string(limit);
+std::string TypeError(int index, int code) {
+    return "type error i=" + std::to_string(index) + " type=" + std::to_string(code);
 }
-
-std::string TooManySamples(int limit) {
-    return "too many samples: a waveform data block may hold at most " + std::to_string(limit);
-}
-
-std::string FileReadError() { return "file read error"; }
 
 }  // namespace vesk::messages

@@ -1,4 +1,4 @@
-// The texts the program shows to its users, ready to display as they are.
+// The texts the window shows its users, ready to display as they are.
 #pragma once
 
 #include <string>
@@ -18,9 +18,8 @@ inline constexpr std::string_view kBadVerticalAxis = "縦軸の設定 (Y_max, Y_
 // not valid UTF-8 is taken as Windows code page 932 text.
 std::string MalformedLine(std::string_view line);
 
-std::string TooManyElements(int limit);
-std::string TooManySamples(int limit);
-std::string FileReadError();
+// "type error i=<row, from 0> type=<code>".
+std::string TypeError(int index, int code);
 
 // The text as UTF-8: unchanged when it already is, otherwise decoded as
 // code page 932 with U+FFFD for bytes that are neither.

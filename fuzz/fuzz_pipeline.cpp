@@ -1,13 +1,11 @@
 // Arbitrary bytes through the whole analysis: the read, the frequency data
 // and graph, and the waveform response and graph with the sample count capped
-// for speed. Whatever the record holds, every step ends, a refusal comes with
-// a message in well-formed UTF-8 and draws nothing, and every text drawn is
-// well-formed UTF-8.
+// for speed. Whatever the record holds, every step ends, a refusal draws
+// nothing, and every text drawn is well-formed UTF-8.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "circuit/circuit_reader.h"
@@ -27,12 +25,8 @@ using namespace vesk;
 // transforms, small enough for thousands of runs a second.
 constexpr int kMaxFuzzedSamples = 512;
 
-// A refusal is readable text; an analysed graph draws, and its labels are UTF-8.
-void CheckAnalysedGraph(const std::optional<Refusal>& refusal, const Picture& picture) {
-    if (refusal) {
-        if (!fuzz::IsValidUtf8(refusal->message)) fuzz::Fail("a refusal that is not UTF-8", refusal->message);
-        return;
-    }
+// An analysed graph draws, and its labels are UTF-8.
+void CheckAnalysedGraph(const Picture& picture) {
     if (picture.empty()) fuzz::Fail("a graph drew nothing");
     for (const DrawOp& op : picture.ops) {
         if (op.kind == DrawOpKind::kTextOut && !fuzz::IsValidUtf8(picture.TextOf(op))) {
@@ -43,18 +37,16 @@ void CheckAnalysedGraph(const std::optional<Refusal>& refusal, const Picture& pi
 
 void RunFrequencyCharacteristic(const CircuitDescription& record) {
     const auto analysis = AnalyseFrequency(record, {.sweep = {}, .level_graph = true});
-    if (analysis.refused()) return CheckAnalysedGraph(analysis.refusal(), {});
-    CheckAnalysedGraph(std::nullopt,
-                       RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); }));
+    if (analysis.refused()) return;
+    CheckAnalysedGraph(RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); }));
 }
 
 void RunWaveformResponse(CircuitDescription& record, TransformWorkspace& workspace) {
     record.sample_count = std::min(record.sample_count, kMaxFuzzedSamples);
     const WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
-    if (analysis.response.refused()) return CheckAnalysedGraph(analysis.response.refusal(), {});
-    CheckAnalysedGraph(std::nullopt, RecordPicture([&](Canvas& canvas) {
-                           DrawWaveformResponse(analysis.response.value(), canvas);
-                       }));
+    if (analysis.response.refused()) return;
+    CheckAnalysedGraph(
+        RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(analysis.response.value(), canvas); }));
 }
 
 }  // namespace

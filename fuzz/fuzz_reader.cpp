@@ -1,30 +1,44 @@
 // The reader on arbitrary bytes, twice into the same record. Whatever the
 // bytes, a read either succeeds with both counts within the record's
-// capacities, or is refused with a message in well-formed UTF-8 and the record
-// untouched. Reading the same file again gives the same answer and, after a
+// capacities, or is refused with the record untouched; a refusal about a line
+// names a line from 1 on, and the window's text of a malformed line is
+// well-formed UTF-8. Reading the same file again gives the same answer and, after a
 // success, the same record bit for bit: a read only ever writes what the file
 // names.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <variant>
 
 #include "circuit/circuit_reader.h"
+#include "circuit/messages.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace vesk;
 
+// The line a refusal concerns, or 1 for one that concerns the whole file.
+std::int64_t LineNumberOf(const Refusal& refusal) {
+    if (const auto* r = std::get_if<refused::MalformedLine>(&refusal)) return r->line_number;
+    if (const auto* r = std::get_if<refused::TooManyElements>(&refusal)) return r->line_number;
+    if (const auto* r = std::get_if<refused::TooManySamples>(&refusal)) return r->line_number;
+    return 1;
+}
+
 void CheckAnswer(const ReadResult& result, const CircuitDescription& before, const CircuitDescription& after) {
     if (result.ok()) {
-        if (!result.message.empty()) fuzz::Fail("a successful read has a message", result.message);
         if (after.element_count < 0 || after.element_count > MAX_ELEMENTS) fuzz::Fail("element_count out of range");
         if (after.sample_count < 0 || after.sample_count > MAX_SAMPLES) fuzz::Fail("sample_count out of range");
         return;
     }
-    if (result.message.empty()) fuzz::Fail("a refusal without a message");
-    if (!fuzz::IsValidUtf8(result.message)) fuzz::Fail("a message that is not UTF-8", result.message);
-    if (!fuzz::SameBits(before, after)) fuzz::Fail("a refused read changed the record", result.message);
+    if (LineNumberOf(result.refusal()) < 1) fuzz::Fail("a refusal about a line before the first");
+    if (const auto* malformed = std::get_if<refused::MalformedLine>(&result.refusal())) {
+        const std::string text = messages::MalformedLine(malformed->text);
+        if (!fuzz::IsValidUtf8(text)) fuzz::Fail("a message that is not UTF-8", text);
+    }
+    if (!fuzz::SameBits(before, after)) fuzz::Fail("a refused read changed the record");
 }
 
 }  // namespace
@@ -44,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *after_first = *record;
     const ReadResult second = ReadCircuitFile(file.path(), *record);
     CheckAnswer(second, *after_first, *record);
-    if (second.status != first.status || second.message != first.message) {
-        fuzz::Fail("the second read answered differently", second.message);
+    if (second.ok() != first.ok() || (!first.ok() && second.refusal() != first.refusal())) {
+        fuzz::Fail("the second read answered differently");
     }
     if (!fuzz::SameBits(*after_first, *record)) fuzz::Fail("the second read changed the record");
     return 0;

@@ -15,10 +15,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-std::string TypeError::Message() const {
-    return "type error i=" + std::to_string(index) + " type=" + std::to_string(type);
-}
-
 std::optional<TypeError> FindTypeError(const CircuitDescription& record) {
     for (int i = 0; i < record.element_count; ++i) {
         const int code = record.elements[static_cast<std::size_t>(i)].type;

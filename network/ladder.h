@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "circuit/circuit_description.h"
 #include "network/complex.h"
@@ -13,7 +12,6 @@ namespace vesk {
 struct TypeError {
     int index = 0;
     int type = 0;
-    std::string Message() const;  // "type error i=%d type=%d"
 };
 
 // Checks the rows the ladder uses; callers run this once before evaluating.

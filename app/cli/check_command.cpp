@@ -8,6 +8,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
+#include "app/cli/refusal_text.h"
 #include "circuit/number_text.h"
 #include "network/ladder.h"
 
@@ -72,7 +73,7 @@ int RunCheckCommand(const CommandLine& request) {
     const std::string text = request.json ? RecordAsJson(*record) : RecordAsSummary(*record);
     std::cout << text << std::flush;
     if (const auto error = FindTypeError(*record)) {
-        ReportError(error->Message());
+        ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type}}));
         return kExitInputRefused;
     }
     return kExitSuccess;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "analysis/read_and_analyse.h"
 #include "app/cli/command_line.h"
 #include "plot/picture.h"
 
@@ -27,6 +28,9 @@ int RunWaveCommand(const CommandLine& command, const PictureWriter& write_pictur
 
 // Prints a message on standard error, ending it with a line feed.
 void ReportError(const std::string& message);
+
+// Prints each warning and refusal about `file` on standard error.
+NoticeSink ReportNotices(const std::string& file);
 
 // Prints the usage on standard error after a usage error's message; returns
 // the exit status of a usage error.

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/cli/commands.h"
+#include "app/cli/refusal_text.h"
 
 namespace vesk {
 
@@ -9,6 +10,10 @@ void ReportError(const std::string& message) {
     std::cerr << message;
     if (message.empty() || message.back() != '\n') std::cerr << '\n';
     std::cerr.flush();
+}
+
+NoticeSink ReportNotices(const std::string& file) {
+    return [file](const Notice& notice) { ReportError(CommandLineText(file, notice)); };
 }
 
 int ShowUsage() {

@@ -10,6 +10,7 @@
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
 #include "app/cli/frequency_csv.h"
+#include "app/cli/refusal_text.h"
 #include "circuit/number_text.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
@@ -35,8 +36,8 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     const FrequencyRequest request{.sweep = command.sweep,
                                    .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel,
                                    .chain = command.NeedsChain()};
-    const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportError);
-    if (outcome.refused()) return outcome.refusal().of_an_option ? ShowUsage() : kExitInputRefused;
+    const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportNotices(command.file));
+    if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? ShowUsage() : kExitInputRefused;
     const FrequencyAnalysis& analysis = outcome.value();
     if (!command.touchstone.empty()) {
         if (const auto problem = TouchstoneSweepProblem(analysis)) {

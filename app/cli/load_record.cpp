@@ -1,6 +1,7 @@
 #include "app/cli/load_record.h"
 
 #include "app/cli/commands.h"
+#include "app/cli/refusal_text.h"
 #include "circuit/circuit_reader.h"
 
 namespace vesk {
@@ -9,7 +10,7 @@ std::unique_ptr<CircuitDescription> LoadRecord(const std::string& path) {
     auto record = std::make_unique<CircuitDescription>();
     const ReadResult result = ReadCircuitFile(path, *record);
     if (!result.ok()) {
-        ReportError(result.message);
+        ReportError(CommandLineText(path, result.refusal()));
         return nullptr;
     }
     return record;

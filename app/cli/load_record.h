@@ -7,8 +7,8 @@
 
 namespace vesk {
 
-// Reads `path` into a fresh record; on failure reports the reader's message
-// on standard error and returns null.
+// Reads `path` into a fresh record; on failure reports why on standard error
+// and returns null.
 std::unique_ptr<CircuitDescription> LoadRecord(const std::string& path);
 
 }  // namespace vesk

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/window/refusal_text.h"
 #include "circuit/circuit_reader.h"
 #include "plot/graphs.h"
 #include "plot/recording_canvas.h"
@@ -16,7 +17,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
                                    .chain = ViewNeedsChain(choices.view)};
     auto analysis = AnalyseFrequency(record, request);
     if (analysis.refused()) {
-        show(analysis.refusal().message);
+        show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
     const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}};
@@ -30,9 +31,9 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
 
 std::optional<ShownGraph> DrawWaveform(AnalysisState& state, const MessageSink& show) {
     WaveformAnalysis analysis = AnalyseWaveform(state.record, state.workspace);
-    for (const std::string& warning : analysis.warnings) show(warning);
+    for (const Warning& warning : analysis.warnings) show(WindowText(warning));
     if (analysis.response.refused()) {
-        show(analysis.response.refusal().message);
+        show(WindowText(analysis.response.refusal()));
         return std::nullopt;
     }
     const WaveformResponse& response = analysis.response.value();
@@ -49,7 +50,7 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
 
 bool ReadCommandFile(const std::string& path, AnalysisState& state, const MessageSink& show) {
     const ReadResult result = ReadCircuitFile(path, state.record);
-    if (!result.ok()) show(result.message);
+    if (!result.ok()) show(WindowText(result.refusal()));
     return result.ok();
 }
 

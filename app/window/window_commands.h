@@ -4,6 +4,7 @@
 // record again, unread, when the view or the sweep changes.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@
 namespace vesk {
 
 enum class GraphCommand { kFrequency, kWaveform };
+
+// Where the commands' messages go, worded for the window.
+using MessageSink = std::function<void(const std::string& text)>;
 
 // What the frequency command draws: the described level graph by default.
 struct FrequencyChoices {

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "analysis/frequency_analysis.h"
 #include "circuit/circuit_reader.h"
-#include "circuit/messages.h"
+#include "circuit/refusal.h"
 #include "records.h"
 
 namespace vesk {
@@ -27,33 +28,34 @@ std::unique_ptr<CircuitDescription> AxisRecord(double y_max, double y_memori) {
 
 TEST(AnalyseFrequency, RefusesInOrderSweepThenTypeThenAxis) {
     const FrequencySweep bad_log{.from = 0.0, .scale = SweepScale::kLogarithmic};
-    const std::string type_error = "type error i=0 type=9";
-    const std::string bad_axis(messages::kBadVerticalAxis);
+    const Refusal bad_ends = refused::LogSweepEnds{
+        .start_bad = true, .stop_bad = false, .start = {0.0, false}, .stop = {1000.0, true}};
+    const Refusal type_error = refused::BadElementType{0, 9};
+    const auto bad_axis = [](double y) { return Refusal{refused::BadVerticalAxis{y, y}}; };
     const struct {
         const char* name;
         bool bad_type;
         double y_max;
         FrequencySweep sweep;
         bool level_graph;
-        std::string refusal;  // empty: analysed
-        bool of_an_option;
+        std::optional<Refusal> refusal;  // none: analysed
     } cases[] = {
-        {"everything wrong", true, 0.0, bad_log, true, "--sweep log", true},
-        {"type and axis", true, 0.0, {}, true, type_error, false},
-        {"axis for the graph", false, 0.0, {}, true, bad_axis, false},
-        {"axis without the graph", false, 0.0, {}, false, "", false},
-        {"scale would be infinite", false, 1e-310, {}, true, bad_axis, false},
-        {"smallest usable scale", false, 1e-300, {}, true, "", false},
-        {"all good", false, 60.0, {}, true, "", false},
+        {"everything wrong", true, 0.0, bad_log, true, bad_ends},
+        {"type and axis", true, 0.0, {}, true, type_error},
+        {"axis for the graph", false, 0.0, {}, true, bad_axis(0.0)},
+        {"axis without the graph", false, 0.0, {}, false, {}},
+        {"scale would be infinite", false, 1e-310, {}, true, bad_axis(1e-310)},
+        {"smallest usable scale", false, 1e-300, {}, true, {}},
+        {"all good", false, 60.0, {}, true, {}},
     };
     for (const auto& c : cases) {
         auto record = AxisRecord(c.y_max, c.y_max);
         if (c.bad_type) record->elements[0].type = 9, record->element_count = 1;
         const auto analysis = AnalyseFrequency(*record, {.sweep = c.sweep, .level_graph = c.level_graph});
-        ASSERT_EQ(analysis.refused(), !c.refusal.empty()) << c.name;
-        if (!analysis.refused()) continue;
-        EXPECT_EQ(analysis.refusal().message.substr(0, c.refusal.size()), c.refusal) << c.name;
-        EXPECT_EQ(analysis.refusal().of_an_option, c.of_an_option) << c.name;
+        ASSERT_EQ(analysis.refused(), c.refusal.has_value()) << c.name;
+        if (analysis.refused()) {
+            EXPECT_EQ(analysis.refusal(), *c.refusal) << c.name;
+        }
     }
 }
 

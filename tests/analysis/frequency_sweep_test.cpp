@@ -47,16 +47,37 @@ TEST(SweepFrequencies, LogSweepHitsBothEndsExactlyAndStepsByOneRatio) {
     }
 }
 
-TEST(SweepProblem, LogSweepNeedsBothEndsAboveZero) {
+TEST(SweepProblem, LogSweepNeedsBothEndsFiniteAndAboveZero) {
     const FrequencySweep log{.scale = SweepScale::kLogarithmic};
     EXPECT_FALSE(SweepProblem(log, {10.0, 1e6}));
     EXPECT_FALSE(SweepProblem(log, {1e6, 10.0}));
-    for (const SweepEnds ends : {SweepEnds{0.0, 1e6}, {-1.0, 1e6}, {10.0, -0.0}, {10.0, INFINITY}}) {
-        const auto problem = SweepProblem(log, ends);
-        ASSERT_TRUE(problem) << ends.from << ".." << ends.to;
-        EXPECT_NE(problem->find("--sweep log"), std::string::npos) << *problem;
+    const struct {
+        SweepEnds ends;
+        bool start_bad;
+        bool stop_bad;
+    } cases[] = {
+        {{0.0, 1e6}, true, false},    {{-1.0, 1e6}, true, false}, {{10.0, -0.0}, false, true},
+        {{10.0, INFINITY}, false, true}, {{NAN, 1e6}, true, false}, {{0.0, -5.0}, true, true},
+    };
+    for (const auto& c : cases) {
+        const auto problem = SweepProblem(log, c.ends);
+        ASSERT_TRUE(problem) << c.ends.from << ".." << c.ends.to;
+        EXPECT_EQ(problem->start_bad, c.start_bad) << c.ends.from << ".." << c.ends.to;
+        EXPECT_EQ(problem->stop_bad, c.stop_bad) << c.ends.from << ".." << c.ends.to;
     }
     EXPECT_FALSE(SweepProblem(FrequencySweep{}, {0.0, -5.0}));  // linear sweeps may pass zero
+}
+
+// The refusal says which end the user gave and which came from the file.
+TEST(SweepProblem, TellsTheEndsAndWhereTheyCameFrom) {
+    const FrequencySweep from_given{.from = -0.0, .to = std::nullopt, .scale = SweepScale::kLogarithmic};
+    const auto problem = SweepProblem(from_given, {-0.0, 20.0});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, (refused::LogSweepEnds{.start_bad = true,
+                                               .stop_bad = false,
+                                               .start = {-0.0, false},
+                                               .stop = {20.0, true}}));
+    EXPECT_TRUE(std::signbit(problem->start.hz));
 }
 
 TEST(IsRecordSweep, OnlyTheFilesOwnThousandLinearSteps) {

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "analysis/waveform_analysis.h"
-#include "circuit/messages.h"
+#include "circuit/refusal.h"
 #include "network/two_pi.h"
 #include "records.h"
 
@@ -18,27 +19,26 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
-    const std::string odd(messages::kOddSampleCount);
-    const std::string no_data(messages::kNoWaveformData);
-    const std::string no_period(messages::kNoSamplingPeriod);
-    const std::string type_error = "type error i=1 type=0";
+    const Refusal no_data = refused::NoWaveformData{};
+    const Refusal no_period = refused::NoSamplingPeriod{};
+    const Refusal type_error = refused::BadElementType{1, 0};
     const struct {
         int count;
         double period;
         bool bad_type;
         bool warned;
-        std::string refusal;  // empty: analysed
+        std::optional<Refusal> refusal;  // none: analysed
     } cases[] = {
-        {4, 10.0, false, false, ""},
-        {3, 10.0, false, true, ""},
-        {1, 1.0, false, true, ""},
+        {4, 10.0, false, false, {}},
+        {3, 10.0, false, true, {}},
+        {1, 1.0, false, true, {}},
         {0, 0.0, true, false, no_data},
         {0, 10.0, false, false, no_data},
         {3, 0.0, true, true, no_period},
         {4, -0.0, false, false, no_period},
         {3, 10.0, true, true, type_error},
-        {4, -2.5, false, false, ""},
-        {4, kNaN, false, false, ""},
+        {4, -2.5, false, false, {}},
+        {4, kNaN, false, false, {}},
     };
     auto workspace = std::make_unique<TransformWorkspace>();
     for (const auto& c : cases) {
@@ -50,10 +50,11 @@ TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
         record->elements[0] = {2, 1.0, 0.0, 0.0};
         record->element_count = c.bad_type ? 2 : 1;
         const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
-        EXPECT_EQ(analysis.warnings, c.warned ? std::vector<std::string>{odd} : std::vector<std::string>{});
-        ASSERT_EQ(analysis.response.refused(), !c.refusal.empty());
+        const std::vector<Warning> odd{warned::OddSampleCount{c.count}};
+        EXPECT_EQ(analysis.warnings, c.warned ? odd : std::vector<Warning>{});
+        ASSERT_EQ(analysis.response.refused(), c.refusal.has_value());
         if (analysis.response.refused()) {
-            EXPECT_EQ(analysis.response.refusal().message, c.refusal);
+            EXPECT_EQ(analysis.response.refusal(), *c.refusal);
         } else {
             EXPECT_EQ(analysis.response.value().count(), c.count);
         }

@@ -53,7 +53,7 @@ TEST(CheckCommand, PrintsTheRecordAsJson) {
 TEST(CheckCommand, PrintsTheRecordThenRefusesABadType) {
     const auto r = RunVesk({"check", Fixture("bad_type.txt"), "--json"});
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.err, "type error i=1 type=9\n");
+    EXPECT_EQ(r.err, Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n");
     EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0.0,\"C1\":0.0}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"samples\":[\"-inf\",0.5]"), std::string::npos) << r.out;
 }
@@ -141,11 +141,16 @@ TEST_P(RefusalTest, SaysWhyOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusalTest,
     ::testing::Values(
-        RefusalCase{"MissingFile", {"freq", "/no/such/file.txt", "--csv", "-"}, 1, "file open error\n"},
-        RefusalCase{"Folder", {"check", VESK_SOURCE_DIR}, 1, "file open error\n"},
-        RefusalCase{"MalformedLine", {"freq", Fixture("malformed.txt"), "--csv", "-"}, 1, "error : F_MAX 10\n"},
-        RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1, "error : F_MAX 10\n"},
-        RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1, "type error i=1 type=9\n"},
+        RefusalCase{"MissingFile", {"freq", "/no/such/file.txt", "--csv", "-"}, 1,
+                    "/no/such/file.txt: cannot open the file (missing, unreadable or not a regular file)\n"},
+        RefusalCase{"Folder", {"check", VESK_SOURCE_DIR}, 1,
+                    VESK_SOURCE_DIR ": cannot open the file (missing, unreadable or not a regular file)\n"},
+        RefusalCase{"MalformedLine", {"freq", Fixture("malformed.txt"), "--csv", "-"}, 1,
+                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+        RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1,
+                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+        RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1,
+                    Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n"},
         RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\n..."},
         RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\n..."},
         RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus\n..."},

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"freq", kExample, "--from=100", "--to", "1e4", "--points", "11", "--sweep", "log", "--csv",
                       "OUT/a.csv"},
                      0, ""},
-        SpellingCase{"AFileNamedDash", {"check", "-"}, 1, "file open error"},
+        SpellingCase{"AFileNamedDash", {"check", "-"}, 1, "-: cannot open the file"},
         SpellingCase{"DoubleDashO", {"freq", kExample, "--o=OUT/x.png"}, 2, "vesk: unknown option: --o="},
         SpellingCase{"QtPlatformOption", {"freq", kExample, "-o", "OUT/x.png", "-platform", "bogus"}, 2,
                      "vesk: unknown option: -platform"},
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "--csv=OUT/a.csv", "--touchstone=OUT/a.s2p", "--z0=75", "-oOUT/a.png", "--view=level", "--ymin=-10", "--ymax=90"},
                      0, ""},
         SpellingCase{"LogSweepThroughZero", {"freq", kExample, "--sweep=log", "--from", "0", "--csv", "OUT/a"},
-                     2, "--sweep log"}),
+                     2, "vesk: --sweep log needs both ends of the sweep finite and above 0 Hz: --from is 0\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The usage text is put together from the word lists; it reads as it always has.

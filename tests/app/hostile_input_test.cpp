@@ -28,6 +28,7 @@
 #include "circuit/messages.h"
 #include "process_runner.h"
 #include "temporary_folder.h"
+#include "text_files.h"
 
 namespace vesk {
 namespace {
@@ -134,10 +135,15 @@ std::string Element(const std::string& type, const std::string& fields) {
     return "begin\ntype " + type + "\n" + fields + "end\n";
 }
 
-// The texts vesk shows.
-const std::string kFileOpenError = "file open error\n";
-const std::string kBadVerticalAxis = "縦軸の設定 (Y_max, Y_memori) が正しくありません\n";
-const std::string kNoSamplingPeriod = "サンプル周期が有りません\n";
+// The texts vesk shows, about a file they call FILE.
+const std::string kFileOpenError = "FILE: cannot open the file (missing, unreadable or not a regular file)\n";
+const std::string kNoSamplingPeriod = "FILE: no sampling period: sampling_period is missing or 0\n";
+std::string BadVerticalAxis(const std::string& values) {
+    return "FILE: the level graph's vertical axis cannot be drawn with " + values + "\n";
+}
+std::string MalformedLineText(int line_number, const std::string& text) {
+    return "FILE:" + std::to_string(line_number) + ": malformed line: \"" + text + "\"\n";
+}
 const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Valid UTF-8 (the program's decoder leaves only that unchanged), and no
@@ -168,13 +174,14 @@ std::vector<HostileCase> HostileCases() {
     const std::string type_error = Element("2", "R 1e999\n") + Element("99999999999", "");
     return {
         // --- what the file is -------------------------------------------
-        {"BinaryNoise", Text(Noise(64 * 1024)), {"check", "FILE"}, 1, AllOf(StartsWith("error : "), IsCleanUtf8())},
+        {"BinaryNoise", Text(Noise(64 * 1024)), {"check", "FILE"}, 1,
+         AllOf(StartsWith("FILE:"), HasSubstr(": malformed line: \""), IsCleanUtf8())},
         {"NulBytesEndTheTextOfALine", Text(std::string("f_min 10\0junk\nf_max 20\0\n", 24)),
          {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":10.0,\"f_max\":20.0,")},
         {"NulAtTheStartOfALineShowsAnEmptyLine", Text(std::string("\0f_min 10\n", 10)), {"check", "FILE"}, 1,
-         Eq("error : \n")},
+         Eq(MalformedLineText(1, ""))},
         {"TenMegabyteLineIsCutAt1023Characters", Text(std::string(10'000'000, 'a') + "\n"), {"check", "FILE"}, 1,
-         Eq("error : " + std::string(1023, 'a') + "\n")},
+         Eq(MalformedLineText(1, std::string(1023, 'a')))},
         // 10000001 characters with the line feed: 9775 pieces of 1023, then 176.
         {"TenMegabyteSampleLineReadsAsPiecesOf1023",
          Text("begin_hakei_data\n" + std::string(10'000'000, '0') + "\nend\n"), {"check", "FILE"}, 0, IsEmpty(),
@@ -182,16 +189,16 @@ std::vector<HostileCase> HostileCases() {
         {"LineOf1023CharactersIsOneLine", Text("#" + std::string(1021, 'x') + "\nf_min 5\n"),
          {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":5.0,")},
         {"LineOf1024CharactersLeavesItsLineFeedAsABlankLine", Text("#" + std::string(1022, 'x') + "\nf_min 5\n"),
-         {"check", "FILE"}, 1, Eq("error : \n")},
+         {"check", "FILE"}, 1, Eq(MalformedLineText(2, ""))},
         {"ElementBlocks1000", Text(kSweep + Repeat(Element("2", "R 1\n"), 1000)), {"freq", "FILE", "--csv", "-"},
          0, IsEmpty(), AllOf(HasLineCount(1002), EndsWith("\n1000,0\n"))},
         {"ElementBlocks1001", Text(kSweep + Repeat(Element("2", "R 1\n"), 1001)), {"freq", "FILE", "-o", "OUT.png"},
-         1, Eq("too many element blocks: a circuit file may hold at most 1000\n")},
+         1, Eq("FILE:4005: too many element blocks: a circuit file may hold at most 1000\n")},
         {"Samples100000", Text("sampling_period 1\nbegin_hakei_data\n" + Repeat("1\n", 100000) + "end\n"),
          {"wave", "FILE", "--csv", "-"}, 0, IsEmpty(), AllOf(HasLineCount(100001), HasSubstr("\n99999,1,"))},
         {"Samples100001", Text("sampling_period 1\nbegin_hakei_data\n" + Repeat("1\n", 100001) + "end\n"),
          {"wave", "FILE", "-o", "OUT.svg"}, 1,
-         Eq("too many samples: a waveform data block may hold at most 100000\n")},
+         Eq("FILE:100003: too many samples: a waveform data block may hold at most 100000\n")},
         {"Folder", Folder(), {"check", "FILE"}, 1, Eq(kFileOpenError)},
         {"FifoWithoutWriter", Fifo(), {"freq", "FILE", "-o", "OUT.png"}, 1, Eq(kFileOpenError)},
         {"DanglingSymlink", Symlink("nowhere.txt"), {"check", "FILE"}, 1, Eq(kFileOpenError)},
@@ -209,7 +216,7 @@ std::vector<HostileCase> HostileCases() {
          {"check", "FILE", "--json"}, 0, IsEmpty(),
          StartsWith("{\"f_min\":\"inf\",\"f_max\":\"-inf\",\"Y_max\":0.0,\"Y_memori\":-0.0,\"gain_hosei\":-0.0,")},
         {"TypeCodePastTheIntegerRangeSaturates", Text(type_error), {"freq", "FILE", "--csv", "-"}, 1,
-         Eq("type error i=1 type=2147483647\n")},
+         Eq("FILE: section 2: type 2147483647 is not an element type (1 to 8)\n")},
         {"InfiniteSweepEnd", Text("f_min 0\nf_max 1e999\n" + Element("4", "L1 1\n") + Element("3", "C1 1\n")),
          {"freq", "FILE", "--csv", "-"}, 0, IsEmpty(),
          AllOf(HasLineCount(1002), HasSubstr("\nnan,nan\ninf,nan\n"))},
@@ -236,9 +243,9 @@ std::vector<HostileCase> HostileCases() {
 
         // --- graph settings that cannot make a scale --------------------
         {"YMemoriTiny", Text("Y_max 60\nY_memori 1e-300\n"), {"freq", "FILE", "-o", "OUT.png"}, 1,
-         Eq(kBadVerticalAxis)},
+         Eq(BadVerticalAxis("Y_max 60 and Y_memori 1e-300"))},
         {"YMemoriOfTheWrongSign", Text("Y_max 60\nY_memori -10\n"), {"freq", "FILE", "-o", "OUT.svg"}, 1,
-         Eq(kBadVerticalAxis)},
+         Eq(BadVerticalAxis("Y_max 60 and Y_memori -10"))},
         {"YMemoriGivingTheMostGridLines", Text("Y_max 60\nY_memori 0.06\n"), {"freq", "FILE", "-o", "OUT.png"}, 0,
          IsEmpty(), IsEmpty(), Picture::kPng},
 
@@ -260,10 +267,11 @@ std::vector<HostileCase> HostileCases() {
 
         // --- text in other encodings in a malformed line ----------------
         {"Cp932TextInAMalformedLine", Text("\x94\x67\x8c\x60 10\n"), {"check", "FILE"}, 1,
-         Eq("error : 波形 10\n")},
+         Eq(MalformedLineText(1, "波形 10"))},
         {"InvalidUtf8InAMalformedLine", Text("f_min\xff\xfe\x80 10\n"), {"freq", "FILE", "-o", "OUT.png"}, 1,
-         Eq("error : f_min" + kReplacement + kReplacement + kReplacement + " 10\n")},
-        {"Utf8TextInAMalformedElementLine", Text("begin\n波形 1\n"), {"check", "FILE"}, 1, Eq("error : 波形 1\n")},
+         Eq(MalformedLineText(1, "f_min" + kReplacement + kReplacement + kReplacement + " 10"))},
+        {"Utf8TextInAMalformedElementLine", Text("begin\n波形 1\n"), {"check", "FILE"}, 1,
+         Eq(MalformedLineText(2, "波形 1"))},
     };
 }
 
@@ -290,7 +298,7 @@ TEST_P(HostileFile, GetsAnAnswerInTime) {
 
     const testing::ProcessResult r = RunWithinTimeLimit(arguments);
     EXPECT_EQ(r.exit_status, c.exit_status) << r.err;
-    EXPECT_THAT(r.err, c.err);
+    EXPECT_THAT(testing::ReplaceAll(r.err, file.string(), "FILE"), c.err);
     EXPECT_THAT(r.out, c.out);
     EXPECT_THAT(r.err, IsCleanUtf8());
     if (picture.empty()) return;
@@ -324,7 +332,7 @@ protected:
         int reads = 0;
         while (!done.load() || reads == 0) {
             const ReadResult result = ReadCircuitFile(path_.string(), *record_);
-            ASSERT_TRUE(result.ok()) << result.message;
+            ASSERT_TRUE(result.ok()) << result.refusal().index();
             ++reads;
             EXPECT_EQ(record_->f_min, 5.0);
             ASSERT_GE(record_->sample_count, low);

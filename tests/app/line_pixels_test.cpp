@@ -282,7 +282,7 @@ TEST_P(FixtureGraphs, PngOfTheProgramLightsTheReferencePixels) {
     ASSERT_TRUE(ReadCircuitFile(path, *record).ok());
     const testing::AnalysedGraph graph =
         std::string(c.command) == "freq" ? testing::FrequencyGraph(*record) : testing::WaveformGraph(*record);
-    ASSERT_EQ(graph.refusal, "");
+    ASSERT_FALSE(graph.refusal);
     ExpectReferencePixels(image, graph.picture);
 }
 

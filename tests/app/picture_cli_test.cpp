@@ -21,7 +21,6 @@ using testing::RunVesk;
 namespace fs = std::filesystem;
 
 const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
-const std::string kBadAxis = "縦軸の設定 (Y_max, Y_memori) が正しくありません\n";
 
 // A circuit with two 50-ohm resistors and the given vertical axis settings.
 std::string DividerCircuit(const std::string& axis) {
@@ -118,21 +117,25 @@ TEST_F(PictureCommand, CombinesWithTheCsv) {
 // Axis settings with which the grid would not end refuse the picture and
 // write nothing at all, the CSV included; the CSV alone does not need them.
 TEST_F(PictureCommand, RefusesBadVerticalAxisSettingsAndWritesNothing) {
-    const std::vector<std::string> axes = {
-        "",  // neither given: both 0
-        "Y_max 100\nY_memori 0\n",
-        "Y_max 100\nY_memori -10\n",
-        "Y_max 100\nY_memori 0.01\n",  // 10000 grid lines
+    const struct {
+        std::string axis;
+        std::string values;  // as the message gives them
+    } cases[] = {
+        {"", "Y_max 0 and Y_memori 0"},  // neither given
+        {"Y_max 100\nY_memori 0\n", "Y_max 100 and Y_memori 0"},
+        {"Y_max 100\nY_memori -10\n", "Y_max 100 and Y_memori -10"},
+        {"Y_max 100\nY_memori 0.01\n", "Y_max 100 and Y_memori 0.01"},  // 10000 grid lines
     };
-    for (const std::string& axis : axes) {
+    for (const auto& [axis, values] : cases) {
         const std::string circuit = WriteCircuit("circuit.txt", DividerCircuit(axis));
+        const std::string refusal = circuit + ": the level graph's vertical axis cannot be drawn with " + values + "\n";
         const auto r = RunVesk({"freq", circuit, "-o", Path("freq.png").string()});
         EXPECT_EQ(r.exit_status, 1) << axis;
-        EXPECT_EQ(r.err, kBadAxis) << axis;
+        EXPECT_EQ(r.err, refusal) << axis;
         const auto with_csv = RunVesk({"freq", circuit, "--csv", "-", "-o", Path("freq.svg").string()});
         EXPECT_EQ(with_csv.exit_status, 1) << axis;
         EXPECT_EQ(with_csv.out, "") << axis;
-        EXPECT_EQ(with_csv.err, kBadAxis) << axis;
+        EXPECT_EQ(with_csv.err, refusal) << axis;
         EXPECT_EQ(Outputs(), std::vector<std::string>{}) << axis;
 
         const auto csv_only = RunVesk({"freq", circuit, "--csv", "-"});
@@ -149,10 +152,11 @@ TEST_F(PictureCommand, RefusedInputLeavesAnEarlierPictureAsItWas) {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {{"freq", bad_type}, "type error i=0 type=9\n"},
-        {{"wave", bad_type}, "type error i=0 type=9\n"},
-        {{"wave", no_period}, "サンプル周期が有りません\n"},
-        {{"freq", Path("missing.txt").string()}, "file open error\n"},
+        {{"freq", bad_type}, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n"},
+        {{"wave", bad_type}, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n"},
+        {{"wave", no_period}, no_period + ": no sampling period: sampling_period is missing or 0\n"},
+        {{"freq", Path("missing.txt").string()},
+         Path("missing.txt").string() + ": cannot open the file (missing, unreadable or not a regular file)\n"},
     };
     for (const auto& c : cases) {
         folder_.Write("earlier.png", "earlier");
@@ -170,7 +174,7 @@ TEST_F(PictureCommand, AnOddSampleCountIsWarnedAboutAndDrawn) {
     const std::string odd = WriteCircuit("odd.txt", "sampling_period 2\nbegin_hakei_data\n0\n1\n0\nend\n");
     const auto r = RunVesk({"wave", odd, "-o", Path("wave.png").string()});
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(r.err, "波形データが奇数個です、偶数にしてください\n");
+    EXPECT_EQ(r.err, odd + ": warning: the waveform data hold an odd number of samples (3); make it even\n");
     EXPECT_TRUE(PngSize(ReadFile(Path("wave.png"))).has_value());
 }
 

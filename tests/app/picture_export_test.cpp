@@ -55,7 +55,7 @@ Picture FlatFrequencyPicture() {
     record->Y_max = 70;
     record->Y_memori = 10;
     const testing::AnalysedGraph graph = testing::FrequencyGraph(*record);
-    EXPECT_EQ(graph.refusal, "");
+    EXPECT_FALSE(graph.refusal);
     return graph.picture;
 }
 
@@ -64,7 +64,7 @@ Picture ThreeSampleWaveformPicture() {
     auto record = testing::RecordWithSamples({1, 0, -1});
     record->sampling_period = 1;
     const testing::AnalysedGraph graph = testing::WaveformGraph(*record);
-    EXPECT_EQ(graph.refusal, "");
+    EXPECT_FALSE(graph.refusal);
     return graph.picture;
 }
 

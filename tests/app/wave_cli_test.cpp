@@ -22,9 +22,11 @@ using testing::RunVesk;
 namespace fs = std::filesystem;
 
 const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpass.txt";
-const std::string kOddCount = "波形データが奇数個です、偶数にしてください\n";
-const std::string kNoData = "波形データが有りません\n";
-const std::string kNoPeriod = "サンプル周期が有りません\n";
+// What vesk wave says about a file it calls FILE.
+const std::string kOddCount = "FILE: warning: the waveform data hold an odd number of samples (3); make it even\n";
+const std::string kNoData = "FILE: no waveform data: the file holds no samples (begin_hakei_data ... end)\n";
+const std::string kNoPeriod = "FILE: no sampling period: sampling_period is missing or 0\n";
+const std::string kFileOpenError = "FILE: cannot open the file (missing, unreadable or not a regular file)\n";
 
 // The three numbers of a CSV row.
 std::vector<double> Row(const std::string& line) {
@@ -93,7 +95,7 @@ TEST_F(WaveCommand, OddCountIsWarnedAboutAndComputedAllTheSame) {
     const std::string path = File("odd.txt", "sampling_period 2.5\n" + Samples({1, 2, 3}));
     const auto r = RunVesk({"wave", path, "--csv", "-"});
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(r.err, kOddCount);
+    EXPECT_EQ(testing::ReplaceAll(r.err, path, "FILE"), kOddCount);
     const std::vector<std::string> lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 4u);
     // No sections: A = 1, so the output is the input up to rounding.
@@ -125,10 +127,10 @@ TEST_F(WaveCommand, RefusalsSayWhyAndLeaveNoFile) {
         {"odd count, no period", Samples({1, 2, 3}), kOddCount + kNoPeriod},
         {"period minus zero", "sampling_period -0\n" + Samples({1, 2}), kNoPeriod},
         {"bad element type", "sampling_period 1\nbegin\ntype 9\nend\n" + Samples({1, 2}),
-         "type error i=0 type=9\n"},
+         "FILE: section 1: type 9 is not an element type (1 to 8)\n"},
         {"odd count, bad element type", "sampling_period 1\nbegin\ntype 2\nend\nbegin\ntype 0\nend\n" +
                                             Samples({1, 2, 3}),
-         kOddCount + "type error i=1 type=0\n"},
+         kOddCount + "FILE: section 2: type 0 is not an element type (1 to 8)\n"},
     };
     const fs::path out = folder_.Path("wave.csv");
     for (const Case& c : cases) {
@@ -136,12 +138,13 @@ TEST_F(WaveCommand, RefusalsSayWhyAndLeaveNoFile) {
         const auto r = RunVesk({"wave", path, "--csv", out.string()});
         EXPECT_EQ(r.exit_status, 1) << c.name;
         EXPECT_EQ(r.out, "") << c.name;
-        EXPECT_EQ(r.err, c.err) << c.name;
+        EXPECT_EQ(testing::ReplaceAll(r.err, path, "FILE"), c.err) << c.name;
         EXPECT_FALSE(fs::exists(out)) << c.name;
     }
-    const auto missing = RunVesk({"wave", folder_.Path("missing.txt").string()});
+    const std::string missing_path = folder_.Path("missing.txt").string();
+    const auto missing = RunVesk({"wave", missing_path});
     EXPECT_EQ(missing.exit_status, 1);
-    EXPECT_EQ(missing.err, "file open error\n");
+    EXPECT_EQ(testing::ReplaceAll(missing.err, missing_path, "FILE"), kFileOpenError);
 }
 
 // The largest record: 100000 samples of a square wave through no sections.

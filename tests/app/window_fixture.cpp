@@ -88,7 +88,7 @@ std::vector<std::string> ExpectedFrequencyPicture(const std::string& path) {
     auto state = std::make_unique<AnalysisState>();
     EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
     const AnalysedGraph graph = FrequencyGraph(state->record);
-    EXPECT_EQ(graph.refusal, "");
+    EXPECT_FALSE(graph.refusal);
     return ListPicture(graph.picture);
 }
 
@@ -96,7 +96,7 @@ std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
     auto state = std::make_unique<AnalysisState>();
     EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
     const AnalysedGraph graph = WaveformGraph(state->record, state->workspace);
-    EXPECT_EQ(graph.refusal, "");
+    EXPECT_FALSE(graph.refusal);
     return ListPicture(graph.picture);
 }
 

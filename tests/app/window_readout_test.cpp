@@ -349,7 +349,7 @@ TEST_F(ChoicesTest, ARefusedSweepTellsOnceAndKeepsTheGraph) {
     Enter(Controls()->fromEntry(), "0");  // log through zero
     dialog_->waveformButton()->setFocus();  // the entry loses the focus: no second message
     ASSERT_EQ(user_.messages.size(), 1u);
-    EXPECT_THAT(user_.messages[0], ::testing::HasSubstr("above 0"));
+    EXPECT_EQ(user_.messages[0], "対数の掃引には両端とも 0 Hz より大きい有限の周波数が必要です (始点 0 Hz)");
     EXPECT_EQ(ShownPicture(), log_graph);
 
     Enter(Controls()->fromEntry(), "20");

@@ -166,11 +166,13 @@ std::vector<CommandCase> CommandCases() {
          {kOdd, "type error i=2 type=9"}, false},
         {"FrequencyBadVerticalAxis", Command::Frequency, kLadder + "Y_memori 0\n",
          {std::string(messages::kBadVerticalAxis)}, false},
+        // The ladder's 13 lines, then blocks of 4: the 1001st begins on line 4006.
         {"FrequencyTooManyElements", Command::Frequency, ManyElements(MAX_ELEMENTS - 1),
-         {messages::TooManyElements(MAX_ELEMENTS)}, false},
+         {"素子ブロックが多すぎます。素子は 1000 個までです (4006 行目)"}, false},
+        // The ladder, sampling_period, begin_hakei_data, then the samples.
         {"WaveformTooManySamples", Command::Waveform,
          kLadder + "sampling_period 10\n" + Samples(MAX_SAMPLES + 1),
-         {messages::TooManySamples(MAX_SAMPLES)}, false},
+         {"波形データが多すぎます。波形データは 100000 個までです (100016 行目)"}, false},
     };
 }
 

@@ -212,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MalformedCase {
     const char* name;
-    const char* file;
-    const char* message;
+    std::string file;
+    int line_number;   // as an editor counts
+    std::string text;  // the line as read
 };
 
 // Test logs name the case instead of dumping its bytes.
@@ -225,26 +226,34 @@ TEST_P(MalformedLineTest, IsRefusedWithTheLineAndLeavesTheRecordAlone) {
     ASSERT_TRUE(Read(kExample).ok());
     const auto before = std::make_unique<CircuitDescription>(*record_);
     const ReadResult result = Read(GetParam().file);
-    EXPECT_EQ(result.status, ReadStatus::Malformed);
-    EXPECT_EQ(result.message, GetParam().message);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{GetParam().line_number, GetParam().text})});
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, MalformedLineTest,
     ::testing::Values(
-        MalformedCase{"UpperCaseKeyword", "f_min 1\nF_MAX 10\n", "error : F_MAX 10\n"},
-        MalformedCase{"KeywordJoinedToValue", "f_max=10\n", "error : f_max=10\n"},
-        MalformedCase{"CommentAfterBlank", " # note\n", "error :  # note\n"},
-        MalformedCase{"EndAtTopLevel", "end\n", "error : end\n"},
-        MalformedCase{"BlankLineAtTopLevel", "f_min 1\n\n", "error : \n"},
-        MalformedCase{"BlanksOnlyAtTopLevel", "   \n", "error :    \n"},
-        MalformedCase{"BlankLineInBlock", "begin\n\nend\n", "error : \n"},
-        MalformedCase{"CommentInBlock", "begin\n# R 1\nend\n", "error : # R 1\n"},
-        MalformedCase{"BeginInBlock", "begin\nbegin\n", "error : begin\n"},
-        MalformedCase{"SettingInBlock", "begin\nf_max 1\nend\n", "error : f_max 1\n"},
-        MalformedCase{"CrLfLineShownWithLf", "f_min 1\r\nbogus\r\n", "error : bogus\n"},
-        MalformedCase{"LastLineWithoutLineFeed", "bogus", "error : bogus"}),
+        MalformedCase{"UpperCaseKeyword", "f_min 1\nF_MAX 10\n", 2, "F_MAX 10\n"},
+        MalformedCase{"KeywordJoinedToValue", "f_max=10\n", 1, "f_max=10\n"},
+        MalformedCase{"CommentAfterBlank", " # note\n", 1, " # note\n"},
+        MalformedCase{"EndAtTopLevel", "end\n", 1, "end\n"},
+        MalformedCase{"BlankLineAtTopLevel", "f_min 1\n\n", 2, "\n"},
+        MalformedCase{"BlanksOnlyAtTopLevel", "   \n", 1, "   \n"},
+        MalformedCase{"BlankLineInBlock", "begin\n\nend\n", 2, "\n"},
+        MalformedCase{"CommentInBlock", "begin\n# R 1\nend\n", 2, "# R 1\n"},
+        MalformedCase{"BeginInBlock", "begin\nbegin\n", 2, "begin\n"},
+        MalformedCase{"SettingInBlock", "begin\nf_max 1\nend\n", 2, "f_max 1\n"},
+        MalformedCase{"CrLfLineShownWithLf", "f_min 1\r\nbogus\r\n", 2, "bogus\n"},
+        MalformedCase{"LastLineWithoutLineFeed", "bogus", 1, "bogus"},
+        // How lines are counted.
+        MalformedCase{"AfterCommentsAndABlock", "# a\nbegin\ntype 2\nend\n#\nbogus\n", 6, "bogus\n"},
+        MalformedCase{"AfterSamplesBlankOnesIncluded", "begin_hakei_data\n1\n\n# 2\nend\nbogus\n", 6, "bogus\n"},
+        MalformedCase{"LoneCarriageReturnEndsNoLine", "# a\rb\nbogus\n", 2, "bogus\n"},
+        MalformedCase{"ByteOrderMarkIsNoLine", "\xEF\xBB\xBF" "f_min 1\nbogus\n", 2, "bogus\n"},
+        // Samples of 1023, 1023 and 0 characters: three lines.
+        MalformedCase{"LongLineCountsOncePer1023Characters",
+                      "begin_hakei_data\n" + std::string(2046, '1') + "\nend\nbogus\n", 6, "bogus\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ReaderTest, NulInsideALineEndsItsText) {
@@ -253,8 +262,8 @@ TEST_F(ReaderTest, NulInsideALineEndsItsText) {
     EXPECT_EQ(record_->f_min, 3.0);
 
     const ReadResult result = Read(std::string("\0f_max 1\n", 9));
-    EXPECT_EQ(result.status, ReadStatus::Malformed);
-    EXPECT_EQ(result.message, "error : ");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{1, ""})});
 }
 
 // A line holds at most 1023 characters; the rest is read as the next line.
@@ -264,8 +273,9 @@ TEST_F(ReaderTest, LongLinesContinueAsTheNextLine) {
     EXPECT_EQ(record_->f_max, 5.0);
 
     const ReadResult split = Read("f_max 6" + padding + " \n");
-    EXPECT_EQ(split.status, ReadStatus::Malformed) << "the line feed alone forms the next, blank line";
-    EXPECT_EQ(split.message, "error : \n");
+    ASSERT_FALSE(split.ok());
+    EXPECT_EQ(split.refusal(), Refusal{(refused::MalformedLine{2, "\n"})})
+        << "the line feed alone forms the next, blank line";
 
     const std::string samples = "begin_hakei_data\n" + std::string(1023, '1') + "2\nend\n";
     ASSERT_TRUE(Read(samples).ok());
@@ -281,8 +291,9 @@ TEST_F(ReaderTest, RefusesMoreElementBlocksThanTheRecordHolds) {
 
     const auto before = std::make_unique<CircuitDescription>(*record_);
     const ReadResult result = Read(file + "f_max 1\nbegin\nend\n");
-    EXPECT_EQ(result.status, ReadStatus::TooManyElements);
-    EXPECT_NE(result.message.find("1000"), std::string::npos) << result.message;
+    ASSERT_FALSE(result.ok());
+    // Four lines a block, then f_max, then the 1001st begin.
+    EXPECT_EQ(result.refusal(), Refusal{(refused::TooManyElements{1000, 4 * MAX_ELEMENTS + 2})});
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
@@ -294,8 +305,9 @@ TEST_F(ReaderTest, RefusesMoreSamplesThanTheRecordHolds) {
 
     const auto before = std::make_unique<CircuitDescription>(*record_);
     const ReadResult result = Read("f_max 1\n" + block + "2\nend\n");
-    EXPECT_EQ(result.status, ReadStatus::TooManySamples);
-    EXPECT_NE(result.message.find("100000"), std::string::npos) << result.message;
+    ASSERT_FALSE(result.ok());
+    // f_max, begin_hakei_data, the samples that fit, then the one too many.
+    EXPECT_EQ(result.refusal(), Refusal{(refused::TooManySamples{100000, 2 + MAX_SAMPLES + 1})});
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
@@ -314,8 +326,8 @@ TEST_F(ReaderTest, PathsThatAreNoReadableFileGiveFileOpenError) {
                                     folder_.Path("dangling").string(), unreadable}) {
         if (path == unreadable && running_as_root) continue;  // root reads it all the same
         const ReadResult result = ReadCircuitFile(path, *record_);
-        EXPECT_EQ(result.status, ReadStatus::OpenError) << path;
-        EXPECT_EQ(result.message, "file open error") << path;
+        ASSERT_FALSE(result.ok()) << path;
+        EXPECT_EQ(result.refusal(), Refusal{refused::FileOpen{}}) << path;
     }
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
@@ -326,8 +338,8 @@ TEST_F(ReaderTest, DeviceGivesFileOpenError) {
         GTEST_SKIP() << "/dev/null is not a character device on this machine";
     }
     const ReadResult result = ReadCircuitFile("/dev/null", *record_);
-    EXPECT_EQ(result.status, ReadStatus::OpenError);
-    EXPECT_EQ(result.message, "file open error");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), Refusal{refused::FileOpen{}});
 }
 
 // A regular file whose reading fails: the memory of this process read from
@@ -344,8 +356,8 @@ TEST_F(ReaderTest, FailedReadGivesFileReadErrorAndLeavesTheRecordAlone) {
     ASSERT_TRUE(Read(kExample).ok());
     const auto before = std::make_unique<CircuitDescription>(*record_);
     const ReadResult result = ReadCircuitFile(kUnreadable, *record_);
-    EXPECT_EQ(result.status, ReadStatus::ReadError);
-    EXPECT_EQ(result.message, "file read error");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), Refusal{refused::ReadError{}});
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
 

@@ -224,7 +224,6 @@ TEST_P(TypeErrorTest, ReportsTheFirstBadRowInUse) {
     if (!error) return;
     EXPECT_EQ(error->index, c.index);
     EXPECT_EQ(error->type, c.type);
-    EXPECT_EQ(error->Message(), "type error i=" + std::to_string(c.index) + " type=" + std::to_string(c.type));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "circuit/circuit_reader.h"
-#include "circuit/messages.h"
+#include "circuit/refusal.h"
 #include "network/element_type.h"
 #include "analysed_graphs.h"
 #include "picture_lines.h"
@@ -55,7 +55,7 @@ std::vector<std::string> FlatCurve(int y) {
 
 TEST(FrequencyGraph, OpensTheFrameThenDrawsTheAxisAndTheCaption) {
     const Drawing drawing = Draw(*SweepRecord(100, 10));
-    ASSERT_EQ(drawing.refusal, "");
+    ASSERT_FALSE(drawing.refusal);
     std::vector<std::string> expected = {
         "pen 255 255 255", "brush 255 255 255", "rectangle 0 0 1100 830",
         "pen 192 192 192", "text-color 0 0 0",  "bk-color 255 255 255",
@@ -117,7 +117,7 @@ TEST(FrequencyGraph, HorizontalGridStopsBeforeTheBottomLineWhichIsAlwaysDrawn) {
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Drawing drawing = Draw(*SweepRecord(c.y_max, c.y_memori));
-        ASSERT_EQ(drawing.refusal, "");
+        ASSERT_FALSE(drawing.refusal);
         const auto grid = GridPart(drawing.picture);
         EXPECT_THAT(HorizontalGridRows(grid), ElementsAreArray(c.rows));
         EXPECT_THAT(ScaleLabels(grid), ElementsAreArray(LabelsAt(c.rows, c.labels)));
@@ -126,14 +126,14 @@ TEST(FrequencyGraph, HorizontalGridStopsBeforeTheBottomLineWhichIsAlwaysDrawn) {
 
 TEST(FrequencyGraph, ThousandGridStepsAreTheMost) {
     const Drawing drawing = Draw(*SweepRecord(1000, 1));
-    ASSERT_EQ(drawing.refusal, "");
+    ASSERT_FALSE(drawing.refusal);
     const auto rows = HorizontalGridRows(GridPart(drawing.picture));
     ASSERT_EQ(rows.size(), 1001u);
     EXPECT_EQ(rows[1], 51);      // trunc(0.7 + 0.5)
     EXPECT_EQ(rows[999], 749);   // k = 999 is the last below 700
     EXPECT_EQ(rows[1000], 750);  // closing line
 
-    EXPECT_EQ(Draw(*SweepRecord(1000.5, 1)).refusal, messages::kBadVerticalAxis);
+    EXPECT_EQ(Draw(*SweepRecord(1000.5, 1)).refusal, Refusal{(refused::BadVerticalAxis{1000.5, 1})});
 }
 
 TEST(FrequencyGraph, RefusesVerticalAxisSettingsWithoutAnEndingGrid) {
@@ -146,7 +146,8 @@ TEST(FrequencyGraph, RefusesVerticalAxisSettingsWithoutAnEndingGrid) {
     };
     for (const auto& c : cases) {
         const Drawing drawing = Draw(*SweepRecord(c.y_max, c.y_memori));
-        EXPECT_EQ(drawing.refusal, messages::kBadVerticalAxis) << c.y_max << ", " << c.y_memori;
+        ASSERT_TRUE(drawing.refusal) << c.y_max << ", " << c.y_memori;
+        EXPECT_TRUE(std::holds_alternative<refused::BadVerticalAxis>(*drawing.refusal)) << c.y_max << ", " << c.y_memori;
         EXPECT_TRUE(drawing.picture.empty()) << c.y_max << ", " << c.y_memori;
     }
 }
@@ -156,7 +157,7 @@ TEST(FrequencyGraph, RefusesABadElementTypeBeforeDrawingAnything) {
     AddElement(*record, SeriesResistor, 50);
     AddElement(*record, 9, 50);
     const Drawing drawing = Draw(*record);
-    EXPECT_EQ(drawing.refusal, "type error i=1 type=9");
+    EXPECT_EQ(drawing.refusal, Refusal{(refused::BadElementType{1, 9})});
     EXPECT_TRUE(drawing.picture.empty());
 }
 
@@ -224,7 +225,7 @@ TEST(FrequencyGraph, ShippedExampleFollowsTheClosedForm) {
     auto record = MakeRecord();
     ASSERT_TRUE(ReadCircuitFile(VESK_SOURCE_DIR "/examples/two_section_lowpass.txt", *record).ok());
     const Drawing drawing = Draw(*record);
-    ASSERT_EQ(drawing.refusal, "");
+    ASSERT_FALSE(drawing.refusal);
     const auto lines = ListPicture(drawing.picture);
     EXPECT_THAT(lines, ::testing::Contains("text 460 790 \"10.000000[Hz]\xEF\xBD\x9E" "20000.000000[Hz]\""));
     EXPECT_THAT(HorizontalGridRows(GridPart(drawing.picture)), ElementsAre(50, 167, 283, 400, 517, 633, 750));

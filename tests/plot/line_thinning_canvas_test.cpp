@@ -97,7 +97,7 @@ TEST(LineThinningCanvas, DenseWaveformsPaintTheSamePixels) {
         auto record = testing::RecordWithSamples(samples);
         record->sampling_period = 1.0;
         const testing::AnalysedGraph graph = testing::WaveformGraph(*record);
-        ASSERT_EQ(graph.refusal, "");
+        ASSERT_FALSE(graph.refusal);
         ExpectSamePaint(graph.picture, 10000);
     }
 }

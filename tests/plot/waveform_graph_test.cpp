@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "circuit/circuit_reader.h"
-#include "circuit/messages.h"
+#include "circuit/refusal.h"
 #include "network/transform_workspace.h"
 #include "analysed_graphs.h"
 #include "picture_lines.h"
@@ -54,7 +54,7 @@ std::vector<std::string> Head(const std::vector<std::string>& lines, std::size_t
 
 TEST(WaveformGraph, DrawsTheFrameTwoPanelsAndTheirLabelsBeforeTheCurves) {
     const testing::AnalysedGraph graph = Draw(*WaveRecord(std::vector<double>(1000, 0.0)));
-    ASSERT_EQ(graph.refusal, "");
+    ASSERT_FALSE(graph.refusal);
     std::vector<std::string> expected = {
         "pen 255 255 255", "brush 255 255 255", "rectangle 0 0 1100 830",
         "pen 192 192 192", "text-color 0 0 0",  "bk-color 255 255 255",
@@ -82,7 +82,7 @@ TEST(WaveformGraph, DrawsTheFrameTwoPanelsAndTheirLabelsBeforeTheCurves) {
 
 TEST(WaveformGraph, InputValuesLandOnTheirRowsRoundedDown) {
     const testing::AnalysedGraph graph = Draw(*WaveRecord({1, 0, -1, 0.5, 1.01, 2, -2}));
-    ASSERT_EQ(graph.refusal, "");
+    ASSERT_FALSE(graph.refusal);
     // x = 50 + (1000 * n) / 7
     EXPECT_EQ(Head(CurvePart(graph.picture), 8),
               Curve({50, 192, 335, 478, 621, 764, 907}, {50, 190, 330, 120, 48, -90, 470}));
@@ -92,7 +92,7 @@ TEST(WaveformGraph, InputValuesLandOnTheirRowsRoundedDown) {
 // values away from a row boundary land 420 pixels lower.
 TEST(WaveformGraph, OutputIsDrawnInTheLowerPanel) {
     const testing::AnalysedGraph graph = Draw(*WaveRecord({0.123, -0.37, 0.83, -0.91}));
-    ASSERT_EQ(graph.refusal, "");
+    ASSERT_FALSE(graph.refusal);
     const std::vector<int> xs{50, 300, 550, 800};
     std::vector<std::string> expected = Curve(xs, {172, 241, 73, 317});
     const auto output = Curve(xs, {592, 661, 493, 737});
@@ -114,7 +114,7 @@ TEST(WaveformGraph, SamplesSpreadOverThousandColumns) {
     };
     for (const auto& c : cases) {
         const testing::AnalysedGraph graph = Draw(*WaveRecord(std::vector<double>(static_cast<std::size_t>(c.count), 0.0)));
-        ASSERT_EQ(graph.refusal, "");
+        ASSERT_FALSE(graph.refusal);
         const auto curve = CurvePart(graph.picture);
         ASSERT_EQ(curve.size(), 2u * (static_cast<std::size_t>(c.count) + 1)) << c.count;
         EXPECT_EQ(curve[0], "move 50 190");
@@ -143,16 +143,16 @@ TEST(WaveformGraph, RefusesBeforeDrawingAnything) {
     no_period->sampling_period = 0;
     const struct {
         const CircuitDescription& record;
-        std::string message;
+        Refusal refusal;
     } cases[] = {
-        {*bad_type, "type error i=0 type=0"},
-        {*no_samples, std::string(messages::kNoWaveformData)},
-        {*no_period, std::string(messages::kNoSamplingPeriod)},
+        {*bad_type, refused::BadElementType{0, 0}},
+        {*no_samples, refused::NoWaveformData{}},
+        {*no_period, refused::NoSamplingPeriod{}},
     };
     for (const auto& c : cases) {
         const testing::AnalysedGraph graph = Draw(c.record);
-        EXPECT_EQ(graph.refusal, c.message);
-        EXPECT_TRUE(graph.picture.empty()) << c.message;
+        EXPECT_EQ(graph.refusal, c.refusal) << c.refusal.index();
+        EXPECT_TRUE(graph.picture.empty()) << c.refusal.index();
     }
 }
 
@@ -160,7 +160,7 @@ TEST(WaveformGraph, ShippedExample) {
     auto record = MakeRecord();
     ASSERT_TRUE(ReadCircuitFile(VESK_SOURCE_DIR "/examples/two_section_lowpass.txt", *record).ok());
     const testing::AnalysedGraph graph = Draw(*record);
-    ASSERT_EQ(graph.refusal, "");
+    ASSERT_FALSE(graph.refusal);
     EXPECT_THAT(GridPart(graph.picture), ::testing::Contains("text 460 790 \"40.000000[\xCE\xBCs]\""));
     const auto curve = CurvePart(graph.picture);
     ASSERT_EQ(curve.size(), 10u);

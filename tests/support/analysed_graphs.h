@@ -2,17 +2,18 @@
 // graph on a recording canvas, as tests need them again and again.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "circuit/circuit_description.h"
+#include "circuit/refusal.h"
 #include "network/transform_workspace.h"
 #include "plot/picture.h"
 
 namespace vesk::testing {
 
-// The picture of a graph, or the message that refused it (and no picture).
+// The picture of a graph, or the refusal (and no picture).
 struct AnalysedGraph {
-    std::string refusal;
+    std::optional<Refusal> refusal;
     Picture picture;
 };
 

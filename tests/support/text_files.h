@@ -14,4 +14,8 @@ std::vector<std::string> Lines(const std::string& text);
 // The bytes of the file at `path`; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
+// `text` with every `from` replaced by `to`, as when a message names a
+// temporary file that the expected text calls FILE.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
+
 }  // namespace vesk::testing

@@ -1,0 +1,123 @@
+#include "app/cli/refusal_text.h"
+
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "circuit/messages.h"
+#include "circuit/number_text.h"
+
+namespace vesk {
+namespace {
+
+std::string AtLine(const std::string& file, std::int64_t line_number) {
+    return file + ':' + std::to_string(line_number) + ": ";
+}
+
+std::string AtFile(const std::string& file) { return file + ": "; }
+
+// The line between double quotes, without its line feed, as UTF-8 (taken as
+// code page 932 when it is not), with quotes, backslashes and control
+// characters escaped so that the message stays one line on a terminal.
+std::string QuotedLine(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    std::string quoted = "\"";
+    for (const char c : messages::DecodeForDisplay(line)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+            quoted += "\\x";
+            quoted += kHexDigits[byte >> 4];
+            quoted += kHexDigits[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+// "--from is -5" for an end the user gave, "the file's f_min is 0 (set
+// --from)" for one taken from the file.
+std::string SweepEndText(const refused::SweepEnd& end, const char* option, const char* setting) {
+    const std::string hz = Shortest(end.hz);
+    if (end.from_record) return std::string("the file's ") + setting + " is " + hz + " (set " + option + ")";
+    return std::string(option) + " is " + hz;
+}
+
+std::string Text(const std::string& file, const refused::FileOpen&) {
+    return AtFile(file) + "cannot open the file (missing, unreadable or not a regular file)";
+}
+
+std::string Text(const std::string& file, const refused::MalformedLine& r) {
+    return AtLine(file, r.line_number) + "malformed line: " + QuotedLine(r.text);
+}
+
+std::string Text(const std::string& file, const refused::TooManyElements& r) {
+    return AtLine(file, r.line_number) + "too many element blocks: a circuit file may hold at most " +
+           std::to_string(r.limit);
+}
+
+std::string Text(const std::string& file, const refused::TooManySamples& r) {
+    return AtLine(file, r.line_number) + "too many samples: a waveform data block may hold at most " +
+           std::to_string(r.limit);
+}
+
+std::string Text(const std::string& file, const refused::ReadError&) {
+    return AtFile(file) + "read error: the file could not be read to its end";
+}
+
+std::string Text(const std::string& file, const refused::BadElementType& r) {
+    return AtFile(file) + "section " + std::to_string(r.index + 1) + ": type " + std::to_string(r.code) +
+           " is not an element type (1 to 8)";
+}
+
+std::string Text(const std::string& file, const refused::NoWaveformData&) {
+    return AtFile(file) + "no waveform data: the file holds no samples (begin_hakei_data ... end)";
+}
+
+std::string Text(const std::string& file, const refused::NoSamplingPeriod&) {
+    return AtFile(file) + "no sampling period: sampling_period is missing or 0";
+}
+
+std::string Text(const std::string& file, const refused::BadVerticalAxis& r) {
+    return AtFile(file) + "the level graph's vertical axis cannot be drawn with Y_max " + Shortest(r.Y_max) +
+           " and Y_memori " + Shortest(r.Y_memori);
+}
+
+std::string Text(const std::string&, const refused::LogSweepEnds& r) {
+    std::string text = "vesk: --sweep log needs both ends of the sweep finite and above 0 Hz: ";
+    if (r.start_bad) text += SweepEndText(r.start, "--from", "f_min");
+    if (r.start_bad && r.stop_bad) text += " and ";
+    if (r.stop_bad) text += SweepEndText(r.stop, "--to", "f_max");
+    return text;
+}
+
+std::string Text(const std::string& file, const warned::OddSampleCount& w) {
+    return AtFile(file) + "warning: the waveform data hold an odd number of samples (" + std::to_string(w.count) +
+           "); make it even";
+}
+
+}  // namespace
+
+std::string CommandLineText(const std::string& file, const Refusal& refusal) {
+    return std::visit([&](const auto& kind) { return Text(file, kind); }, refusal);
+}
+
+std::string CommandLineText(const std::string& file, const Warning& warning) {
+    return std::visit([&](const auto& kind) { return Text(file, kind); }, warning);
+}
+
+std::string CommandLineText(const std::string& file, const Notice& notice) {
+    return std::visit([&](const auto& kind) { return CommandLineText(file, kind); }, notice);
+}
+
+bool RefusesAnOption(const Refusal& refusal) { return std::holds_alternative<refused::LogSweepEnds>(refusal); }
+
+}  // namespace vesk

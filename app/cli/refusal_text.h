@@ -1,0 +1,22 @@
+// The command line's English for refusals and warnings: one line for
+// standard error, without its line feed, prefixed "FILE:LINE: " where it
+// concerns a line of the file and "FILE: " where it concerns the file, FILE
+// as the user gave it.
+#pragma once
+
+#include <string>
+
+#include "analysis/read_and_analyse.h"
+#include "circuit/refusal.h"
+
+namespace vesk {
+
+std::string CommandLineText(const std::string& file, const Refusal& refusal);
+std::string CommandLineText(const std::string& file, const Warning& warning);
+std::string CommandLineText(const std::string& file, const Notice& notice);
+
+// A refusal of the options the user gave rather than of the file: the
+// command line shows it as a usage error.
+bool RefusesAnOption(const Refusal& refusal);
+
+}  // namespace vesk

@@ -1,0 +1,123 @@
+// Every refusal and warning as each front end words it: the window in its
+// described texts (Japanese where it has none), the command line in English
+// with the file and, where it concerns one, the line.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <limits>
+#include <ostream>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/cli/refusal_text.h"
+#include "app/window/refusal_text.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct WordingCase {
+    const char* name;
+    Notice notice;
+    std::string window;
+    std::string command_line;  // about the file "c.txt"
+};
+
+// Test logs name the case instead of dumping its bytes.
+void PrintTo(const WordingCase& c, std::ostream* os) { *os << c.name; }
+
+refused::LogSweepEnds LogSweep(bool start_bad, bool stop_bad, refused::SweepEnd start, refused::SweepEnd stop) {
+    return {.start_bad = start_bad, .stop_bad = stop_bad, .start = start, .stop = stop};
+}
+
+const char* const kLogSweep = "対数の掃引には両端とも 0 Hz より大きい有限の周波数が必要です ";
+const char* const kLogOption = "vesk: --sweep log needs both ends of the sweep finite and above 0 Hz: ";
+
+std::vector<WordingCase> WordingCases() {
+    return {
+        {"FileOpen", Refusal{refused::FileOpen{}}, "file open error",
+         "c.txt: cannot open the file (missing, unreadable or not a regular file)"},
+        {"MalformedLine", Refusal{refused::MalformedLine{12, "F_MAX 10\n"}}, "error : F_MAX 10\n",
+         "c.txt:12: malformed line: \"F_MAX 10\""},
+        {"MalformedBlankLine", Refusal{refused::MalformedLine{3, "\n"}}, "error : \n", "c.txt:3: malformed line: \"\""},
+        {"MalformedLastLineWithoutLineFeed", Refusal{refused::MalformedLine{1, "end"}}, "error : end",
+         "c.txt:1: malformed line: \"end\""},
+        // Code page 932 is shown as UTF-8 by both; quotes, backslashes and
+        // control characters are escaped on the command line only.
+        {"MalformedLineInCodePage932", Refusal{refused::MalformedLine{2, "\x94\x67\x8c\x60 1\n"}}, "error : 波形 1\n",
+         "c.txt:2: malformed line: \"波形 1\""},
+        {"MalformedLineWithQuotesAndControls", Refusal{refused::MalformedLine{4, "\ta\"b\\c\rd\x01\x7f\n"}},
+         "error : \ta\"b\\c\rd\x01\x7f\n", "c.txt:4: malformed line: \"\\ta\\\"b\\\\c\\rd\\x01\\x7F\""},
+        {"TooManyElements", Refusal{refused::TooManyElements{1000, 4005}},
+         "素子ブロックが多すぎます。素子は 1000 個までです (4005 行目)",
+         "c.txt:4005: too many element blocks: a circuit file may hold at most 1000"},
+        {"TooManySamples", Refusal{refused::TooManySamples{100000, 100003}},
+         "波形データが多すぎます。波形データは 100000 個までです (100003 行目)",
+         "c.txt:100003: too many samples: a waveform data block may hold at most 100000"},
+        {"ReadError", Refusal{refused::ReadError{}}, "ファイルを最後まで読み込めませんでした",
+         "c.txt: read error: the file could not be read to its end"},
+        {"BadElementType", Refusal{refused::BadElementType{1, 9}}, "type error i=1 type=9",
+         "c.txt: section 2: type 9 is not an element type (1 to 8)"},
+        {"BadElementTypeInTheFirstRow", Refusal{refused::BadElementType{0, -3}}, "type error i=0 type=-3",
+         "c.txt: section 1: type -3 is not an element type (1 to 8)"},
+        {"NoWaveformData", Refusal{refused::NoWaveformData{}}, "波形データが有りません",
+         "c.txt: no waveform data: the file holds no samples (begin_hakei_data ... end)"},
+        {"NoSamplingPeriod", Refusal{refused::NoSamplingPeriod{}}, "サンプル周期が有りません",
+         "c.txt: no sampling period: sampling_period is missing or 0"},
+        {"BadVerticalAxis", Refusal{refused::BadVerticalAxis{60.0, -10.0}},
+         "縦軸の設定 (Y_max, Y_memori) が正しくありません",
+         "c.txt: the level graph's vertical axis cannot be drawn with Y_max 60 and Y_memori -10"},
+        {"LogSweepStartGiven", Refusal{LogSweep(true, false, {0.0, false}, {1e6, true})},
+         kLogSweep + std::string("(始点 0 Hz)"), kLogOption + std::string("--from is 0")},
+        {"LogSweepStartFromTheFile", Refusal{LogSweep(true, false, {-5.0, true}, {1e6, false})},
+         kLogSweep + std::string("(始点 -5 Hz: ファイルの f_min)"),
+         kLogOption + std::string("the file's f_min is -5 (set --from)")},
+        {"LogSweepStopFromTheFile", Refusal{LogSweep(false, true, {10.0, true}, {kInf, true})},
+         kLogSweep + std::string("(終点 inf Hz: ファイルの f_max)"),
+         kLogOption + std::string("the file's f_max is inf (set --to)")},
+        {"LogSweepBothEnds", Refusal{LogSweep(true, true, {0.0, true}, {-1e-3, false})},
+         kLogSweep + std::string("(始点 0 Hz: ファイルの f_min、終点 -0.001 Hz)"),
+         kLogOption + std::string("the file's f_min is 0 (set --from) and --to is -0.001")},
+        {"OddSampleCount", Warning{warned::OddSampleCount{7}}, "波形データが奇数個です、偶数にしてください",
+         "c.txt: warning: the waveform data hold an odd number of samples (7); make it even"},
+    };
+}
+
+std::string WindowWording(const Notice& notice) {
+    return std::visit([](const auto& kind) { return WindowText(kind); }, notice);
+}
+
+class Wording : public ::testing::TestWithParam<WordingCase> {};
+
+TEST_P(Wording, InTheWindowAndOnTheCommandLine) {
+    const WordingCase& c = GetParam();
+    EXPECT_EQ(WindowWording(c.notice), c.window);
+    EXPECT_EQ(CommandLineText("c.txt", c.notice), c.command_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Wording, ::testing::ValuesIn(WordingCases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(WordingTable, HoldsEveryKindOfRefusalAndWarning) {
+    std::set<std::size_t> refusals;
+    std::set<std::size_t> warnings;
+    for (const WordingCase& c : WordingCases()) {
+        if (const auto* refusal = std::get_if<Refusal>(&c.notice)) refusals.insert(refusal->index());
+        if (const auto* warning = std::get_if<Warning>(&c.notice)) warnings.insert(warning->index());
+    }
+    EXPECT_EQ(refusals.size(), std::variant_size_v<Refusal>);
+    EXPECT_EQ(warnings.size(), std::variant_size_v<Warning>);
+}
+
+// The window has no command-line options to name.
+TEST(WindowWording, NamesNoCommandLineOption) {
+    for (const WordingCase& c : WordingCases()) {
+        EXPECT_EQ(WindowWording(c.notice).find("--"), std::string::npos) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vesk
