@@ -1,5 +1,6 @@
 #include "circuit/circuit_layout.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -7,7 +8,6 @@
 #include "circuit/decimal_number.h"
 #include "circuit/extract_token.h"
 #include "circuit/line_source.h"
-#include "circuit/messages.h"
 
 namespace vesk {
 namespace {
@@ -43,6 +43,7 @@ public:
     // One line as the reader sees it, which begins at `begin` in the text and
     // whose next line begins at `next`. False once the text is refused.
     bool Line(std::string_view line, std::size_t begin, std::size_t next) {
+        ++line_number_;
         line_ = line;
         begin_ = begin;
         const Token first = ExtractToken(line, 0);
@@ -55,9 +56,8 @@ public:
     }
 
 private:
-    bool Refuse(ReadStatus status, std::string message) {
-        result_.status = status;
-        result_.message = std::move(message);
+    bool Refuse(Refusal refusal) {
+        result_.refusal = std::move(refusal);
         return false;
     }
 
@@ -79,7 +79,7 @@ private:
         }
         if (first.word == "begin") {
             if (layout_.sections.size() >= static_cast<std::size_t>(MAX_ELEMENTS)) {
-                return Refuse(ReadStatus::TooManyElements, messages::TooManyElements(MAX_ELEMENTS));
+                return Refuse(refused::TooManyElements{MAX_ELEMENTS, line_number_});
             }
             // Until its "end" line, the block ends with the text.
             layout_.sections.push_back({{}, text_size_});
@@ -91,7 +91,7 @@ private:
             region_ = Region::SampleBlock;
             return true;
         }
-        return Refuse(ReadStatus::Malformed, messages::MalformedLine(line_));
+        return Refuse(refused::MalformedLine{line_number_, std::string(line_)});
     }
 
     bool ElementLine(const Token& first) {
@@ -102,7 +102,7 @@ private:
             section.end_line = begin_;
             region_ = Region::TopLevel;
         } else {
-            return Refuse(ReadStatus::Malformed, messages::MalformedLine(line_));
+            return Refuse(refused::MalformedLine{line_number_, std::string(line_)});
         }
         return true;
     }
@@ -113,7 +113,7 @@ private:
             return true;
         }
         if (layout_.samples.size() >= static_cast<std::size_t>(MAX_SAMPLES)) {
-            return Refuse(ReadStatus::TooManySamples, messages::TooManySamples(MAX_SAMPLES));
+            return Refuse(refused::TooManySamples{MAX_SAMPLES, line_number_});
         }
         layout_.samples.push_back(ParseDecimal(first.word));
         return true;
@@ -126,6 +126,7 @@ private:
     bool leading_comments_ = true;
     std::string_view line_;
     std::size_t begin_ = 0;
+    std::int64_t line_number_ = 0;  // counted from 1, as the reader counts
 };
 
 }  // namespace
@@ -142,7 +143,7 @@ ScanResult ScanCircuitText(std::string_view text) {
     // the stream's position gives each line's extent in the text.
     const std::unique_ptr<std::FILE, StreamCloser> stream(
         ::fmemopen(const_cast<char*>(body.data()), body.size(), "r"));
-    if (!stream) return {ReadStatus::ReadError, messages::FileReadError(), {}};
+    if (!stream) return {refused::ReadError{}, {}};
     LineSource lines(stream.get());
     Scanner scanner(result, text.size());
     std::size_t begin = layout.lines_begin;

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "circuit/circuit_keys.h"
-#include "circuit/circuit_reader.h"
+#include "circuit/circuit_description.h"
+#include "circuit/refusal.h"
 
 namespace vesk {
 
@@ -41,11 +42,10 @@ struct CircuitLayout {
 };
 
 struct ScanResult {
-    ReadStatus status = ReadStatus::Read;  // a refusal the reader would give the same text
-    std::string message;                   // the reader's message for it
-    CircuitLayout layout;                  // complete only when the scan succeeded
+    std::optional<Refusal> refusal;  // the refusal the reader would give the same text
+    CircuitLayout layout;            // complete only when the scan succeeded
 
-    bool ok() const { return status == ReadStatus::Read; }
+    bool ok() const { return !refusal.has_value(); }
 };
 
 ScanResult ScanCircuitText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "circuit/messages.h"
 #include "circuit/value_text.h"
@@ -27,10 +28,10 @@ bool AppendValueLine(std::string& out, std::string_view keyword, double value) {
 WriteResult WriteCircuitText(const CircuitSettings& settings, std::span<const CircuitElement> sections,
                              std::span<const double> samples) {
     if (sections.size() > static_cast<std::size_t>(MAX_ELEMENTS)) {
-        return {WriteStatus::TooManySections, {}, {}, messages::TooManyElements(MAX_ELEMENTS)};
+        return {WriteStatus::TooManySections, {}, {}, "too many element blocks: a circuit file may hold at most " + std::to_string(MAX_ELEMENTS)};
     }
     if (samples.size() > static_cast<std::size_t>(MAX_SAMPLES)) {
-        return {WriteStatus::TooManySamples, {}, {}, messages::TooManySamples(MAX_SAMPLES)};
+        return {WriteStatus::TooManySamples, {}, {}, "too many samples: a waveform data block may hold at most " + std::to_string(MAX_SAMPLES)};
     }
     std::string text;
     text.reserve(160 + sections.size() * 80 + samples.size() * 24);

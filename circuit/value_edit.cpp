@@ -124,7 +124,7 @@ EditResult EditValue(std::string& text, const EditTarget& target, double value) 
     }
 
     const ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return {EditStatus::Unreadable, before.message};
+    if (!before.ok()) return {EditStatus::Unreadable, "cannot set " + place + ": the reader refuses the text", before.refusal};
     if (const auto* at = std::get_if<SectionField>(&target)) {
         if (at->section < 0 || static_cast<std::size_t>(at->section) >= before.layout.sections.size()) {
             return {EditStatus::NoSuchSection, "cannot set " + place + ": the file has " +

@@ -11,10 +11,12 @@
 // comment lines that open the file, where the reader is always at top level.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "circuit/circuit_keys.h"
+#include "circuit/refusal.h"
 
 namespace vesk {
 
@@ -31,6 +33,7 @@ enum class EditStatus {
 struct EditResult {
     EditStatus status = EditStatus::Edited;
     std::string message;  // empty when edited, otherwise ready to show
+    std::optional<Refusal> unreadable;  // for Unreadable: the reader's own refusal
 
     bool ok() const { return status == EditStatus::Edited; }
 };

@@ -47,11 +47,11 @@ void CheckRefusal(const EditResult& result, const ReadResult& read, const Circui
     if (result.message.empty()) fuzz::Fail("a refusal without a message");
     if (result.status == EditStatus::Unreadable) {
         if (read.ok()) fuzz::Fail("the edit calls unreadable a text the reader reads", result.message);
-        if (result.message != read.message) fuzz::Fail("the edit and the reader refuse differently", result.message);
+        if (result.unreadable != read.refusal()) fuzz::Fail("the edit and the reader refuse differently", result.message);
         return;
     }
     if (!read.ok() && result.status != EditStatus::NotANumber && result.status != EditStatus::NotAType) {
-        fuzz::Fail("the edit went past a text the reader refuses", read.message);
+        fuzz::Fail("the edit went past a text the reader refuses");
     }
     if (result.status == EditStatus::NoSuchSection) {
         const int section = std::get<SectionField>(target).section;
@@ -81,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRefusal(result, read, *expected, target);
         return 0;
     }
-    if (!read.ok()) fuzz::Fail("edited a text the reader refuses", read.message);
+    if (!read.ok()) fuzz::Fail("edited a text the reader refuses");
     StoreValue(*expected, PlaceOf(target), value);
     *edited = pattern;
     const ReadResult reread = Read(text, *edited);
-    if (!reread.ok()) fuzz::Fail("the reader refuses the edited text", reread.message);
+    if (!reread.ok()) fuzz::Fail("the reader refuses the edited text", text);
     if (!fuzz::SameBits(*expected, *edited)) fuzz::Fail("the edited text reads to other values", text);
     return 0;
 }

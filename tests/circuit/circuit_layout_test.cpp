@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ScanTest, FindsWhatTheReaderReads) {
     const ScanCase& c = GetParam();
     const ScanResult scan = ScanCircuitText(c.text);
-    ASSERT_TRUE(scan.ok()) << scan.message;
+    ASSERT_TRUE(scan.ok());
     auto read = testing::MakeRecord();
     const ReadResult result = testing::ReadText(c.text, *read);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok());
     EXPECT_TRUE(testing::SameRecord(*RecordOf(scan.layout), *read));
 }
 
@@ -92,8 +92,8 @@ TEST(ScanTest, RefusesWhatTheReaderRefuses) {
         const ReadResult result = testing::ReadText(text, *read);
         const ScanResult scan = ScanCircuitText(text);
         EXPECT_FALSE(scan.ok());
-        EXPECT_EQ(scan.status, result.status);
-        EXPECT_EQ(scan.message, result.message);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(scan.refusal, result.refusal());
     }
 }
 

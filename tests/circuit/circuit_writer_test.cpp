@@ -49,7 +49,7 @@ std::vector<double> RandomValues(std::size_t count, std::uint64_t seed) {
 std::unique_ptr<CircuitDescription> Read(const std::string& text) {
     auto record = testing::MakeRecord();
     const ReadResult result = ReadText(text, *record);
-    EXPECT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.ok());
     return record;
 }
 
@@ -62,7 +62,7 @@ void ExpectRoundTrip(const CircuitDescription& record) {
     EXPECT_TRUE(written.message.empty());
     auto reread = PatternedRecord();
     const ReadResult result = ReadText(written.text, *reread);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok());
     // Only what lies past the counts may still hold the pattern.
     auto expected = PatternedRecord();
     expected->f_min = record.f_min;

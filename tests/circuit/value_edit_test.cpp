@@ -24,7 +24,7 @@ void ExpectOnlyChange(const std::string& before, const std::string& after, const
     StoreValue(*expected, PlaceOf(target), value);
     auto reread = testing::PatternedRecord();
     const ReadResult result = testing::ReadText(after, *reread);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok());
     EXPECT_TRUE(testing::SameRecord(*expected, *reread));
 }
 
@@ -104,7 +104,7 @@ TEST_P(ValueEditTest, ChangesOnlyTheValueWordOrAddsOneLine) {
     const EditCase& c = GetParam();
     std::string text = c.before;
     const EditResult result = EditValue(text, c.target, c.value);
-    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_TRUE(result.ok());
     EXPECT_TRUE(result.message.empty());
     EXPECT_EQ(text, c.after);
     ExpectOnlyChange(c.before, text, c.target, c.value);
@@ -166,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NoSectionsAtAll", "f_max 1\n", SectionField{0, Field::C1}, 1.0, EditStatus::NoSuchSection,
                     "cannot set C1 of section 1: the file has 0 sections"},
         RefusalCase{"MalformedLine", "f_max 1\n  f_min=2\n", Setting::f_max, 1.0, EditStatus::Unreadable,
-                    "error :   f_min=2\n"},
+                    "cannot set f_max: the reader refuses the text"},
         RefusalCase{"BlankLineInABlock", "begin\r\n\r\nend\r\n", SectionField{0, Field::R}, 1.0,
-                    EditStatus::Unreadable, "error : \n"},
+                    EditStatus::Unreadable, "cannot set R of section 1: the reader refuses the text"},
         RefusalCase{"TooManyBlocks", ManyBlocks(MAX_ELEMENTS + 1), Setting::f_max, 1.0, EditStatus::Unreadable,
-                    "too many element blocks: a circuit file may hold at most 1000"},
+                    "cannot set f_max: the reader refuses the text"},
         RefusalCase{"TooManySamples", "begin_hakei_data\n" + std::string(MAX_SAMPLES + 1, '\n'), Setting::f_max,
-                    1.0, EditStatus::Unreadable, "too many samples: a waveform data block may hold at most 100000"},
+                    1.0, EditStatus::Unreadable, "cannot set f_max: the reader refuses the text"},
         RefusalCase{"MovesALineCut", kCutLine, SectionField{0, Field::R}, 1.25, EditStatus::LineTooLong,
                     "cannot set R of section 1 in place: a line near it is longer than the reader's 1023 "
                     "characters"}),
@@ -186,6 +186,13 @@ TEST_P(ValueEditRefusalTest, RefusesAndLeavesTheTextAsItWas) {
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.message, c.message);
     EXPECT_EQ(text, c.text);
+    if (c.status == EditStatus::Unreadable) {
+        // The reader's own refusal of the text, line number included.
+        auto record = testing::MakeRecord();
+        const ReadResult read = testing::ReadText(c.text, *record);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(result.unreadable, read.refusal());
+    }
 }
 
 TEST(ValueEditTest, AValueOfTheSameLengthStaysOnACutLine) {
