@@ -7,10 +7,12 @@
 namespace vesk {
 namespace {
 
-Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace) {
+Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace,
+                                          const std::stop_token& stop) {
     if (record.sample_count == 0) return Refusal{std::string(messages::kNoWaveformData)};
     if (record.sampling_period == 0.0) return Refusal{std::string(messages::kNoSamplingPeriod)};
     if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
+    if (stop.stop_requested()) return Refusal{};
     ComputeWaveformResponse(record, workspace);
     const auto count = static_cast<std::size_t>(record.sample_count);
     return WaveformResponse{record.sampling_period, std::span<const double>(record.samples).first(count),
@@ -19,10 +21,11 @@ Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, Tran
 
 }  // namespace
 
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace) {
+WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
+                                 std::stop_token stop) {
     std::vector<std::string> warnings;
     if (record.sample_count % 2 != 0) warnings.emplace_back(messages::kOddSampleCount);
-    return {std::move(warnings), CheckAndCompute(record, workspace)};
+    return {std::move(warnings), CheckAndCompute(record, workspace, stop)};
 }
 
 }  // namespace vesk

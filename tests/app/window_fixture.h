@@ -60,12 +60,15 @@ protected:
     // Writes `text` into the test's own folder and returns its path.
     std::string WriteFile(const std::string& name, const std::string& text);
     std::string PathOf(const std::string& name) const;
-    // Clicks a button with `path` as the user's answer to the chooser.
+    // Clicks a button with `path` as the user's answer to the chooser and
+    // waits until the window is done with it.
     void RunWith(QPushButton* button, const std::optional<std::string>& path);
+    // Waits until the window has shown the result of its newest request.
+    void WaitForWork();
     std::vector<std::string> ShownPicture() const;
 
     QTemporaryDir dir_;
-    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
+    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();  // the window's workspace
     ScriptedUser user_;
     std::unique_ptr<CVeskDlg> dialog_;
 };

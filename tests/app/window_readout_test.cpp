@@ -200,6 +200,7 @@ TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
     QComboBox* views = dialog_->graphControls()->viewChooser();
     views->setFocus();
     QTest::keyClick(views, Qt::Key_Down);  // level, then bode
+    WaitForWork();
     ASSERT_EQ(dialog_->graphControls()->Choices().view, FrequencyView::kBode);
 
     const PixelBox top = PanelArea(0, 2);
@@ -218,9 +219,10 @@ TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
 TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
     const std::string path = WriteFile("wave.txt", kLadder + "sampling_period 10\n" + Samples(8));
     RunWith(dialog_->waveformButton(), path);
-    auto state = std::make_unique<AnalysisState>();
-    ASSERT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const WaveformAnalysis analysis = AnalyseWaveform(state->record, state->workspace);
+    auto record = std::make_unique<CircuitDescription>();
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ASSERT_TRUE(ReadCircuitFile(path, *record).ok());
+    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
     ASSERT_FALSE(analysis.response.refused());
     const WaveformResponse& response = analysis.response.value();
 
@@ -280,12 +282,14 @@ protected:
         if (auto* spin = qobject_cast<QSpinBox*>(entry)) spin->selectAll();
         QTest::keyClicks(entry, text);
         QTest::keyClick(entry, Qt::Key_Return);
+        WaitForWork();
     }
     // Chooses entry `index` of a chooser from the keyboard.
     void Choose(QComboBox* chooser, int index) {
         chooser->setFocus();
         while (chooser->currentIndex() < index) QTest::keyClick(chooser, Qt::Key_Down);
         while (chooser->currentIndex() > index) QTest::keyClick(chooser, Qt::Key_Up);
+        WaitForWork();
     }
     GraphControls* Controls() const { return dialog_->graphControls(); }
 };
@@ -325,6 +329,7 @@ TEST_F(ChoicesTest, AChangeRedrawsTheRecordAtOnce) {
     EXPECT_EQ(user_.open_choosers, 1) << "Enter in an entry runs no command";
     // Moving on without an edit draws nothing more.
     dialog_->frequencyButton()->setFocus();
+    EXPECT_FALSE(dialog_->isWorking());
     EXPECT_EQ(shown.count(), 4);
 
     WriteFile("views.txt", text);  // for the expected picture
@@ -341,6 +346,7 @@ TEST_F(ChoicesTest, ARefusedSweepTellsOnceAndKeepsTheGraph) {
 
     Enter(Controls()->fromEntry(), "0");  // log through zero
     dialog_->waveformButton()->setFocus();  // the entry loses the focus: no second message
+    WaitForWork();
     ASSERT_EQ(user_.messages.size(), 1u);
     EXPECT_THAT(user_.messages[0], ::testing::HasSubstr("above 0"));
     EXPECT_EQ(ShownPicture(), log_graph);
