@@ -55,6 +55,7 @@ public:
 
     // The graph on show: the last one drawn, if any.
     const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
+    const GraphValues* graphValues() const { return m_graph ? &m_graph->values : nullptr; }
     // The file last read, which F5 and following read again; empty before.
     const std::string& currentFile() const { return m_file; }
     GraphCommand currentCommand() const { return m_command; }
