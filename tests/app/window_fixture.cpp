@@ -43,6 +43,7 @@ DialogSeams ScriptedUser::Seams() {
     seams.show_message = [this](QWidget* parent, const std::string& text) {
         EXPECT_EQ(parent, owner) << "a message box must be modal to the main dialog";
         messages.push_back(text);
+        if (while_message_open) while_message_open(text);
     };
     seams.open_settings = [this] { return std::make_unique<QSettings>(settings_file, QSettings::IniFormat); };
     return seams;

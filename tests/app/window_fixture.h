@@ -44,6 +44,8 @@ struct ScriptedUser {
     std::vector<QString> chooser_folders;  // the folder each open chooser started in
     std::optional<std::string> file_to_save;
     std::vector<std::string> messages;
+    // Runs while the box of each message is open, as the user could act then.
+    std::function<void(const std::string& text)> while_message_open;
     int open_choosers = 0;
     QWidget* owner = nullptr;
     QString settings_file;
