@@ -18,6 +18,7 @@
 
 #include "app/window/analysis_state.h"
 #include "app/window/vesk_dlg.h"
+#include "circuit/messages.h"
 #include "plot/picture.h"
 
 class QPushButton;
@@ -33,6 +34,11 @@ inline const std::string kExample = VESK_SOURCE_DIR "/examples/two_section_lowpa
 inline const std::string kLadder =
     "f_min 10\nf_max 20000\nY_max 60\nY_memori 10\ngain_hosei 0\n"
     "begin\ntype 4\nL1 0.001\nend\nbegin\ntype 3\nC1 1e-6\nend\n";
+
+// The messages of the waveform command's checks.
+inline const std::string kOdd(messages::kOddSampleCount);
+inline const std::string kNoData(messages::kNoWaveformData);
+inline const std::string kNoPeriod(messages::kNoSamplingPeriod);
 
 // A sample block of `count` values, 1 and 0 in turn.
 std::string Samples(int count);

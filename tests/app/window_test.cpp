@@ -43,13 +43,12 @@ using testing::ExpectedFrequencyPicture;
 using testing::ExpectedWaveformPicture;
 using testing::kExample;
 using testing::kLadder;
+using testing::kNoData;
+using testing::kNoPeriod;
+using testing::kOdd;
 using testing::SameRecord;
 using testing::Samples;
 using testing::WindowTest;
-
-const std::string kOdd(messages::kOddSampleCount);
-const std::string kNoData(messages::kNoWaveformData);
-const std::string kNoPeriod(messages::kNoSamplingPeriod);
 
 // ---------------------------------------------------------------- the window
 

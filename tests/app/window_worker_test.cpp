@@ -20,7 +20,7 @@
 
 #include "app/window/analysis_worker.h"
 #include "app/window/graph_view.h"
-#include "circuit/messages.h"
+#include "bench/bench_records.h"
 #include "window_fixture.h"
 
 namespace vesk {
@@ -32,12 +32,10 @@ using testing::ExpectedFrequencyPicture;
 using testing::ExpectedWaveformPicture;
 using testing::kExample;
 using testing::kLadder;
+using testing::kOdd;
 using testing::Samples;
 using testing::WaitUntil;
 using testing::WindowTest;
-
-const std::string kOdd(messages::kOddSampleCount);
-const std::string kNoPeriod(messages::kNoSamplingPeriod);
 
 // Time for the worker to finish a small request and hand it over.
 constexpr int kWorkerMs = 300;
@@ -127,19 +125,8 @@ TEST_F(WindowTest, F5FromInsideAMessageBoxReadsItsFileAgainAfterTheBox) {
     EXPECT_EQ(ShownPicture(), ExpectedWaveformPicture(odd));
 }
 
-// A ladder long enough, over a sweep long enough, that its analysis runs far
-// longer than the test waits.
-std::shared_ptr<const CircuitDescription> LongLadder() {
-    auto record = std::make_shared<CircuitDescription>();
-    record->f_min = 10.0;
-    record->f_max = 20000.0;
-    for (int i = 0; i < MAX_ELEMENTS; ++i) {
-        record->elements[static_cast<std::size_t>(i)] = {i % 8 + 1, 50.0, 1e-3, 1e-6};
-    }
-    record->element_count = MAX_ELEMENTS;
-    return record;
-}
-
+// The longest ladder over the longest sweep: its analysis runs far longer
+// than the test waits.
 GraphRequest LongBodeRequest(std::uint64_t generation) {
     FrequencyChoices choices{.view = FrequencyView::kBode, .sweep = {}};
     choices.sweep.points = FrequencySweep::kMaxPoints;
@@ -147,7 +134,7 @@ GraphRequest LongBodeRequest(std::uint64_t generation) {
             .command = GraphCommand::kFrequency,
             .choices = choices,
             .path = "long.txt",
-            .record = LongLadder(),
+            .record = std::shared_ptr<const CircuitDescription>(LongLadder()),
             .file_name = "long.txt"};
 }
 
