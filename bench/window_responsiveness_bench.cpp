@@ -7,7 +7,7 @@
 // against the whole `vesk freq FILE ... -o x.png` process.
 //
 // A program run by hand, not a test:
-//   QT_QPA_PLATFORM=offscreen build/release/bench/vesk_bench_window_responsiveness \
+//   QT_QPA_PLATFORM=offscreen build/release/bench/vesk_bench_window_responsiveness
 //       [--view level|bode] [--sweep lin|log] [--runs N] [--vesk PATH]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,27 +97,36 @@ void RunLoopFor(int ms) {
 }
 
 struct WindowRun {
-    double shown_ms = 0.0;    // click to picture painted
-    double longest_gap_ms = 0.0;
+    double shown_ms = 0.0;        // click to picture painted
+    double paint_ms = 0.0;        // of that, the paint of the new picture
+    double longest_gap_ms = 0.0;  // with the meter running, else 0
 };
 
-// One click on the frequency button, the chooser answering `path`, until the
-// new picture is painted; the timer runs throughout and a little after.
-WindowRun RunWindowOnce(CVeskDlg& dialog) {
-    LoopGapMeter meter;
-    meter.Start();
-    RunLoopFor(50);  // the meter settles
+// One click on the frequency button, the chooser answering the file, until
+// the new picture is painted. With `meter`, a 1 ms timer runs throughout and
+// a little after; without it nothing else runs in the window's loop.
+WindowRun RunWindowOnce(CVeskDlg& dialog, bool meter) {
+    LoopGapMeter gaps;
+    if (meter) {
+        gaps.Start();
+        RunLoopFor(50);  // the meter settles
+    }
     QEventLoop until_shown;
     const auto connection = QObject::connect(&dialog, &CVeskDlg::graphShown, &until_shown, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
     dialog.frequencyButton()->click();
     until_shown.exec();
+    const qint64 shown = clock.nsecsElapsed();
     dialog.graphView()->repaint();
-    const double shown = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    const qint64 painted = clock.nsecsElapsed();
     QObject::disconnect(connection);
-    RunLoopFor(20);  // the tick after the paint sees its gap
-    return {shown, static_cast<double>(meter.StopMs())};
+    WindowRun run{static_cast<double>(painted) / 1e6, static_cast<double>(painted - shown) / 1e6, 0.0};
+    if (meter) {
+        RunLoopFor(20);  // the tick after the paint sees its gap
+        run.longest_gap_ms = static_cast<double>(gaps.StopMs());
+    }
+    return run;
 }
 
 // The command line's core calls: a fresh record, read and analysed, and the
@@ -173,22 +182,32 @@ int Run(const Options& options) {
     dialog.show();
     RunLoopFor(200);
 
-    std::vector<double> shown, gaps, core, program;
+    // The four measurements in turn, their order rotating from run to run,
+    // so that a busy machine weighs on each alike.
+    std::vector<double> gaps, shown, paint, core, program;
+    const std::function<void()> measure[] = {
+        [&] { gaps.push_back(RunWindowOnce(dialog, true).longest_gap_ms); },
+        [&] {
+            const WindowRun window = RunWindowOnce(dialog, false);
+            shown.push_back(window.shown_ms);
+            paint.push_back(window.paint_ms);
+        },
+        [&] { core.push_back(RunCoreOnce(path, choices)); },
+        [&] {
+            if (!options.vesk.empty()) program.push_back(RunProgramOnce(options, path, dir));
+        },
+    };
     for (int run = 0; run < options.runs; ++run) {
-        const WindowRun window = RunWindowOnce(dialog);
-        shown.push_back(window.shown_ms);
-        gaps.push_back(window.longest_gap_ms);
-        core.push_back(RunCoreOnce(path, choices));
-        if (!options.vesk.empty()) program.push_back(RunProgramOnce(options, path, dir));
-        std::printf("run %d: window %.1f ms (longest loop gap %.1f ms), core calls %.1f ms", run + 1, window.shown_ms,
-                    window.longest_gap_ms, core.back());
+        for (int k = 0; k < 4; ++k) measure[(run + k) % 4]();
+        std::printf("run %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms, core calls %.1f ms", run + 1,
+                    shown.back(), paint.back(), gaps.back(), core.back());
         if (!program.empty()) std::printf(", vesk freq -o x.png %.1f ms", program.back());
         std::printf("\n");
     }
-    std::printf("median of %d: window %.1f ms, longest loop gap %.1f ms (largest %.1f ms), core calls %.1f ms "
-                "(window / core %.3f)",
-                options.runs, Median(shown), Median(gaps), *std::max_element(gaps.begin(), gaps.end()), Median(core),
-                Median(shown) / Median(core));
+    std::printf("median of %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms (largest %.1f ms), "
+                "core calls %.1f ms (window / core %.3f)",
+                options.runs, Median(shown), Median(paint), Median(gaps), *std::max_element(gaps.begin(), gaps.end()),
+                Median(core), Median(shown) / Median(core));
     if (!program.empty()) {
         std::printf(", vesk freq -o x.png %.1f ms (window / program %.3f)", Median(program),
                     Median(shown) / Median(program));
