@@ -318,10 +318,12 @@ void CVeskDlg::ShowGraph(std::optional<ShownGraph> graph) {
     emit graphShown();
 }
 
+bool CVeskDlg::Computing() const { return m_pending && !m_held; }
+
 // The busy cursor over the graph and a line in the readout while a request
 // is read, analysed or drawn.
 void CVeskDlg::ShowProgress() {
-    if (m_pending && !m_held) {
+    if (Computing()) {
         m_graphView->setCursor(Qt::BusyCursor);
     } else {
         m_graphView->unsetCursor();
@@ -377,7 +379,7 @@ void CVeskDlg::OnChoicesEdited() {
 // ---------------------------------------------------------------- the rest
 
 void CVeskDlg::UpdateReadout() {
-    if (m_pending && !m_held) {
+    if (Computing()) {
         m_readout->setText(QStringLiteral("計算中…"));
         return;
     }
@@ -392,14 +394,15 @@ void CVeskDlg::OnAbout() {
     about.exec();
 }
 
+// The graph on show when the menu item was chosen is saved, even if a newer
+// one is done while the chooser is open.
 void CVeskDlg::OnSavePicture(PictureFileType type) {
     if (!m_graph) return;
+    const ResultsHeld held(*this);
     const std::optional<std::string> path = m_seams.choose_file_to_save(this, type);
     if (!path) return;
     const std::string failure = ExportPicture(m_graph->picture, *path);
-    if (failure.empty()) return;
-    const ResultsHeld held(*this);
-    m_seams.show_message(this, failure);
+    if (!failure.empty()) m_seams.show_message(this, failure);
 }
 
 void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {

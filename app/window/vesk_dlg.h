@@ -108,6 +108,7 @@ private:
     void ShowResult(GraphResult result);
     void ShowHeldResult();
     void ShowGraph(std::optional<ShownGraph> graph);
+    bool Computing() const;  // the newest request is at work
     void ShowProgress();
     void SetCurrentFile(const std::string& path, GraphCommand command);
     void RememberFolderOf(const std::string& path);
