@@ -31,18 +31,28 @@ void AnalysisWorker::Request(GraphRequest request) {
     m_wake.notify_one();
 }
 
+void AnalysisWorker::Retire(std::shared_ptr<const void> garbage) {
+    const std::lock_guard lock(m_mutex);
+    m_retired.push_back(std::move(garbage));
+    m_wake.notify_one();
+}
+
 void AnalysisWorker::Run(const std::stop_token& shutdown) {
     for (;;) {
-        GraphRequest request;
+        std::optional<GraphRequest> request;
+        std::vector<std::shared_ptr<const void>> retired;
         std::stop_token stop;
         {
             std::unique_lock lock(m_mutex);
-            if (!m_wake.wait(lock, shutdown, [this] { return m_next.has_value(); })) return;
-            request = std::move(*m_next);
-            m_next.reset();
+            const auto has_work = [this] { return m_next.has_value() || !m_retired.empty(); };
+            if (!m_wake.wait(lock, shutdown, has_work)) return;
+            request = std::exchange(m_next, std::nullopt);
+            retired.swap(m_retired);
             stop = m_stopCurrent.get_token();
         }
-        GraphResult result = RunGraphRequest(request, m_workspace, stop);
+        retired.clear();  // freed here, outside the lock
+        if (!request) continue;
+        GraphResult result = RunGraphRequest(*request, m_workspace, stop);
         if (!stop.stop_requested()) Deliver(std::move(result));
     }
 }

@@ -12,10 +12,12 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "app/window/graph_request.h"
 #include "network/transform_workspace.h"
@@ -35,6 +37,10 @@ public:
     AnalysisWorker& operator=(const AnalysisWorker&) = delete;
 
     void Request(GraphRequest request);
+    // Frees `garbage` on the worker's thread: the values behind a graph of a
+    // million points take milliseconds to give back, which the window's
+    // thread is not to spend.
+    void Retire(std::shared_ptr<const void> garbage);
 
 private:
     void Run(const std::stop_token& shutdown);
@@ -45,6 +51,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::optional<GraphRequest> m_next;  // the newest request not yet begun
+    std::vector<std::shared_ptr<const void>> m_retired;  // to free
     std::stop_source m_stopCurrent;      // stops the request at work
     std::jthread m_thread;               // last: starts once the rest is ready
 };

@@ -310,6 +310,7 @@ void CVeskDlg::ShowResult(GraphResult result) {
 
 void CVeskDlg::ShowGraph(std::optional<ShownGraph> graph) {
     if (!graph) return;  // ended before drawing: the graph on show stays
+    if (m_graph) m_worker->Retire(std::make_shared<const ShownGraph>(std::move(*m_graph)));
     m_graph = std::move(graph);
     m_graphView->SetPicture(&m_graph->picture);
     m_savePngAction->setEnabled(true);

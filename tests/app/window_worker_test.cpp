@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -163,6 +164,21 @@ TEST(AnalysisWorker, DeliversOnlyTheNewestRequestAndStopsWhenDestroyed) {
     worker.reset();  // returns once the long analysis has stopped
     QTest::qWait(kWorkerMs);
     EXPECT_THAT(delivered, ElementsAre(2u)) << "nothing arrives from a worker that is gone";
+}
+
+// What the window retires is freed by the worker, not on the window's thread.
+TEST(AnalysisWorker, FreesRetiredValuesOnItsOwnThread) {
+    testing::App();
+    struct Marker {
+        std::atomic<std::thread::id>* freed_on;
+        ~Marker() { *freed_on = std::this_thread::get_id(); }
+    };
+    std::atomic<std::thread::id> freed_on;
+    const auto workspace = std::make_unique<TransformWorkspace>();
+    AnalysisWorker worker(*workspace, [](GraphResult) {});
+    worker.Retire(std::make_shared<const Marker>(&freed_on));
+    ASSERT_TRUE(WaitUntil([&] { return freed_on.load() != std::thread::id(); }));
+    EXPECT_NE(freed_on.load(), std::this_thread::get_id());
 }
 
 }  // namespace
