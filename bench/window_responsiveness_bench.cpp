@@ -1,7 +1,8 @@
 // The window under the largest frequency work: a ladder of 1000 sections
 // swept over 1,000,001 points. Measures (a) the longest time the window's
 // event loop is blocked from the click to the picture painted, as the
-// largest gap between the ticks of a 1 ms timer, and (b) the time from the
+// largest gap between the ticks of a 1 ms timer (beside the gap the machine
+// alone causes while the same work runs on another thread), and (b) the time from the
 // click to the picture painted, against the command line's core calls on
 // the same file (read into a fresh record, analyse, record the picture) and
 // against the whole `vesk freq FILE ... -o x.png` process.
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/read_and_analyse.h"
@@ -149,6 +151,22 @@ double RunCoreOnce(const std::string& path, const FrequencyChoices& choices) {
     return picture.empty() ? 0.0 : ms;
 }
 
+// The same core calls on a thread of their own while the window's loop only
+// ticks: the loop gap that the machine alone causes, for comparison.
+double BaselineGapMs(const std::string& path, const FrequencyChoices& choices) {
+    LoopGapMeter gaps;
+    gaps.Start();
+    QEventLoop until_done;
+    std::thread core([&] {
+        RunCoreOnce(path, choices);
+        QMetaObject::invokeMethod(&until_done, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    until_done.exec();
+    core.join();
+    RunLoopFor(20);
+    return static_cast<double>(gaps.StopMs());
+}
+
 // `vesk freq FILE --points 1000001 --sweep ... --view ... -o x.png` as a whole process.
 double RunProgramOnce(const Options& options, const std::string& path, const QTemporaryDir& dir) {
     const QStringList arguments = {
@@ -182,11 +200,12 @@ int Run(const Options& options) {
     dialog.show();
     RunLoopFor(200);
 
-    // The four measurements in turn, their order rotating from run to run,
+    // The five measurements in turn, their order rotating from run to run,
     // so that a busy machine weighs on each alike.
-    std::vector<double> gaps, shown, paint, core, program;
+    std::vector<double> gaps, baseline, shown, paint, core, program;
     const std::function<void()> measure[] = {
         [&] { gaps.push_back(RunWindowOnce(dialog, true).longest_gap_ms); },
+        [&] { baseline.push_back(BaselineGapMs(path, choices)); },
         [&] {
             const WindowRun window = RunWindowOnce(dialog, false);
             shown.push_back(window.shown_ms);
@@ -198,16 +217,18 @@ int Run(const Options& options) {
         },
     };
     for (int run = 0; run < options.runs; ++run) {
-        for (int k = 0; k < 4; ++k) measure[(run + k) % 4]();
-        std::printf("run %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms, core calls %.1f ms", run + 1,
-                    shown.back(), paint.back(), gaps.back(), core.back());
+        for (int k = 0; k < 5; ++k) measure[(run + k) % 5]();
+        std::printf("run %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms (machine alone %.1f ms), "
+                    "core calls %.1f ms",
+                    run + 1, shown.back(), paint.back(), gaps.back(), baseline.back(), core.back());
         if (!program.empty()) std::printf(", vesk freq -o x.png %.1f ms", program.back());
         std::printf("\n");
     }
-    std::printf("median of %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms (largest %.1f ms), "
-                "core calls %.1f ms (window / core %.3f)",
+    std::printf("median of %d: window %.1f ms (paint %.1f ms), longest loop gap %.1f ms (largest %.1f ms; machine "
+                "alone %.1f ms, largest %.1f ms), core calls %.1f ms (window / core %.3f)",
                 options.runs, Median(shown), Median(paint), Median(gaps), *std::max_element(gaps.begin(), gaps.end()),
-                Median(core), Median(shown) / Median(core));
+                Median(baseline), *std::max_element(baseline.begin(), baseline.end()), Median(core),
+                Median(shown) / Median(core));
     if (!program.empty()) {
         std::printf(", vesk freq -o x.png %.1f ms (window / program %.3f)", Median(program),
                     Median(shown) / Median(program));
