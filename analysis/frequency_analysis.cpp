@@ -1,6 +1,9 @@
 #include "analysis/frequency_analysis.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
 
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
@@ -13,6 +16,22 @@ namespace vesk {
 namespace {
 
 constexpr double kMaxGridRatio = 1000.0;  // grid lines the level graph may draw
+
+// Frequencies swept between two looks at the stop request: a multiple of the
+// sweeps' own blocks, short enough for a stop to be heard at once.
+constexpr std::size_t kStopCheckChunk = 8192;
+
+// sweep(record, frequencies, out) chunk by chunk until done or stopped. The
+// frequencies are independent of each other, so the entries are those of
+// one call over the whole sweep bit for bit.
+template <typename Entry, typename Sweep>
+void SweepInChunks(Sweep sweep, const CircuitDescription& record, std::span<const double> frequencies,
+                   std::span<Entry> out, const std::stop_token& stop) {
+    for (std::size_t start = 0; start < frequencies.size() && !stop.stop_requested(); start += kStopCheckChunk) {
+        const std::size_t count = std::min(kStopCheckChunk, frequencies.size() - start);
+        sweep(record, frequencies.subspan(start, count), out.subspan(start, count));
+    }
+}
 
 // The level graph's grid ends, and its scale is defined, only for finite,
 // non-zero settings of the same sign whose scale stays finite; the ratio
@@ -28,7 +47,7 @@ bool LevelAxisUsable(const CircuitDescription& record) {
 
 // The chain matrix at every frequency, and what follows from it and its
 // derivative: the unwrapped phase, the group delay and the input impedance.
-void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& analysis) {
+void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& analysis, const std::stop_token& stop) {
     const std::size_t count = analysis.frequencies.size();
     analysis.chains.reserve(count);
     analysis.group_delay_s.reserve(count);
@@ -36,7 +55,7 @@ void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& ana
     std::vector<double> omega(count);
     std::vector<double> phase_radians(count);
     std::vector<ChainWithDerivative> chains(count);
-    ComputeLadderChainSweep(record, analysis.frequencies, chains);
+    SweepInChunks(ComputeLadderChainSweep, record, analysis.frequencies, std::span<ChainWithDerivative>(chains), stop);
     for (std::size_t b = 0; b < count; ++b) {
         const double f = analysis.frequencies[b];
         const ChainWithDerivative& chain = chains[b];
@@ -57,7 +76,8 @@ double LevelDb(double a_re, double a_im, double gain_hosei) {
 }  // namespace
 
 
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request) {
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request,
+                                            std::stop_token stop) {
     const SweepEnds ends = ResolveEnds(request.sweep, record);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{*problem};
     if (const auto error = FindTypeError(record)) return Refusal{refused::BadElementType{error->index, error->type}};
@@ -78,11 +98,11 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, co
     analysis.levels.reserve(analysis.frequencies.size());
     if (!request.chain) {
         std::vector<Complex> a(analysis.frequencies.size());
-        ComputeLadderASweep(record, analysis.frequencies, a);
+        SweepInChunks(ComputeLadderASweep, record, analysis.frequencies, std::span<Complex>(a), stop);
         for (const Complex entry : a) analysis.levels.push_back(level(entry));
         return analysis;
     }
-    AddChainQuantities(record, analysis);
+    AddChainQuantities(record, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     return analysis;
 }

@@ -2,6 +2,7 @@
 // user is to see their messages, then the ladder swept once.
 #pragma once
 
+#include <stop_token>
 #include <vector>
 
 #include "analysis/frequency_sweep.h"
@@ -45,6 +46,10 @@ struct FrequencyAnalysis {
 // Refuses, in this order: a log sweep with an end at or below zero or not
 // finite, a bad element type, and, for the level graph, vertical axis
 // settings with which its grid would not end or whose scale is not finite.
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
+// A stop requested through `stop` ends the sweep early, between two chunks of
+// frequencies; what it returns then is incomplete and for the caller who
+// stopped it to throw away.
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request,
+                                            std::stop_token stop = {});
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "analysis/outcome.h"
@@ -30,7 +31,11 @@ struct WaveformAnalysis {
 };
 
 // Warns about an odd sample count and goes on; then refuses, in this order, a
-// record without samples, a zero sampling period and a bad element type.
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace);
+// record without samples, a zero sampling period and a bad element type. A
+// stop requested through `stop` before the response is computed ends it
+// there, with an empty response, for the caller who stopped it to throw
+// away.
+WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
+                                 std::stop_token stop = {});
 
 }  // namespace vesk

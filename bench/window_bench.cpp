@@ -9,60 +9,18 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <charconv>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "app/window/analysis_state.h"
 #include "app/window/fitted_picture.h"
 #include "app/window/window_commands.h"
 #include "bench/bench_records.h"
+#include "bench/circuit_file.h"
 #include "plot/layout.h"
 
 namespace vesk {
 namespace {
-
-void AppendValue(std::string& text, double value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end).append("\n");
-}
-
-void AppendNumber(std::string& text, const char* keyword, double value) {
-    text.append(keyword).append(" ");
-    AppendValue(text, value);
-}
-
-// The circuit file that reads back as `record`.
-std::string CircuitText(const CircuitDescription& record) {
-    std::string text;
-    AppendNumber(text, "f_min", record.f_min);
-    AppendNumber(text, "f_max", record.f_max);
-    AppendNumber(text, "Y_max", record.Y_max);
-    AppendNumber(text, "Y_memori", record.Y_memori);
-    AppendNumber(text, "sampling_period", record.sampling_period);
-    for (int i = 0; i < record.element_count; ++i) {
-        const CircuitElement& e = record.elements[static_cast<std::size_t>(i)];
-        text += "begin\ntype " + std::to_string(e.type) + "\n";
-        AppendNumber(text, "R", e.R);
-        AppendNumber(text, "L1", e.L1);
-        AppendNumber(text, "C1", e.C1);
-        text += "end\n";
-    }
-    if (record.sample_count > 0) {
-        text += "begin_hakei_data\n";
-        for (int n = 0; n < record.sample_count; ++n) AppendValue(text, record.samples[static_cast<std::size_t>(n)]);
-        text += "end\n";
-    }
-    return text;
-}
-
-std::string WriteCircuitFile(const QTemporaryDir& dir, const CircuitDescription& record) {
-    const std::string path = dir.filePath(QStringLiteral("circuit.txt")).toStdString();
-    std::ofstream(path) << CircuitText(record);
-    return path;
-}
 
 const MessageSink kNoMessages = [](const std::string& text) { throw std::runtime_error(text); };
 
@@ -71,11 +29,13 @@ const MessageSink kNoMessages = [](const std::string& text) { throw std::runtime
 void Redraw(benchmark::State& state, GraphCommand command, std::unique_ptr<CircuitDescription> record) {
     QTemporaryDir dir;
     const std::string path = WriteCircuitFile(dir, *record);
-    const auto analysis_state = std::make_unique<AnalysisState>();
+    const auto workspace = std::make_unique<TransformWorkspace>();
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        if (!ReadCommandFile(path, *analysis_state, kNoMessages)) state.SkipWithError("refused read");
-        const std::optional<ShownGraph> graph = DrawGraph(command, *analysis_state, {}, "circuit.txt", kNoMessages);
+        const auto read = ReadCommandFile(path);
+        if (read.refused()) state.SkipWithError("refused read");
+        const std::optional<ShownGraph> graph =
+            DrawGraph(command, *read.value(), *workspace, {}, "circuit.txt", kNoMessages);
         QPainter painter(&image);
         PaintFittedPicture(painter, graph->picture, image.size(), 1.0);
     }
@@ -95,9 +55,8 @@ BENCHMARK(BM_RedrawAfterSave100000Samples)->Unit(benchmark::kMillisecond);
 // pixels: 1100 x 830 is 1:1, 792 x 598 about a 1024 x 700 screen's, 2200 x
 // 1660 a high-density screen at ratio 2.
 void BM_RepaintWaveform100000Samples(benchmark::State& state) {
-    const auto analysis_state = std::make_unique<AnalysisState>();
-    analysis_state->record = *LongWaveform();
-    const auto graph = DrawGraph(GraphCommand::kWaveform, *analysis_state, {}, "", kNoMessages);
+    const auto workspace = std::make_unique<TransformWorkspace>();
+    const auto graph = DrawGraph(GraphCommand::kWaveform, *LongWaveform(), *workspace, {}, "", kNoMessages);
     const QSize area(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QImage image(area, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -1,16 +1,15 @@
-// What the application keeps between commands: the record of the last circuit
-// file read and the transform buffers of the waveform response. The window's
-// owner creates one on the heap (the record alone is close to a megabyte) and
-// hands it to the main dialog by reference.
+// What the window's analyses keep from one request to the next: the transform
+// buffers of the waveform response and their FFT plans. The window's owner
+// creates one on the heap and hands it to the main dialog by reference; only
+// the dialog's worker thread uses it. Each file is read into a record of its
+// own, never into one kept here.
 #pragma once
 
-#include "circuit/circuit_description.h"
 #include "network/transform_workspace.h"
 
 namespace vesk {
 
 struct AnalysisState {
-    CircuitDescription record;
     TransformWorkspace workspace;
 };
 

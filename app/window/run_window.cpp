@@ -34,7 +34,7 @@ int RunWindow(const char* program, const std::string& file) {
     QGuiApplication::setDesktopFileName(QStringLiteral("vesk"));
     QApplication::setWindowIcon(AppIcon());
 
-    // The one record and workspace of the program, kept for the window's life.
+    // The transform workspace of the window's worker, kept for the window's life.
     const auto state = std::make_unique<AnalysisState>();
     CVeskDlg dialog(*state);
     // Ending the dialog (Escape, the close box) ends the program.

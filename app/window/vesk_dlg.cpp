@@ -22,6 +22,7 @@
 
 #include "app/export/picture_export.h"
 #include "app/window/about_dlg.h"
+#include "app/window/analysis_worker.h"
 #include "app/window/app_icon.h"
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
@@ -57,29 +58,28 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 
 }  // namespace
 
-class CVeskDlg::Busy {
+class CVeskDlg::ResultsHeld {
 public:
-    explicit Busy(CVeskDlg& dialog) : m_dialog(dialog), m_outer(!dialog.m_busy) { m_dialog.m_busy = true; }
-    ~Busy() {
-        if (!m_outer) return;
-        m_dialog.m_busy = false;
-        // Later, from the dialog's own loop: the command's caller comes first.
-        QTimer::singleShot(0, &m_dialog, &CVeskDlg::RunPendingWork);
+    explicit ResultsHeld(CVeskDlg& dialog) : m_dialog(dialog) { ++m_dialog.m_holds; }
+    ~ResultsHeld() {
+        if (--m_dialog.m_holds > 0 || !m_dialog.m_held) return;
+        // Later, from the dialog's own loop: whoever opened the box comes first.
+        QTimer::singleShot(0, &m_dialog, &CVeskDlg::ShowHeldResult);
     }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
+    ResultsHeld(const ResultsHeld&) = delete;
+    ResultsHeld& operator=(const ResultsHeld&) = delete;
 
 private:
     CVeskDlg& m_dialog;
-    bool m_outer;
 };
 
 CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
     : QDialog(parent),
-      m_state(state),
       m_seams(std::move(seams)),
       m_settings(m_seams.open_settings()),
-      m_choices(m_settings.Choices()) {
+      m_choices(m_settings.Choices()),
+      m_worker(std::make_unique<AnalysisWorker>(state.workspace,
+                                                [this](GraphResult result) { OnWorkDone(std::move(result)); })) {
     setWindowTitle(QStringLiteral("Vesk"));
     setWindowIcon(AppIcon());
     // A resizable top-level window with a minimise box and no maximise box.
@@ -90,7 +90,7 @@ CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
     CreateControls();
     CreateContextMenuActions();
     m_followAction->setChecked(true);
-    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnFileChanged);
+    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnReload);
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
     setMinimumSize(kMargin + buttons_width + kMargin, ControlsHeight() + kMinimumGraphHeight);
@@ -98,8 +98,12 @@ CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
 }
 
 // An entry that loses the focus while the children are deleted finishes its
-// edit: nothing of this dialog may hear it any more.
-CVeskDlg::~CVeskDlg() { m_controls->disconnect(this); }
+// edit: nothing of this dialog may hear it any more. The work at hand stops
+// before the rest of the dialog goes.
+CVeskDlg::~CVeskDlg() {
+    m_controls->disconnect(this);
+    m_worker.reset();
+}
 
 QPushButton* CVeskDlg::AddCommandButton(const QString& text) {
     auto* button = new QPushButton(text, m_controlRow);
@@ -223,36 +227,109 @@ void CVeskDlg::OnWaveformResponse() { RunCommand(GraphCommand::kWaveform); }
 void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) { RunCommandOn(GraphCommand::kFrequency, path); }
 
 void CVeskDlg::RunCommand(GraphCommand command) {
-    const Busy busy(*this);
-    const std::optional<std::string> path = m_seams.choose_file_to_open(this, m_settings.LastFolder());
+    std::optional<std::string> path;
+    {
+        const ResultsHeld held(*this);
+        path = m_seams.choose_file_to_open(this, m_settings.LastFolder());
+    }
     if (path) RunCommandOn(command, *path);
 }
 
 void CVeskDlg::RunCommandOn(GraphCommand command, const std::string& path) {
-    const Busy busy(*this);
     if (path != m_file) RememberFolderOf(path);
-    const MessageSink show = [this](const std::string& text) { m_seams.show_message(this, text); };
-    // A refused read leaves the record, the current file and the graph as
-    // they were.
-    if (!ReadCommandFile(path, m_state, show)) return;
-    SetCurrentFile(path, command);
-    DrawRecord(command);
+    RequestRead(command, path);
 }
 
-void CVeskDlg::DrawRecord(GraphCommand command) {
-    const Busy busy(*this);
-    const MessageSink show = [this](const std::string& text) { m_seams.show_message(this, text); };
-    ShowGraph(DrawGraph(command, m_state, m_choices, FileName(m_file).toStdString(), show));
+// ---------------------------------------------------------------- requests
+
+void CVeskDlg::RequestRead(GraphCommand command, const std::string& path) {
+    Submit(GraphRequest{.command = command,
+                        .choices = m_choices,
+                        .path = path,
+                        .record = nullptr,
+                        .file_name = FileName(path).toStdString()});
+}
+
+// The frequency characteristic of the record on show, unread.
+void CVeskDlg::RequestRedraw() {
+    Submit(GraphRequest{.command = GraphCommand::kFrequency,
+                        .choices = m_choices,
+                        .path = m_file,
+                        .record = m_record,
+                        .file_name = FileName(m_file).toStdString()});
+}
+
+void CVeskDlg::Submit(GraphRequest request) {
+    request.generation = ++m_generation;
+    m_held.reset();  // superseded
+    m_pending = request;
+    m_worker->Request(std::move(request));
+    ShowProgress();
+}
+
+void CVeskDlg::OnWorkDone(GraphResult result) {
+    if (result.generation != m_generation) return;  // superseded meanwhile
+    if (m_holds > 0) {
+        m_held = std::move(result);
+        ShowProgress();
+        return;
+    }
+    ShowResult(std::move(result));
+}
+
+void CVeskDlg::ShowHeldResult() {
+    if (m_holds > 0 || !m_held) return;
+    GraphResult result = std::move(*m_held);
+    m_held.reset();
+    OnWorkDone(std::move(result));
+}
+
+// The file becomes current before the messages show, so that F5 from inside
+// a message box reads it. A newer request made from inside a box ends this
+// one: the rest of its messages and its graph are not shown.
+void CVeskDlg::ShowResult(GraphResult result) {
+    m_pending.reset();
+    ShowProgress();
+    // A refused read leaves the current file and the graph as they were.
+    if (result.record) {
+        m_record = std::move(result.record);
+        SetCurrentFile(result.path, result.command);
+    }
+    const std::uint64_t generation = result.generation;
+    {
+        const ResultsHeld held(*this);
+        for (const std::string& message : result.messages) {
+            if (m_generation != generation) return;
+            m_seams.show_message(this, message);
+        }
+    }
+    if (m_generation != generation) return;
+    ShowGraph(std::move(result.graph));
+    emit workFinished();
 }
 
 void CVeskDlg::ShowGraph(std::optional<ShownGraph> graph) {
     if (!graph) return;  // ended before drawing: the graph on show stays
+    if (m_graph) m_worker->Retire(std::make_shared<const ShownGraph>(std::move(*m_graph)));
     m_graph = std::move(graph);
     m_graphView->SetPicture(&m_graph->picture);
     m_savePngAction->setEnabled(true);
     m_saveSvgAction->setEnabled(true);
     UpdateReadout();
     emit graphShown();
+}
+
+bool CVeskDlg::Computing() const { return m_pending && !m_held; }
+
+// The busy cursor over the graph and a line in the readout while a request
+// is read, analysed or drawn.
+void CVeskDlg::ShowProgress() {
+    if (Computing()) {
+        m_graphView->setCursor(Qt::BusyCursor);
+    } else {
+        m_graphView->unsetCursor();
+    }
+    UpdateReadout();
 }
 
 void CVeskDlg::SetCurrentFile(const std::string& path, GraphCommand command) {
@@ -268,70 +345,61 @@ void CVeskDlg::RememberFolderOf(const std::string& path) {
     if (file.absoluteDir().exists()) m_settings.SetLastFolder(file.absolutePath());
 }
 
+// Reads the file of the newest request again: the one at work, else the one
+// on show.
 void CVeskDlg::OnReload() {
-    if (m_file.empty() || m_busy) return;
-    RunCommandOn(m_command, m_file);
-}
-
-void CVeskDlg::OnFileChanged() {
-    if (m_busy) {
-        m_reloadPending = true;
-        return;
+    if (m_pending) {
+        RequestRead(m_pending->command, m_pending->path);
+    } else if (!m_file.empty()) {
+        RequestRead(m_command, m_file);
     }
-    OnReload();
 }
 
 void CVeskDlg::OnFollowToggled(bool on) {
     if (!on) {
         m_follower.Stop();
-        m_reloadPending = false;
     } else if (!m_file.empty()) {
         m_follower.Follow(QFile::decodeName(m_file.c_str()));
     }
 }
 
 // A new view or sweep draws the record's frequency characteristic at once,
-// without reading the file again.
+// without reading the file again; a file still being read is read with it.
 void CVeskDlg::OnChoicesEdited() {
     const FrequencyChoices choices = m_controls->Choices();
     if (choices == m_choices) return;  // focus moved on without an edit
     m_choices = choices;
     m_settings.SetChoices(choices);
-    if (m_file.empty()) return;
-    if (m_busy) {
-        m_redrawPending = true;
-        return;
-    }
-    m_command = GraphCommand::kFrequency;
-    DrawRecord(m_command);
-}
-
-void CVeskDlg::RunPendingWork() {
-    if (m_busy) return;
-    if (std::exchange(m_reloadPending, false)) {
-        m_redrawPending = false;  // the reload draws with the new choices
-        OnReload();
-    } else if (std::exchange(m_redrawPending, false)) {
-        m_command = GraphCommand::kFrequency;
-        DrawRecord(m_command);
+    if (m_pending && !m_pending->record) {
+        RequestRead(GraphCommand::kFrequency, m_pending->path);
+    } else if (!m_file.empty()) {
+        RequestRedraw();
     }
 }
 
 // ---------------------------------------------------------------- the rest
 
 void CVeskDlg::UpdateReadout() {
+    if (Computing()) {
+        m_readout->setText(QStringLiteral("計算中…"));
+        return;
+    }
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
     m_readout->setText(text ? QString::fromStdString(*text) : QString());
 }
 
 void CVeskDlg::OnAbout() {
+    const ResultsHeld held(*this);
     CAboutDlg about(this);
     about.exec();
 }
 
+// The graph on show when the menu item was chosen is saved, even if a newer
+// one is done while the chooser is open.
 void CVeskDlg::OnSavePicture(PictureFileType type) {
     if (!m_graph) return;
+    const ResultsHeld held(*this);
     const std::optional<std::string> path = m_seams.choose_file_to_save(this, type);
     if (!path) return;
     const std::string failure = ExportPicture(m_graph->picture, *path);
@@ -339,6 +407,7 @@ void CVeskDlg::OnSavePicture(PictureFileType type) {
 }
 
 void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
+    const ResultsHeld held(*this);
     QMenu menu(this);
     menu.addAction(m_savePngAction);
     menu.addAction(m_saveSvgAction);
@@ -354,16 +423,12 @@ void CVeskDlg::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedFile(event->mimeData())) event->acceptProposedAction();
 }
 
-// The dropped file is read once the drop is over, so that the program the
-// file came from does not wait for the message boxes.
+// The dropped file is read with the command of the newest request.
 void CVeskDlg::dropEvent(QDropEvent* event) {
     const std::optional<QString> file = DroppedFile(event->mimeData());
     if (!file) return;
     event->acceptProposedAction();
-    const std::string path = QFile::encodeName(*file).toStdString();
-    QTimer::singleShot(0, this, [this, path] {
-        if (!m_busy) RunCommandOn(m_command, path);
-    });
+    RunCommandOn(m_pending ? m_pending->command : m_command, QFile::encodeName(*file).toStdString());
 }
 
 }  // namespace vesk

@@ -2,17 +2,22 @@
 // view and sweep beside them, a line of values read off the graph under
 // them, and the graph of the last command that drew one, fitted into the
 // rest of the window. It knows the file it shows: its title names it, F5
-// reads it again, and a change on disk draws it again.
+// reads it again, and a change on disk draws it again. Files are read,
+// analysed and drawn by a worker thread; a newer request supersedes an older
+// one, and only the newest one's messages and graph are shown.
 #pragma once
 
 #include <QDialog>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/window/analysis_state.h"
 #include "app/window/dialog_seams.h"
 #include "app/window/file_follower.h"
+#include "app/window/graph_request.h"
 #include "app/window/window_commands.h"
 #include "app/window/window_settings.h"
 #include "plot/picture.h"
@@ -23,6 +28,7 @@ class QPushButton;
 
 namespace vesk {
 
+class AnalysisWorker;
 class GraphControls;
 class GraphView;
 
@@ -49,9 +55,15 @@ public:
 
     // The graph on show: the last one drawn, if any.
     const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
+    const GraphValues* graphValues() const { return m_graph ? &m_graph->values : nullptr; }
     // The file last read, which F5 and following read again; empty before.
     const std::string& currentFile() const { return m_file; }
     GraphCommand currentCommand() const { return m_command; }
+    // What the current file held when it was read; null before.
+    const CircuitDescription* record() const { return m_record.get(); }
+    // A request is being read, analysed or drawn, or its result waits for a
+    // chooser or a message box to close.
+    bool isWorking() const { return m_pending.has_value(); }
 
     // The client size that shows the controls and the picture 1:1 under them.
     QSize DesignedSize() const;
@@ -71,6 +83,9 @@ public:
 signals:
     // A new graph is on show.
     void graphShown();
+    // The newest request is done with: its messages shown and its graph, if
+    // any, on show.
+    void workFinished();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -80,20 +95,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Marks a command at work: changes on disk and edits of the controls that
-    // arrive meanwhile (from inside its message boxes) wait until it is done.
-    class Busy;
+    // Holds the results back while the user answers a chooser or a message
+    // box; the newest is shown once the last of them is closed.
+    class ResultsHeld;
 
     void RunCommand(GraphCommand command);
     void RunCommandOn(GraphCommand command, const std::string& path);
-    void DrawRecord(GraphCommand command);
+    void RequestRead(GraphCommand command, const std::string& path);
+    void RequestRedraw();
+    void Submit(GraphRequest request);
+    void OnWorkDone(GraphResult result);
+    void ShowResult(GraphResult result);
+    void ShowHeldResult();
     void ShowGraph(std::optional<ShownGraph> graph);
+    bool Computing() const;  // the newest request is at work
+    void ShowProgress();
     void SetCurrentFile(const std::string& path, GraphCommand command);
     void RememberFolderOf(const std::string& path);
     void OnChoicesEdited();
-    void OnFileChanged();
     void OnFollowToggled(bool on);
-    void RunPendingWork();
     void UpdateReadout();
     int ControlsHeight() const;
     void LayOutChildren();
@@ -101,18 +121,19 @@ private:
     void CreateControls();
     void CreateContextMenuActions();
 
-    AnalysisState& m_state;
     DialogSeams m_seams;
     WindowSettings m_settings;
     FrequencyChoices m_choices;  // what the frequency command draws
     std::optional<ShownGraph> m_graph;
     std::string m_file;
+    std::shared_ptr<const CircuitDescription> m_record;  // what m_file held when read
     GraphCommand m_command = GraphCommand::kFrequency;
     FileFollower m_follower;
     std::optional<QPoint> m_pointer;  // picture pixel under the pointer
-    bool m_busy = false;
-    bool m_reloadPending = false;
-    bool m_redrawPending = false;
+    std::uint64_t m_generation = 0;     // of the newest request
+    std::optional<GraphRequest> m_pending;  // the newest request, until its result is shown
+    std::optional<GraphResult> m_held;      // its result, while a chooser or a message box is open
+    int m_holds = 0;                        // choosers and message boxes open
     bool m_placeAgainWithRealFrame = false;  // placed before the frame was known
 
     QWidget* m_controlRow = nullptr;
@@ -126,6 +147,7 @@ private:
     QAction* m_reloadAction = nullptr;
     QAction* m_followAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    std::unique_ptr<AnalysisWorker> m_worker;  // last: its thread ends before the rest goes
 };
 
 }  // namespace vesk

@@ -11,11 +11,13 @@ namespace vesk {
 namespace {
 
 std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const FrequencyChoices& choices,
-                                        const std::string& file_name, const MessageSink& show) {
+                                        const std::string& file_name, const MessageSink& show,
+                                        const std::stop_token& stop) {
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
-    auto analysis = AnalyseFrequency(record, request);
+    auto analysis = AnalyseFrequency(record, request, stop);
+    if (stop.stop_requested()) return std::nullopt;
     if (analysis.refused()) {
         show(WindowText(analysis.refusal()));
         return std::nullopt;
@@ -24,13 +26,16 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
     ViewGeometry geometry;
     Picture picture =
         RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });
+    if (stop.stop_requested()) return std::nullopt;
     PointColumns columns = FrequencyPointColumns(geometry);
     return ShownGraph{std::move(picture),
                       FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
 }
 
-std::optional<ShownGraph> DrawWaveform(AnalysisState& state, const MessageSink& show) {
-    WaveformAnalysis analysis = AnalyseWaveform(state.record, state.workspace);
+std::optional<ShownGraph> DrawWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
+                                       const MessageSink& show, const std::stop_token& stop) {
+    WaveformAnalysis analysis = AnalyseWaveform(record, workspace, stop);
+    if (stop.stop_requested()) return std::nullopt;
     for (const Warning& warning : analysis.warnings) show(WindowText(warning));
     if (analysis.response.refused()) {
         show(WindowText(analysis.response.refusal()));
@@ -38,6 +43,7 @@ std::optional<ShownGraph> DrawWaveform(AnalysisState& state, const MessageSink& 
     }
     const WaveformResponse& response = analysis.response.value();
     Picture picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response, canvas); });
+    if (stop.stop_requested()) return std::nullopt;
     return ShownGraph{std::move(picture), KeepWaveformValues(response)};
 }
 
@@ -48,16 +54,18 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
            a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale;
 }
 
-bool ReadCommandFile(const std::string& path, AnalysisState& state, const MessageSink& show) {
-    const ReadResult result = ReadCircuitFile(path, state.record);
-    if (!result.ok()) show(WindowText(result.refusal()));
-    return result.ok();
+Outcome<std::shared_ptr<const CircuitDescription>> ReadCommandFile(const std::string& path) {
+    auto record = std::make_shared<CircuitDescription>();
+    ReadResult result = ReadCircuitFile(path, *record);
+    if (!result.ok()) return result.refusal();
+    return std::shared_ptr<const CircuitDescription>(std::move(record));
 }
 
-std::optional<ShownGraph> DrawGraph(GraphCommand command, AnalysisState& state, const FrequencyChoices& choices,
-                                    const std::string& file_name, const MessageSink& show) {
-    if (command == GraphCommand::kFrequency) return DrawFrequency(state.record, choices, file_name, show);
-    return DrawWaveform(state, show);
+std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitDescription& record,
+                                    TransformWorkspace& workspace, const FrequencyChoices& choices,
+                                    const std::string& file_name, const MessageSink& show, std::stop_token stop) {
+    if (command == GraphCommand::kFrequency) return DrawFrequency(record, choices, file_name, show, stop);
+    return DrawWaveform(record, workspace, show, stop);
 }
 
 }  // namespace vesk

@@ -1,17 +1,21 @@
 // The two commands of the main window without the window: read the chosen
-// file into the record, then analyse the record and draw its graph. The
+// file into a fresh record, then analyse the record and draw its graph. The
 // dialog asks for the file, keeps the result and shows it; it also draws the
 // record again, unread, when the view or the sweep changes.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "analysis/frequency_sweep.h"
+#include "analysis/outcome.h"
 #include "analysis/read_and_analyse.h"
-#include "app/window/analysis_state.h"
 #include "app/window/graph_readout.h"
+#include "circuit/circuit_description.h"
+#include "network/transform_workspace.h"
 #include "plot/frequency_views.h"
 #include "plot/picture.h"
 
@@ -35,15 +39,18 @@ struct ShownGraph {
     GraphValues values;
 };
 
-// Reads `path` into the record. False, after the message went to `show`,
-// when the read was refused; the record is then as it was.
-bool ReadCommandFile(const std::string& path, AnalysisState& state, const MessageSink& show);
+// Reads `path` into a fresh record, as the command line does: what the file
+// does not name has the values of a program just started. The reader's
+// message when the read was refused.
+Outcome<std::shared_ptr<const CircuitDescription>> ReadCommandFile(const std::string& path);
 
 // Analyses the record and draws the command's graph; `file_name` names the
 // file in the title line of the frequency views. Nothing when the analysis
-// was refused. Every message goes to `show`, in the order the user is to
-// see them: the waveform's odd-count warning, then at most one refusal.
-std::optional<ShownGraph> DrawGraph(GraphCommand command, AnalysisState& state, const FrequencyChoices& choices,
-                                    const std::string& file_name, const MessageSink& show);
+// was refused or `stop` was requested (checked between the stages). Every
+// message goes to `show`, in the order the user is to see them: the
+// waveform's odd-count warning, then at most one refusal.
+std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitDescription& record,
+                                    TransformWorkspace& workspace, const FrequencyChoices& choices,
+                                    const std::string& file_name, const MessageSink& show, std::stop_token stop = {});
 
 }  // namespace vesk

@@ -10,6 +10,8 @@
 #include "analysis/frequency_analysis.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/refusal.h"
+#include "network/ladder.h"
+#include "network/ladder_chain.h"
 #include "records.h"
 
 namespace vesk {
@@ -85,6 +87,52 @@ TEST(AnalyseFrequency, ExactResonanceIsAnInfiniteLevelNotNan) {
     for (const std::size_t b : {0u, 499u, 501u, 1000u}) EXPECT_TRUE(std::isfinite(a.levels[b])) << b;
     EXPECT_GT(a.levels[499], 40.0);  // deep in the notch on either side
     EXPECT_GT(a.levels[501], 40.0);
+}
+
+// A ladder of every type of section over a sweep of many chunks and a part
+// of one: every point is the point-by-point ladder, bit for bit.
+TEST(AnalyseFrequency, ALongSweepIsThePointByPointLadderBitForBit) {
+    auto record = AxisRecord(60.0, 10.0);
+    record->gain_hosei = 0.5;
+    for (int i = 0; i < 16; ++i) record->elements[static_cast<std::size_t>(i)] = {i % 8 + 1, 50.0, 1e-3, 1e-6};
+    record->element_count = 16;
+    const FrequencySweep sweep{.from = 1.0, .to = 1e6, .points = 20001, .scale = SweepScale::kLogarithmic};
+    for (const bool chain : {false, true}) {
+        SCOPED_TRACE(chain ? "chain" : "A only");
+        const auto analysis = AnalyseFrequency(*record, {.sweep = sweep, .level_graph = false, .chain = chain});
+        ASSERT_FALSE(analysis.refused());
+        const FrequencyAnalysis& a = analysis.value();
+        ASSERT_EQ(a.levels.size(), 20001u);
+        for (std::size_t b = 0; b < a.frequencies.size(); ++b) {
+            const Complex expected = ComputeLadderA(*record, a.frequencies[b]);
+            const double level = 20.0 * std::log10(std::sqrt(expected.im * expected.im + expected.re * expected.re));
+            ASSERT_EQ(a.levels[b], level - 0.5) << b;
+            if (!chain) continue;
+            const ChainMatrix m = ComputeLadderChain(*record, a.frequencies[b]).value;
+            ASSERT_EQ(a.chains[b].A.re, m.A.re) << b;
+            ASSERT_EQ(a.chains[b].D.im, m.D.im) << b;
+        }
+    }
+}
+
+// Stopped before the sweep, the analysis computes none of its levels.
+TEST(AnalyseFrequency, AStopEndsTheSweep) {
+    auto record = AxisRecord(60.0, 10.0);
+    testing::AddElement(*record, 2, 50.0);
+    testing::AddElement(*record, 1, 50.0);
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const bool chain : {false, true}) {
+        SCOPED_TRACE(chain ? "chain" : "A only");
+        const FrequencyRequest request{.sweep = {.points = 20001}, .level_graph = false, .chain = chain};
+        const auto whole = AnalyseFrequency(*record, request);
+        const auto stopped_early = AnalyseFrequency(*record, request, stopped.get_token());
+        ASSERT_FALSE(whole.refused());
+        ASSERT_FALSE(stopped_early.refused());
+        for (std::size_t b = 0; b < whole.value().levels.size(); b += 997) {
+            EXPECT_NE(stopped_early.value().levels[b], whole.value().levels[b]) << b;
+        }
+    }
 }
 
 }  // namespace

@@ -61,6 +61,29 @@ TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
     }
 }
 
+// Stopped before the response is computed: the warning, then an empty
+// response, and nothing computed.
+TEST(AnalyseWaveform, AStopBeforeTheTransformsComputesNothing) {
+    auto record = std::make_unique<CircuitDescription>();
+    record->sample_count = 3;
+    record->sampling_period = 10.0;
+    record->samples[0] = 1.0;
+    record->elements[0] = {2, 1.0, 0.0, 0.0};
+    record->element_count = 1;
+    auto workspace = std::make_unique<TransformWorkspace>();
+    constexpr double kUntouched = 12345.0;
+    workspace->response()[0].re = kUntouched;
+    std::stop_source stopped;
+    stopped.request_stop();
+    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace, stopped.get_token());
+    EXPECT_EQ(analysis.warnings, std::vector<Warning>{warned::OddSampleCount{3}});
+    ASSERT_FALSE(analysis.response.refused());
+    EXPECT_EQ(analysis.response.value().count(), 0);
+    EXPECT_EQ(workspace->response()[0].re, kUntouched);
+    EXPECT_FALSE(AnalyseWaveform(*record, *workspace).response.refused()) << "not stopped: computed";
+    EXPECT_NE(workspace->response()[0].re, kUntouched);
+}
+
 // A series tank between two resistors that resonates exactly at one spectral
 // line: that line holds nothing in the output, and every sample is a number.
 TEST(AnalyseWaveform, ALineAtAnExactResonanceIsRemovedNotNan) {

@@ -43,6 +43,7 @@ DialogSeams ScriptedUser::Seams() {
     seams.show_message = [this](QWidget* parent, const std::string& text) {
         EXPECT_EQ(parent, owner) << "a message box must be modal to the main dialog";
         messages.push_back(text);
+        if (while_message_open) while_message_open(text);
     };
     seams.open_settings = [this] { return std::make_unique<QSettings>(settings_file, QSettings::IniFormat); };
     return seams;
@@ -78,6 +79,11 @@ std::string WindowTest::WriteFile(const std::string& name, const std::string& te
 void WindowTest::RunWith(QPushButton* button, const std::optional<std::string>& path) {
     user_.files_to_open.push_back(path);
     button->click();
+    WaitForWork();
+}
+
+void WindowTest::WaitForWork() {
+    EXPECT_TRUE(WaitUntil([&] { return !dialog_->isWorking(); }, 30000)) << "the window never finished its work";
 }
 
 std::vector<std::string> WindowTest::ShownPicture() const {
@@ -85,17 +91,17 @@ std::vector<std::string> WindowTest::ShownPicture() const {
 }
 
 std::vector<std::string> ExpectedFrequencyPicture(const std::string& path) {
-    auto state = std::make_unique<AnalysisState>();
-    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const AnalysedGraph graph = FrequencyGraph(state->record);
+    auto record = std::make_unique<CircuitDescription>();
+    EXPECT_TRUE(ReadCircuitFile(path, *record).ok());
+    const AnalysedGraph graph = FrequencyGraph(*record);
     EXPECT_FALSE(graph.refusal);
     return ListPicture(graph.picture);
 }
 
 std::vector<std::string> ExpectedWaveformPicture(const std::string& path) {
-    auto state = std::make_unique<AnalysisState>();
-    EXPECT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const AnalysedGraph graph = WaveformGraph(state->record, state->workspace);
+    auto record = std::make_unique<CircuitDescription>();
+    EXPECT_TRUE(ReadCircuitFile(path, *record).ok());
+    const AnalysedGraph graph = WaveformGraph(*record);
     EXPECT_FALSE(graph.refusal);
     return ListPicture(graph.picture);
 }

@@ -18,6 +18,7 @@
 
 #include "app/window/analysis_state.h"
 #include "app/window/vesk_dlg.h"
+#include "circuit/messages.h"
 #include "plot/picture.h"
 
 class QPushButton;
@@ -34,6 +35,11 @@ inline const std::string kLadder =
     "f_min 10\nf_max 20000\nY_max 60\nY_memori 10\ngain_hosei 0\n"
     "begin\ntype 4\nL1 0.001\nend\nbegin\ntype 3\nC1 1e-6\nend\n";
 
+// The messages of the waveform command's checks.
+inline const std::string kOdd(messages::kOddSampleCount);
+inline const std::string kNoData(messages::kNoWaveformData);
+inline const std::string kNoPeriod(messages::kNoSamplingPeriod);
+
 // A sample block of `count` values, 1 and 0 in turn.
 std::string Samples(int count);
 
@@ -44,6 +50,8 @@ struct ScriptedUser {
     std::vector<QString> chooser_folders;  // the folder each open chooser started in
     std::optional<std::string> file_to_save;
     std::vector<std::string> messages;
+    // Runs while the box of each message is open, as the user could act then.
+    std::function<void(const std::string& text)> while_message_open;
     int open_choosers = 0;
     QWidget* owner = nullptr;
     QString settings_file;
@@ -60,12 +68,15 @@ protected:
     // Writes `text` into the test's own folder and returns its path.
     std::string WriteFile(const std::string& name, const std::string& text);
     std::string PathOf(const std::string& name) const;
-    // Clicks a button with `path` as the user's answer to the chooser.
+    // Clicks a button with `path` as the user's answer to the chooser and
+    // waits until the window is done with it.
     void RunWith(QPushButton* button, const std::optional<std::string>& path);
+    // Waits until the window has shown the result of its newest request.
+    void WaitForWork();
     std::vector<std::string> ShownPicture() const;
 
     QTemporaryDir dir_;
-    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();
+    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();  // the window's workspace
     ScriptedUser user_;
     std::unique_ptr<CVeskDlg> dialog_;
 };

@@ -95,6 +95,7 @@ TEST_F(FollowTest, TheTitleNamesTheFileLastRead) {
 
 TEST_F(FollowTest, F5WithoutAFileDoesNothing) {
     QTest::keyClick(dialog_.get(), Qt::Key_F5);
+    EXPECT_FALSE(dialog_->isWorking());
     EXPECT_EQ(user_.open_choosers, 0);
     EXPECT_THAT(user_.messages, IsEmpty());
     EXPECT_EQ(dialog_->picture(), nullptr);
@@ -108,6 +109,7 @@ TEST_F(FollowTest, F5ReadsTheFileAgainAndDrawsTheCurrentGraph) {
         ASSERT_EQ(ShownPicture(), Expected(command, path));
         SaveInPlace(path, kEdited);
         QTest::keyClick(dialog_.get(), Qt::Key_F5);
+        WaitForWork();
         EXPECT_EQ(ShownPicture(), Expected(command, path));
         EXPECT_EQ(user_.open_choosers, command == GraphCommand::kFrequency ? 1 : 2) << "no chooser";
     }
@@ -121,6 +123,7 @@ TEST_F(FollowTest, F5OnARefusedFileShowsTheMessageAndKeepsTheGraph) {
     const std::vector<std::string> graph = ShownPicture();
     SaveInPlace(path, kLadder + "bogus 1\n");
     QTest::keyClick(dialog_.get(), Qt::Key_F5);
+    WaitForWork();
     EXPECT_THAT(user_.messages, ElementsAre("error : bogus 1\n"));
     EXPECT_EQ(ShownPicture(), graph);
     EXPECT_EQ(dialog_->currentFile(), path);

@@ -207,9 +207,9 @@ TEST_F(WindowPicture, TheGraphStaysThroughResizingAndMinimising) {
 // two, and lie where twice the layout puts them.
 TEST(FittedPicture, HighDensityScreensGetOneDevicePixelLines) {
     testing::App();
-    auto state = std::make_unique<AnalysisState>();
-    ASSERT_TRUE(ReadCircuitFile(kExample, state->record).ok());
-    const Picture picture = testing::FrequencyGraph(state->record).picture;
+    auto record = std::make_unique<CircuitDescription>();
+    ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
+    const Picture picture = testing::FrequencyGraph(*record).picture;
     QImage image(2 * kPictureWidth, 2 * kPictureHeight, QImage::Format_RGB32);
     image.setDevicePixelRatio(2.0);
     image.fill(Qt::black);

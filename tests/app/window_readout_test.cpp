@@ -207,6 +207,7 @@ TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
     QComboBox* views = dialog_->graphControls()->viewChooser();
     views->setFocus();
     QTest::keyClick(views, Qt::Key_Down);  // level, then bode
+    WaitForWork();
     ASSERT_EQ(dialog_->graphControls()->Choices().view, FrequencyView::kBode);
 
     const PixelBox top = PanelArea(0, 2);
@@ -225,9 +226,10 @@ TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
 TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
     const std::string path = WriteFile("wave.txt", kLadder + "sampling_period 10\n" + Samples(8));
     RunWith(dialog_->waveformButton(), path);
-    auto state = std::make_unique<AnalysisState>();
-    ASSERT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const WaveformAnalysis analysis = AnalyseWaveform(state->record, state->workspace);
+    auto record = std::make_unique<CircuitDescription>();
+    auto workspace = std::make_unique<TransformWorkspace>();
+    ASSERT_TRUE(ReadCircuitFile(path, *record).ok());
+    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
     ASSERT_FALSE(analysis.response.refused());
     const WaveformResponse& response = analysis.response.value();
 
@@ -287,12 +289,14 @@ protected:
         if (auto* spin = qobject_cast<QSpinBox*>(entry)) spin->selectAll();
         QTest::keyClicks(entry, text);
         QTest::keyClick(entry, Qt::Key_Return);
+        WaitForWork();
     }
     // Chooses entry `index` of a chooser from the keyboard.
     void Choose(QComboBox* chooser, int index) {
         chooser->setFocus();
         while (chooser->currentIndex() < index) QTest::keyClick(chooser, Qt::Key_Down);
         while (chooser->currentIndex() > index) QTest::keyClick(chooser, Qt::Key_Up);
+        WaitForWork();
     }
     GraphControls* Controls() const { return dialog_->graphControls(); }
 };
@@ -332,6 +336,7 @@ TEST_F(ChoicesTest, AChangeRedrawsTheRecordAtOnce) {
     EXPECT_EQ(user_.open_choosers, 1) << "Enter in an entry runs no command";
     // Moving on without an edit draws nothing more.
     dialog_->frequencyButton()->setFocus();
+    EXPECT_FALSE(dialog_->isWorking());
     EXPECT_EQ(shown.count(), 4);
 
     WriteFile("views.txt", text);  // for the expected picture
@@ -348,6 +353,7 @@ TEST_F(ChoicesTest, ARefusedSweepTellsOnceAndKeepsTheGraph) {
 
     Enter(Controls()->fromEntry(), "0");  // log through zero
     dialog_->waveformButton()->setFocus();  // the entry loses the focus: no second message
+    WaitForWork();
     ASSERT_EQ(user_.messages.size(), 1u);
     EXPECT_EQ(user_.messages[0], "対数の掃引には両端とも 0 Hz より大きい有限の周波数が必要です (始点 0 Hz)");
     EXPECT_EQ(ShownPicture(), log_graph);

@@ -43,13 +43,12 @@ using testing::ExpectedFrequencyPicture;
 using testing::ExpectedWaveformPicture;
 using testing::kExample;
 using testing::kLadder;
+using testing::kNoData;
+using testing::kNoPeriod;
+using testing::kOdd;
 using testing::SameRecord;
 using testing::Samples;
 using testing::WindowTest;
-
-const std::string kOdd(messages::kOddSampleCount);
-const std::string kNoData(messages::kNoWaveformData);
-const std::string kNoPeriod(messages::kNoSamplingPeriod);
 
 // ---------------------------------------------------------------- the window
 
@@ -83,6 +82,7 @@ TEST_F(WindowTest, EnterRunsTheFrequencyCommandAndKeepsTheDialogOpen) {
     QSignalSpy finished(dialog_.get(), &QDialog::finished);
     user_.files_to_open.push_back(kExample);
     QTest::keyClick(dialog_.get(), Qt::Key_Return);
+    WaitForWork();
     EXPECT_EQ(user_.open_choosers, 1);
     EXPECT_EQ(ShownPicture(), ExpectedFrequencyPicture(kExample));
     EXPECT_TRUE(dialog_->isVisible());
@@ -231,33 +231,36 @@ TEST_F(WindowTest, ARefusedCommandKeepsTheRecordAndTheGraph) {
     RunWith(dialog_->frequencyButton(), kExample);
     const std::vector<std::string> graph = ShownPicture();
     ASSERT_FALSE(graph.empty());
-    const auto example = std::make_unique<CircuitDescription>(state_->record);
-    const CircuitDescription& record = state_->record;
+    ASSERT_NE(dialog_->record(), nullptr);
+    const auto example = std::make_unique<CircuitDescription>(*dialog_->record());
+    const auto record = [&]() -> const CircuitDescription& { return *dialog_->record(); };
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         for (QPushButton* button : {dialog_->frequencyButton(), dialog_->waveformButton()}) {
             user_.messages.clear();
             RunWith(button, path);
             EXPECT_EQ(user_.messages.size(), 1u);
-            EXPECT_TRUE(SameRecord(record, *example));
+            EXPECT_TRUE(SameRecord(record(), *example));
             EXPECT_EQ(ShownPicture(), graph);
         }
     }
     // Refused waveform data: the record holds the new file, the graph stays.
     RunWith(dialog_->waveformButton(), WriteFile("empty.txt", kLadder + Samples(0)));
     EXPECT_EQ(user_.messages.back(), kNoData);
-    EXPECT_EQ(record.sample_count, 0);
+    EXPECT_EQ(record().sample_count, 0);
     EXPECT_EQ(ShownPicture(), graph);
 }
 
-// A setting the file does not name keeps the value of the earlier read.
-TEST_F(WindowTest, AWaveformFileWithoutPeriodUsesTheEarlierOne) {
+// Every file is read into a fresh record: a setting the file does not name
+// has its value of a program just started, whatever the earlier file said.
+TEST_F(WindowTest, AWaveformFileWithoutPeriodIsRefusedAfterOneWithIt) {
     RunWith(dialog_->frequencyButton(), kExample);  // sampling_period 10
+    const std::vector<std::string> graph = ShownPicture();
     const std::string path = WriteFile("no_period.txt", kLadder + Samples(8));
     RunWith(dialog_->waveformButton(), path);
-    EXPECT_THAT(user_.messages, IsEmpty());
-    ASSERT_NE(dialog_->picture(), nullptr);
-    EXPECT_EQ(state_->record.sampling_period, 10.0);
+    EXPECT_EQ(user_.messages, std::vector<std::string>{kNoPeriod});
+    EXPECT_EQ(ShownPicture(), graph);
+    EXPECT_EQ(dialog_->record()->sampling_period, 0.0);
 }
 
 // ---------------------------------------------------------------- context menu

@@ -1,0 +1,45 @@
+// One piece of the window's work, from its request to what the window is to
+// show: read the file afresh (or take the record already read), analyse it
+// and record its picture. Runs on any thread; the worker runs it off the
+// window's thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "app/window/window_commands.h"
+#include "circuit/circuit_description.h"
+#include "network/transform_workspace.h"
+
+namespace vesk {
+
+struct GraphRequest {
+    std::uint64_t generation = 0;  // a newer request has a larger one
+    GraphCommand command = GraphCommand::kFrequency;
+    FrequencyChoices choices;
+    std::string path;  // the file the graph is of
+    // The record of `path` to draw again, unread; null to read the file.
+    std::shared_ptr<const CircuitDescription> record;
+    std::string file_name;  // names the file in the frequency views' title line
+};
+
+struct GraphResult {
+    std::uint64_t generation = 0;
+    GraphCommand command = GraphCommand::kFrequency;
+    std::string path;
+    // The record drawn; null when the read was refused, which leaves the
+    // window's file and graph as they were.
+    std::shared_ptr<const CircuitDescription> record;
+    std::vector<std::string> messages;  // in the order the user is to see them
+    std::optional<ShownGraph> graph;    // nothing when refused or stopped
+};
+
+// Does what `request` asks; when `stop` was requested meanwhile, the result
+// is incomplete and for the one who stopped it to throw away.
+GraphResult RunGraphRequest(const GraphRequest& request, TransformWorkspace& workspace, std::stop_token stop);
+
+}  // namespace vesk
