@@ -19,9 +19,9 @@ constexpr double kMaxGridRatio = 1000.0;  // grid lines the level graph may draw
 // The level graph's grid ends, and its scale is defined, only for finite,
 // non-zero settings of the same sign whose scale stays finite; the ratio
 // bounds the number of lines.
-bool LevelAxisUsable(const CircuitDescription& record) {
-    const double y_max = record.Y_max;
-    const double step = record.Y_memori;
+bool LevelAxisUsable(const PlotSettings& plot) {
+    const double y_max = plot.Y_max;
+    const double step = plot.Y_memori;
     if (!std::isfinite(y_max) || !std::isfinite(step) || y_max == 0.0 || step == 0.0) return false;
     if ((y_max > 0.0) != (step > 0.0)) return false;
     if (!std::isfinite(kLevelGraphSpan / y_max)) return false;
@@ -30,7 +30,7 @@ bool LevelAxisUsable(const CircuitDescription& record) {
 
 // The chain matrix at every frequency, and what follows from it and its
 // derivative: the unwrapped phase, the group delay and the input impedance.
-void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& analysis) {
+void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis) {
     const std::size_t count = analysis.frequencies.size();
     analysis.chains.reserve(count);
     analysis.group_delay_s.reserve(count);
@@ -38,7 +38,7 @@ void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& ana
     std::vector<double> omega(count);
     std::vector<double> phase_radians(count);
     std::vector<ChainWithDerivative> chains(count);
-    ComputeLadderChainSweep(record, analysis.frequencies, chains);
+    ComputeLadderChainSweep(ladder, analysis.frequencies, chains);
     for (std::size_t b = 0; b < count; ++b) {
         const double f = analysis.frequencies[b];
         const ChainWithDerivative& chain = chains[b];
@@ -58,13 +58,14 @@ double LevelDb(double a_re, double a_im, double gain_hosei) {
 
 }  // namespace
 
-
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request) {
-    const SweepEnds ends = ResolveEnds(request.sweep, record);
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request) {
+    const Ladder& ladder = circuit.ladder;
+    const PlotSettings& plot = circuit.plot;
+    const SweepEnds ends = ResolveEnds(request.sweep, circuit.file_sweep);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{std::move(*problem), true};
-    if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
-    const bool record_sweep = IsRecordSweep(request.sweep, record);
-    if (request.level_graph && record_sweep && !LevelAxisUsable(record)) {
+    if (const auto error = FindTypeError(ladder)) return Refusal{error->Message()};
+    const bool record_sweep = IsRecordSweep(request.sweep, circuit.file_sweep);
+    if (request.level_graph && record_sweep && !LevelAxisUsable(plot)) {
         return Refusal{std::string(messages::kBadVerticalAxis)};
     }
 
@@ -72,19 +73,19 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, co
     analysis.ends = ends;
     analysis.scale = request.sweep.scale;
     analysis.record_sweep = record_sweep;
-    analysis.Y_max = record.Y_max;
-    analysis.Y_memori = record.Y_memori;
+    analysis.Y_max = plot.Y_max;
+    analysis.Y_memori = plot.Y_memori;
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, record.gain_hosei); };
-    analysis.level_at_from = level(ComputeLadderA(record, ends.from));
+    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, plot.gain_hosei); };
+    analysis.level_at_from = level(ComputeLadderA(ladder, ends.from));
     analysis.levels.reserve(analysis.frequencies.size());
     if (!request.chain) {
         std::vector<Complex> a(analysis.frequencies.size());
-        ComputeLadderASweep(record, analysis.frequencies, a);
+        ComputeLadderASweep(ladder, analysis.frequencies, a);
         for (const Complex entry : a) analysis.levels.push_back(level(entry));
         return analysis;
     }
-    AddChainQuantities(record, analysis);
+    AddChainQuantities(ladder, analysis);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     return analysis;
 }

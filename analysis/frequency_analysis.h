@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
 
 namespace vesk {
@@ -32,7 +32,7 @@ struct FrequencyAnalysis {
     std::vector<double> frequencies;  // Hz, in sweep order
     std::vector<double> levels;       // dB: 20*log10|A| - gain_hosei at each frequency
     double level_at_from = 0.0;       // dB at ends.from, where the graph's curve starts
-    double Y_max = 0.0;               // the record's vertical axis settings
+    double Y_max = 0.0;               // the file's vertical axis settings
     double Y_memori = 0.0;
 
     // With FrequencyRequest::chain only, one entry per frequency, else empty:
@@ -46,6 +46,6 @@ struct FrequencyAnalysis {
 // refusal that names an option), a bad element type, and, for the level
 // graph, vertical axis settings with which its grid would not end or whose
 // scale is not finite.
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request);
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request);
 
 }  // namespace vesk

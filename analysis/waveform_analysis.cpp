@@ -7,22 +7,22 @@
 namespace vesk {
 namespace {
 
-Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace) {
-    if (record.sample_count == 0) return Refusal{std::string(messages::kNoWaveformData)};
-    if (record.sampling_period == 0.0) return Refusal{std::string(messages::kNoSamplingPeriod)};
-    if (const auto error = FindTypeError(record)) return Refusal{error->Message()};
-    ComputeWaveformResponse(record, workspace);
-    const auto count = static_cast<std::size_t>(record.sample_count);
-    return WaveformResponse{record.sampling_period, std::span<const double>(record.samples).first(count),
-                            std::span<const Complex>(workspace.response()).first(count)};
+Outcome<WaveformResponse> CheckAndCompute(const CircuitValues& circuit, TransformWorkspace& workspace) {
+    const Waveform& input = circuit.waveform;
+    if (input.samples.empty()) return Refusal{std::string(messages::kNoWaveformData)};
+    if (input.sampling_period_us == 0.0) return Refusal{std::string(messages::kNoSamplingPeriod)};
+    if (const auto error = FindTypeError(circuit.ladder)) return Refusal{error->Message()};
+    ComputeWaveformResponse(circuit.ladder, input, circuit.plot.gain_hosei, workspace);
+    return WaveformResponse{input.sampling_period_us, input.samples,
+                            std::span<const Complex>(workspace.response()).first(input.samples.size())};
 }
 
 }  // namespace
 
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace) {
+WaveformAnalysis AnalyseWaveform(const CircuitValues& circuit, TransformWorkspace& workspace) {
     std::vector<std::string> warnings;
-    if (record.sample_count % 2 != 0) warnings.emplace_back(messages::kOddSampleCount);
-    return {std::move(warnings), CheckAndCompute(record, workspace)};
+    if (circuit.waveform.samples.size() % 2 != 0) warnings.emplace_back(messages::kOddSampleCount);
+    return {std::move(warnings), CheckAndCompute(circuit, workspace)};
 }
 
 }  // namespace vesk

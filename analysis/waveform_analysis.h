@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/outcome.h"
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
 #include "network/transform_workspace.h"
 
 namespace vesk {
 
-// The input waveform and the ladder's output, both views into storage that
-// the caller owns (the record and the workspace): valid until either changes.
+// The input waveform and the ladder's output. The output is a view into the
+// workspace that computed it: valid until the workspace runs again.
 struct WaveformResponse {
     double sampling_period = 0.0;       // microseconds between two samples
-    std::span<const double> input;      // the record's samples
+    std::vector<double> input;          // the input waveform's samples
     std::span<const Complex> response;  // entry n of the output; the waveform is its real part
 
     int count() const { return static_cast<int>(input.size()); }
@@ -32,6 +32,6 @@ struct WaveformAnalysis {
 
 // Warns about an odd sample count and goes on; then refuses, in this order, a
 // record without samples, a zero sampling period and a bad element type.
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace);
+WaveformAnalysis AnalyseWaveform(const CircuitValues& circuit, TransformWorkspace& workspace);
 
 }  // namespace vesk

@@ -42,7 +42,7 @@ void CheckAnalysedGraph(const std::optional<Refusal>& refusal, const Picture& pi
 }
 
 void RunFrequencyCharacteristic(const CircuitDescription& record) {
-    const auto analysis = AnalyseFrequency(record, {.sweep = {}, .level_graph = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(record), {.sweep = {}, .level_graph = true});
     if (analysis.refused()) return CheckAnalysedGraph(analysis.refusal(), {});
     CheckAnalysedGraph(std::nullopt,
                        RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); }));
@@ -50,7 +50,7 @@ void RunFrequencyCharacteristic(const CircuitDescription& record) {
 
 void RunWaveformResponse(CircuitDescription& record, TransformWorkspace& workspace) {
     record.sample_count = std::min(record.sample_count, kMaxFuzzedSamples);
-    const WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     if (analysis.response.refused()) return CheckAnalysedGraph(analysis.response.refusal(), {});
     CheckAnalysedGraph(std::nullopt, RecordPicture([&](Canvas& canvas) {
                            DrawWaveformResponse(analysis.response.value(), canvas);

@@ -14,7 +14,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
-    auto analysis = AnalyseFrequency(record, request);
+    auto analysis = AnalyseFrequency(CircuitValuesOf(record), request);
     if (analysis.refused()) {
         show(analysis.refusal().message);
         return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
 }
 
 std::optional<ShownGraph> DrawWaveform(AnalysisState& state, const MessageSink& show) {
-    WaveformAnalysis analysis = AnalyseWaveform(state.record, state.workspace);
+    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(state.record), state.workspace);
     for (const std::string& warning : analysis.warnings) show(warning);
     if (analysis.response.refused()) {
         show(analysis.response.refusal().message);

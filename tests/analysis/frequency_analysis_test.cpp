@@ -49,7 +49,7 @@ TEST(AnalyseFrequency, RefusesInOrderSweepThenTypeThenAxis) {
     for (const auto& c : cases) {
         auto record = AxisRecord(c.y_max, c.y_max);
         if (c.bad_type) record->elements[0].type = 9, record->element_count = 1;
-        const auto analysis = AnalyseFrequency(*record, {.sweep = c.sweep, .level_graph = c.level_graph});
+        const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = c.sweep, .level_graph = c.level_graph});
         ASSERT_EQ(analysis.refused(), !c.refusal.empty()) << c.name;
         if (!analysis.refused()) continue;
         EXPECT_EQ(analysis.refusal().message.substr(0, c.refusal.size()), c.refusal) << c.name;
@@ -62,7 +62,7 @@ TEST(AnalyseFrequency, LevelsOfAResistiveDividerAtEverySweepPoint) {
     record->gain_hosei = 1.5;
     testing::AddElement(*record, 2, 50.0);
     testing::AddElement(*record, 1, 50.0);
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {.points = 7, .scale = SweepScale::kLogarithmic}});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {.points = 7, .scale = SweepScale::kLogarithmic}});
     ASSERT_FALSE(analysis.refused());
     ASSERT_EQ(analysis.value().levels.size(), 7u);
     for (const double level : analysis.value().levels) EXPECT_EQ(level, 20.0 * std::log10(2.0) - 1.5);
@@ -75,7 +75,7 @@ TEST(AnalyseFrequency, LevelsOfAResistiveDividerAtEverySweepPoint) {
 TEST(AnalyseFrequency, ExactResonanceIsAnInfiniteLevelNotNan) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(VESK_TEST_DATA_DIR "/resonance/tank_at_sweep_point.txt", *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {});
     ASSERT_FALSE(analysis.refused());
     const auto& a = analysis.value();
     ASSERT_EQ(a.frequencies[500], 1000.0);

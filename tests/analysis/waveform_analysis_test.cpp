@@ -49,7 +49,7 @@ TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
         record->sampling_period = c.period;
         record->elements[0] = {2, 1.0, 0.0, 0.0};
         record->element_count = c.bad_type ? 2 : 1;
-        const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+        const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace);
         EXPECT_EQ(analysis.warnings, c.warned ? std::vector<std::string>{odd} : std::vector<std::string>{});
         ASSERT_EQ(analysis.response.refused(), !c.refusal.empty());
         if (analysis.response.refused()) {
@@ -83,7 +83,7 @@ TEST(AnalyseWaveform, ALineAtAnExactResonanceIsRemovedNotNan) {
     testing::AddElement(*record, 1, 600.0);
 
     auto workspace = std::make_unique<TransformWorkspace>();
-    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace);
     ASSERT_FALSE(analysis.response.refused());
     EXPECT_EQ(workspace->spectrum()[kLine].re, 0.0);
     EXPECT_EQ(workspace->spectrum()[kLine].im, 0.0);

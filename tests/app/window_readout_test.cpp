@@ -161,7 +161,7 @@ protected:
 TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {}, .level_graph = true});
     ASSERT_FALSE(analysis.refused());
     RunWith(dialog_->frequencyButton(), kExample);
     EXPECT_EQ(Readout(), "");
@@ -193,7 +193,7 @@ TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
 TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = false, .chain = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {}, .level_graph = false, .chain = true});
     ASSERT_FALSE(analysis.refused());
     const FrequencyAnalysis& a = analysis.value();
     RunWith(dialog_->frequencyButton(), kExample);
@@ -220,7 +220,7 @@ TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
     RunWith(dialog_->waveformButton(), path);
     auto state = std::make_unique<AnalysisState>();
     ASSERT_TRUE(ReadCircuitFile(path, state->record).ok());
-    const WaveformAnalysis analysis = AnalyseWaveform(state->record, state->workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(state->record), state->workspace);
     ASSERT_FALSE(analysis.response.refused());
     const WaveformResponse& response = analysis.response.value();
 
@@ -262,7 +262,7 @@ TEST(ReadoutText, EveryViewShowsItsQuantities) {
 std::vector<std::string> ExpectedView(const std::string& path, const FrequencyChoices& choices) {
     auto record = std::make_unique<CircuitDescription>();
     EXPECT_TRUE(ReadCircuitFile(path, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = choices.sweep,
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = choices.sweep,
                                                      .level_graph = choices.view == FrequencyView::kLevel,
                                                      .chain = ViewNeedsChain(choices.view)});
     EXPECT_FALSE(analysis.refused());

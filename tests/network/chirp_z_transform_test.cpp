@@ -53,14 +53,16 @@ double InverseBound(const std::vector<Complex>& X) {
 std::vector<Complex> ChirpZForward(const std::vector<double>& x) {
     ChirpZPlan plan(static_cast<int>(x.size()));
     std::vector<Complex> spectrum(x.size());
-    plan.Forward(x, spectrum);
+    ChirpZScratch scratch;
+    plan.Forward(x, spectrum, scratch);
     return spectrum;
 }
 
 std::vector<Complex> ChirpZInverse(const std::vector<Complex>& X) {
     ChirpZPlan plan(static_cast<int>(X.size()));
     std::vector<Complex> waveform(X.size());
-    plan.Inverse(X, waveform);
+    ChirpZScratch scratch;
+    plan.Inverse(X, waveform, scratch);
     return waveform;
 }
 
@@ -201,14 +203,11 @@ TEST(ChirpZTransform, PadsToASevenSmoothLengthOfAtLeastTwiceTheCount) {
 // The workspace keeps plans of several lengths; a plan run again, after other
 // lengths, gives exactly what it gave the first time.
 TEST(ChirpZTransform, PlansReusedAcrossLengthsGiveTheSameResults) {
-    auto record = std::make_unique<CircuitDescription>();
     auto workspace = std::make_unique<TransformWorkspace>();
     const auto run = [&](int n) {
         const std::vector<double> x = MakeSignal(Signal::Random, n, 3);
-        std::copy(x.begin(), x.end(), record->samples.begin());
-        record->sample_count = n;
-        ChirpZForwardDft(*record, *workspace);
-        ChirpZInverseDft(*record, *workspace);
+        ChirpZForwardDft(x, *workspace);
+        ChirpZInverseDft(x.size(), *workspace);
         const auto spectrum = workspace->spectrum().first(static_cast<std::size_t>(n));
         const auto response = workspace->response().first(static_cast<std::size_t>(n));
         std::vector<Complex> both(spectrum.begin(), spectrum.end());
