@@ -25,6 +25,7 @@ class FirstRowBlock {
 public:
     static constexpr std::size_t kSize = 128;  // small enough for the first-level cache
     static constexpr bool kWithDerivative = false;
+    static constexpr bool kEntriesFirst = false;
 
     template <Arm kArm>
     void Start(std::size_t i, Complex entry, double /*derivative*/) {
@@ -55,6 +56,7 @@ class ChainBlock {
 public:
     static constexpr std::size_t kSize = 64;
     static constexpr bool kWithDerivative = true;
+    static constexpr bool kEntriesFirst = true;
 
     ChainMatrix Value(std::size_t i) const { return Load(value_, i); }
     ChainMatrix Derivative(std::size_t i) const { return Load(derivative_, i); }
@@ -114,39 +116,70 @@ private:
     Entries derivative_;
 };
 
+// One section's entries over a block, with the imaginary parts of their
+// derivatives, for a block that multiplies in a loop of its own.
+template <std::size_t kSize>
+struct SectionEntries {
+    std::array<double, kSize> re, im, derivative;
+};
+
 // Runs the ladder's sections (at least one) through `block` for each block of
 // `frequencies`: section 0 starts the product, every later one extends it.
 // After each block, emit(index into frequencies, index in the block) takes
-// the results out.
+// the results out. A block with kEntriesFirst has each section's entries
+// worked out over several frequencies first, in a loop compiled once per
+// kind, and multiplies them in a loop compiled once per arm; otherwise both
+// are done in one loop per kind, which is faster for one frequency.
 template <typename Block, typename Emit>
 void ChainOverBlocks(const Ladder& ladder, std::span<const double> frequencies, Block& block, Emit&& emit) {
     const std::span<const Section> sections = ladder.sections;
     assert(!sections.empty());
     std::array<Omega, Block::kSize> omega;
+    SectionEntries<Block::kSize> entries;
     for (std::size_t start = 0; start < frequencies.size(); start += Block::kSize) {
         const std::size_t count = std::min(Block::kSize, frequencies.size() - start);
         for (std::size_t i = 0; i < count; ++i) omega[i] = OmegaAt(frequencies[start + i]);
-        for (std::size_t k = 0; k < sections.size(); ++k) {
-            const Section& section = sections[k];
-            VisitSectionKind(section.kind, [&](auto row) {
-                constexpr std::size_t kRow = decltype(row)::value;
-                constexpr Arm kArm = kSectionKinds[kRow].arm;
-                const auto each = [&](auto step) {
+        // Calls step(i, entry, derivative) for the block's frequencies.
+        const auto each = [&](const Section& section, auto row, auto&& step) {
+            constexpr std::size_t kRow = decltype(row)::value;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Complex entry = SectionEntry<kRow>(section, omega[i]);
+                double derivative = 0.0;
+                if constexpr (Block::kWithDerivative) {
+                    derivative = SectionEntryDerivative<kRow>(section, omega[i], entry);
+                }
+                step(i, entry, derivative);
+            }
+        };
+        VisitSectionKind(sections[0].kind, [&](auto row) {
+            constexpr Arm kArm = kSectionKinds[decltype(row)::value].arm;
+            each(sections[0], row, [&](std::size_t i, Complex e, double d) { block.template Start<kArm>(i, e, d); });
+        });
+        for (const Section& section : sections.subspan(1)) {
+            if (Block::kEntriesFirst && count > 1) {
+                Arm arm = Arm::kSeries;
+                VisitSectionKind(section.kind, [&](auto row) {
+                    arm = kSectionKinds[decltype(row)::value].arm;
+                    each(section, row, [&](std::size_t i, Complex e, double d) {
+                        entries.re[i] = e.re, entries.im[i] = e.im, entries.derivative[i] = d;
+                    });
+                });
+                const auto multiply = [&]<Arm kArm>() {
                     for (std::size_t i = 0; i < count; ++i) {
-                        const Complex entry = SectionEntry<kRow>(section, omega[i]);
-                        double derivative = 0.0;
-                        if constexpr (Block::kWithDerivative) {
-                            derivative = SectionEntryDerivative<kRow>(section, omega[i], entry);
-                        }
-                        step(i, entry, derivative);
+                        block.template Extend<kArm>(i, {entries.re[i], entries.im[i]}, entries.derivative[i]);
                     }
                 };
-                if (k == 0) {
-                    each([&](std::size_t i, Complex e, double d) { block.template Start<kArm>(i, e, d); });
+                if (arm == Arm::kSeries) {
+                    multiply.template operator()<Arm::kSeries>();
                 } else {
-                    each([&](std::size_t i, Complex e, double d) { block.template Extend<kArm>(i, e, d); });
+                    multiply.template operator()<Arm::kShunt>();
                 }
-            });
+            } else {
+                VisitSectionKind(section.kind, [&](auto row) {
+                    constexpr Arm kArm = kSectionKinds[decltype(row)::value].arm;
+                    each(section, row, [&](std::size_t i, Complex e, double d) { block.template Extend<kArm>(i, e, d); });
+                });
+            }
         }
         for (std::size_t i = 0; i < count; ++i) emit(start + i, i);
     }
