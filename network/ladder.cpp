@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "network/ladder_sweep.h"
+#include "network/ladder_kernel.h"
 #include "network/section_kinds.h"
 
 namespace vesk {
@@ -18,16 +18,26 @@ bool HasInfiniteEntry(const ChainMatrix& m) {
     return false;
 }
 
+ChainMatrix SectionMatrixAt(const Section& section, const Omega& omega) {
+    ChainMatrix m;
+    VisitSectionKind(section.kind, [&](auto row) {
+        constexpr std::size_t kRow = decltype(row)::value;
+        m = SectionMatrix<kSectionKinds[kRow].arm>(SectionEntry<kRow>(section, omega));
+    });
+    return m;
+}
+
 // A section whose impedance or admittance is infinite at f: an entry of its
 // matrix is infinite, or one of its values is (which may give NaN instead).
-bool IsOpenOrShort(const Section& section, double f) {
+bool IsOpenOrShort(const Section& section, const Omega& omega) {
     if (std::isinf(section.R) || std::isinf(section.L1) || std::isinf(section.C1)) return true;
-    return HasInfiniteEntry(ComputeElementMatrix(section, f));
+    return HasInfiniteEntry(SectionMatrixAt(section, omega));
 }
 
 bool HasOpenOrShortSection(const Ladder& ladder, double f) {
+    const Omega omega = OmegaAt(f);
     for (const Section& section : ladder.sections) {
-        if (IsOpenOrShort(section, f)) return true;
+        if (IsOpenOrShort(section, omega)) return true;
     }
     return false;
 }
@@ -46,19 +56,11 @@ std::optional<TypeError> FindTypeError(const Ladder& ladder) {
     return std::nullopt;
 }
 
-ChainMatrix ComputeElementMatrix(const Section& section, double f) {
-    ChainMatrix m;
-    VisitSectionKind(section.kind, [&](auto row) {
-        constexpr std::size_t kRow = decltype(row)::value;
-        m = SectionMatrix<kSectionKinds[kRow].arm>(SectionEntry<kRow>(section, OmegaAt(f)));
-    });
-    return m;
-}
+ChainMatrix ComputeElementMatrix(const Section& section, double f) { return SectionMatrixAt(section, OmegaAt(f)); }
 
 Complex ComputeLadderA(const Ladder& ladder, double f) {
-    Complex a;
-    ComputeLadderASweep(ladder, std::span(&f, 1), std::span(&a, 1));
-    return a;
+    if (ladder.sections.empty()) return Complex{1.0, 0.0};
+    return WithOpenOrShortSections(ladder, f, ProductAt<FirstRowProduct>(ladder, f).A);
 }
 
 Complex WithOpenOrShortSections(const Ladder& ladder, double f, Complex product_a) {

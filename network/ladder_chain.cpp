@@ -34,8 +34,9 @@ ChainMatrix ComputeElementDerivative(const Section& section, double f) {
 }
 
 ChainWithDerivative ComputeLadderChain(const Ladder& ladder, double f) {
-    ChainWithDerivative chain;
-    ComputeLadderChainSweep(ladder, std::span(&f, 1), std::span(&chain, 1));
+    if (ladder.sections.empty()) return {ChainMatrix{}, kZeroMatrix};
+    ChainWithDerivative chain = ProductAt<ChainProduct>(ladder, f);
+    WithLadderA(ladder, f, chain);
     return chain;
 }
 
@@ -46,11 +47,9 @@ void ComputeLadderChainSweep(const Ladder& ladder, std::span<const double> frequ
         std::fill(chains.begin(), chains.end(), ChainWithDerivative{ChainMatrix{}, kZeroMatrix});
         return;
     }
-    ChainBlock block;
-    ChainOverBlocks(ladder, frequencies, block, [&](std::size_t b, std::size_t i) {
-        ChainWithDerivative& chain = chains[b];
-        chain = {block.Value(i), block.Derivative(i)};
-        WithLadderA(ladder, frequencies[b], chain);
+    ProductOverBlocks<ChainProduct>(ladder, frequencies, [&](std::size_t b, const ChainWithDerivative& chain) {
+        chains[b] = chain;
+        WithLadderA(ladder, frequencies[b], chains[b]);
     });
 }
 

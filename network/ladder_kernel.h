@@ -1,9 +1,13 @@
 // The ladder's chain product, the one way every evaluation forms it: the
-// sections taken one after the other over a block of frequencies, each
-// section's entry from the table of section_kinds.h. Within a section the
-// kind is a constant, so the compiler runs the block's frequencies side by
-// side; every frequency sees the same operations as alone. A point
-// evaluation is a block of one.
+// sections taken one after the other, each section's entry from the table of
+// section_kinds.h, at one frequency or over a block of frequencies. Within a
+// section the kind is a constant, so the compiler sees its formulas without
+// a switch and runs a block's frequencies side by side; every frequency sees
+// the same operations as alone.
+//
+// What is carried along is a Product: the A entry needs only the first row
+// of the product (FirstRowProduct), the other quantities the whole matrix and
+// its derivative (ChainProduct).
 #pragma once
 
 #include <algorithm>
@@ -11,73 +15,94 @@
 #include <cassert>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "network/complex.h"
+#include "network/ladder_chain.h"
 #include "network/ladder_model.h"
 #include "network/section_kinds.h"
 
 namespace vesk {
 
-// The product's first row (A and B) for a block of frequencies: all that A
-// needs, since the first row of a product depends on the first row of the
-// left factor only. One array per real number, as vector units want them.
-class FirstRowBlock {
-public:
-    static constexpr std::size_t kSize = 128;  // small enough for the first-level cache
+// The product's first row, A and B: the first row of a product depends on
+// the first row of the left factor only.
+struct FirstRow {
+    Complex A;
+    Complex B;
+};
+
+struct FirstRowProduct {
+    using State = FirstRow;
+    static constexpr std::size_t kBlock = 128;  // frequencies side by side: the first-level cache holds them
+    static constexpr std::size_t kReals = 4;
     static constexpr bool kWithDerivative = false;
     static constexpr bool kEntriesFirst = false;
 
     template <Arm kArm>
-    void Start(std::size_t i, Complex entry, double /*derivative*/) {
+    static State Start(Complex entry, double /*derivative*/) {
         const ChainMatrix m = SectionMatrix<kArm>(entry);
-        a_re_[i] = m.A.re, a_im_[i] = m.A.im, b_re_[i] = m.B.re, b_im_[i] = m.B.im;
+        return {m.A, m.B};
     }
 
     // P = P * M: A and B as SumOfProducts forms them, term by term from the left.
     template <Arm kArm>
-    void Extend(std::size_t i, Complex entry, double /*derivative*/) {
+    static void Extend(State& p, Complex entry, double /*derivative*/) {
         const ChainMatrix m = SectionMatrix<kArm>(entry);
-        const double a_re = a_re_[i], a_im = a_im_[i], b_re = b_re_[i], b_im = b_im_[i];
-        a_re_[i] = a_re * m.A.re - a_im * m.A.im + b_re * m.C.re - b_im * m.C.im;
-        a_im_[i] = a_re * m.A.im + a_im * m.A.re + b_re * m.C.im + b_im * m.C.re;
-        b_re_[i] = a_re * m.B.re - a_im * m.B.im + b_re * m.D.re - b_im * m.D.im;
-        b_im_[i] = a_re * m.B.im + a_im * m.B.re + b_re * m.D.im + b_im * m.D.re;
+        p = {SumOfProducts(p.A, m.A, p.B, m.C), SumOfProducts(p.A, m.B, p.B, m.D)};
     }
 
-    Complex A(std::size_t i) const { return {a_re_[i], a_im_[i]}; }
-
-private:
-    std::array<double, kSize> a_re_, a_im_, b_re_, b_im_;
+    template <typename Get>
+    static State FromReals(Get get) {
+        return {{get(0), get(1)}, {get(2), get(3)}};
+    }
+    template <typename Put>
+    static void ToReals(const State& p, Put put) {
+        put(0, p.A.re), put(1, p.A.im), put(2, p.B.re), put(3, p.B.im);
+    }
 };
 
-// The whole product and its derivative with respect to w for a block of
-// frequencies, the derivative by the product rule d(P*M) = dP*M + P*dM.
-class ChainBlock {
-public:
-    static constexpr std::size_t kSize = 64;
+// The whole matrix and its derivative with respect to w, the derivative by
+// the product rule d(P*M) = dP*M + P*dM.
+struct ChainProduct {
+    using State = ChainWithDerivative;
+    static constexpr std::size_t kBlock = 64;
+    static constexpr std::size_t kReals = 16;
     static constexpr bool kWithDerivative = true;
+    // Over a block, each section's entries are worked out first, in a loop
+    // compiled once per kind, and multiplied in a loop compiled once per arm.
     static constexpr bool kEntriesFirst = true;
 
-    ChainMatrix Value(std::size_t i) const { return Load(value_, i); }
-    ChainMatrix Derivative(std::size_t i) const { return Load(derivative_, i); }
-
     template <Arm kArm>
-    void Start(std::size_t i, Complex entry, double derivative) {
+    static State Start(Complex entry, double derivative) {
         ChainMatrix dm{{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
         (kArm == Arm::kSeries ? dm.B : dm.C).im = derivative;
-        Set(i, SectionMatrix<kArm>(entry), dm);
+        return {SectionMatrix<kArm>(entry), dm};
     }
 
     template <Arm kArm>
-    void Extend(std::size_t i, Complex entry, double derivative) {
-        const ChainMatrix p = Value(i);
-        ChainMatrix dp = Derivative(i);
+    static void Extend(State& chain, Complex entry, double derivative) {
         if constexpr (kArm == Arm::kSeries) {
-            CarrySeriesDerivative(p, entry, derivative, dp);
+            CarrySeriesDerivative(chain.value, entry, derivative, chain.derivative);
         } else {
-            CarryShuntDerivative(p, entry, derivative, dp);
+            CarryShuntDerivative(chain.value, entry, derivative, chain.derivative);
         }
-        Set(i, Multiply(p, SectionMatrix<kArm>(entry)), dp);
+        chain.value = Multiply(chain.value, SectionMatrix<kArm>(entry));
+    }
+
+    template <typename Get>
+    static State FromReals(Get get) {
+        return {{{get(0), get(1)}, {get(2), get(3)}, {get(4), get(5)}, {get(6), get(7)}},
+                {{get(8), get(9)}, {get(10), get(11)}, {get(12), get(13)}, {get(14), get(15)}}};
+    }
+    template <typename Put>
+    static void ToReals(const State& chain, Put put) {
+        std::size_t r = 0;
+        for (const ChainMatrix* m : {&chain.value, &chain.derivative}) {
+            for (const Complex entry : {m->A, m->B, m->C, m->D}) {
+                put(r++, entry.re);
+                put(r++, entry.im);
+            }
+        }
     }
 
 private:
@@ -99,74 +124,112 @@ private:
         dp.A = Add(Add(dp.A, TimesImaginary(p.B, dy)), Times(dp.B, y));
         dp.C = Add(Add(dp.C, TimesImaginary(p.D, dy)), Times(dp.D, y));
     }
-
-    void Set(std::size_t i, const ChainMatrix& value, const ChainMatrix& derivative) {
-        Store(value_, i, value);
-        Store(derivative_, i, derivative);
-    }
-    using Entries = std::array<std::array<double, kSize>, 8>;
-    static ChainMatrix Load(const Entries& e, std::size_t i) {
-        return {{e[0][i], e[1][i]}, {e[2][i], e[3][i]}, {e[4][i], e[5][i]}, {e[6][i], e[7][i]}};
-    }
-    static void Store(Entries& e, std::size_t i, const ChainMatrix& m) {
-        e[0][i] = m.A.re, e[1][i] = m.A.im, e[2][i] = m.B.re, e[3][i] = m.B.im;
-        e[4][i] = m.C.re, e[5][i] = m.C.im, e[6][i] = m.D.re, e[7][i] = m.D.im;
-    }
-    Entries value_;
-    Entries derivative_;
 };
 
-// One section's entries over a block, with the imaginary parts of their
-// derivatives, for a block that multiplies in a loop of its own.
-template <std::size_t kSize>
-struct SectionEntries {
-    std::array<double, kSize> re, im, derivative;
+// A section's entry at one frequency, and the imaginary part of its
+// derivative where the product carries one.
+struct EntryAndDerivative {
+    Complex entry;
+    double derivative = 0.0;
 };
 
-// Runs the ladder's sections (at least one) through `block` for each block of
-// `frequencies`: section 0 starts the product, every later one extends it.
-// After each block, emit(index into frequencies, index in the block) takes
-// the results out. A block with kEntriesFirst has each section's entries
-// worked out over several frequencies first, in a loop compiled once per
-// kind, and multiplies them in a loop compiled once per arm; otherwise both
-// are done in one loop per kind, which is faster for one frequency.
-template <typename Block, typename Emit>
-void ChainOverBlocks(const Ladder& ladder, std::span<const double> frequencies, Block& block, Emit&& emit) {
+template <typename Product, std::size_t kRow>
+EntryAndDerivative EntryOf(const Section& section, const Omega& omega) {
+    const Complex entry = SectionEntry<kRow>(section, omega);
+    if constexpr (Product::kWithDerivative) return {entry, SectionEntryDerivative<kRow>(section, omega, entry)};
+    return {entry};
+}
+
+// Section 0 starts the product (kFirst), every later one extends it.
+template <typename Product, std::size_t kRow, bool kFirst>
+void Apply(typename Product::State& state, const Section& section, const Omega& omega) {
+    constexpr Arm kArm = kSectionKinds[kRow].arm;
+    const EntryAndDerivative e = EntryOf<Product, kRow>(section, omega);
+    if constexpr (kFirst) {
+        state = Product::template Start<kArm>(e.entry, e.derivative);
+    } else {
+        Product::template Extend<kArm>(state, e.entry, e.derivative);
+    }
+}
+
+// The state after Apply for the row of the section's kind, which must be
+// valid. Written with the state as a value and without a visiting lambda,
+// so that the compiler keeps it in registers.
+template <typename Product, bool kFirst, std::size_t... kRows>
+typename Product::State AppliedForKind(typename Product::State state, const Section& section, const Omega& omega,
+                                       std::index_sequence<kRows...>) {
+    const bool found = ((section.kind == kSectionKinds[kRows].code &&
+                         (Apply<Product, kRows, kFirst>(state, section, omega), true)) ||
+                        ...);
+    assert(found && "section kinds must be checked with FindTypeError first");
+    (void)found;
+    return state;
+}
+
+// The product of the ladder's sections (at least one) at frequency f.
+template <typename Product>
+typename Product::State ProductAt(const Ladder& ladder, double f) {
+    constexpr auto kRows = std::make_index_sequence<kSectionKinds.size()>{};
     const std::span<const Section> sections = ladder.sections;
     assert(!sections.empty());
-    std::array<Omega, Block::kSize> omega;
-    SectionEntries<Block::kSize> entries;
-    for (std::size_t start = 0; start < frequencies.size(); start += Block::kSize) {
-        const std::size_t count = std::min(Block::kSize, frequencies.size() - start);
+    const Omega omega = OmegaAt(f);
+    typename Product::State state = AppliedForKind<Product, true>({}, sections[0], omega, kRows);
+    for (const Section& section : sections.subspan(1)) {
+        state = AppliedForKind<Product, false>(state, section, omega, kRows);
+    }
+    return state;
+}
+
+// The states of a block of frequencies, one array per real number, as
+// vector units want them.
+template <typename Product>
+class ProductBlock {
+public:
+    typename Product::State Load(std::size_t i) const {
+        return Product::FromReals([&](std::size_t r) { return reals_[r][i]; });
+    }
+    void Store(std::size_t i, const typename Product::State& state) {
+        Product::ToReals(state, [&](std::size_t r, double value) { reals_[r][i] = value; });
+    }
+
+private:
+    std::array<std::array<double, Product::kBlock>, Product::kReals> reals_;
+};
+
+// emit(b, ProductAt<Product>(ladder, frequencies[b])) for every b, the
+// sections taken one after the other over blocks of frequencies.
+template <typename Product, typename Emit>
+void ProductOverBlocks(const Ladder& ladder, std::span<const double> frequencies, Emit&& emit) {
+    using State = typename Product::State;
+    constexpr std::size_t kBlock = Product::kBlock;
+    const std::span<const Section> sections = ladder.sections;
+    assert(!sections.empty());
+    ProductBlock<Product> block;
+    std::array<Omega, kBlock> omega;
+    std::array<EntryAndDerivative, kBlock> entries;
+    for (std::size_t start = 0; start < frequencies.size(); start += kBlock) {
+        const std::size_t count = std::min(kBlock, frequencies.size() - start);
         for (std::size_t i = 0; i < count; ++i) omega[i] = OmegaAt(frequencies[start + i]);
-        // Calls step(i, entry, derivative) for the block's frequencies.
-        const auto each = [&](const Section& section, auto row, auto&& step) {
-            constexpr std::size_t kRow = decltype(row)::value;
-            for (std::size_t i = 0; i < count; ++i) {
-                const Complex entry = SectionEntry<kRow>(section, omega[i]);
-                double derivative = 0.0;
-                if constexpr (Block::kWithDerivative) {
-                    derivative = SectionEntryDerivative<kRow>(section, omega[i], entry);
-                }
-                step(i, entry, derivative);
-            }
-        };
         VisitSectionKind(sections[0].kind, [&](auto row) {
-            constexpr Arm kArm = kSectionKinds[decltype(row)::value].arm;
-            each(sections[0], row, [&](std::size_t i, Complex e, double d) { block.template Start<kArm>(i, e, d); });
+            for (std::size_t i = 0; i < count; ++i) {
+                State state;
+                Apply<Product, decltype(row)::value, true>(state, sections[0], omega[i]);
+                block.Store(i, state);
+            }
         });
         for (const Section& section : sections.subspan(1)) {
-            if (Block::kEntriesFirst && count > 1) {
+            if constexpr (Product::kEntriesFirst) {
                 Arm arm = Arm::kSeries;
                 VisitSectionKind(section.kind, [&](auto row) {
-                    arm = kSectionKinds[decltype(row)::value].arm;
-                    each(section, row, [&](std::size_t i, Complex e, double d) {
-                        entries.re[i] = e.re, entries.im[i] = e.im, entries.derivative[i] = d;
-                    });
+                    constexpr std::size_t kRow = decltype(row)::value;
+                    arm = kSectionKinds[kRow].arm;
+                    for (std::size_t i = 0; i < count; ++i) entries[i] = EntryOf<Product, kRow>(section, omega[i]);
                 });
                 const auto multiply = [&]<Arm kArm>() {
                     for (std::size_t i = 0; i < count; ++i) {
-                        block.template Extend<kArm>(i, {entries.re[i], entries.im[i]}, entries.derivative[i]);
+                        State state = block.Load(i);
+                        Product::template Extend<kArm>(state, entries[i].entry, entries[i].derivative);
+                        block.Store(i, state);
                     }
                 };
                 if (arm == Arm::kSeries) {
@@ -176,12 +239,15 @@ void ChainOverBlocks(const Ladder& ladder, std::span<const double> frequencies, 
                 }
             } else {
                 VisitSectionKind(section.kind, [&](auto row) {
-                    constexpr Arm kArm = kSectionKinds[decltype(row)::value].arm;
-                    each(section, row, [&](std::size_t i, Complex e, double d) { block.template Extend<kArm>(i, e, d); });
+                    for (std::size_t i = 0; i < count; ++i) {
+                        State state = block.Load(i);
+                        Apply<Product, decltype(row)::value, false>(state, section, omega[i]);
+                        block.Store(i, state);
+                    }
                 });
             }
         }
-        for (std::size_t i = 0; i < count; ++i) emit(start + i, i);
+        for (std::size_t i = 0; i < count; ++i) emit(start + i, block.Load(i));
     }
 }
 

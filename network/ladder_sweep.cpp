@@ -14,9 +14,8 @@ void ComputeLadderASweep(const Ladder& ladder, std::span<const double> frequenci
         std::fill(a.begin(), a.end(), Complex{1.0, 0.0});
         return;
     }
-    FirstRowBlock block;
-    ChainOverBlocks(ladder, frequencies, block, [&](std::size_t b, std::size_t i) {
-        a[b] = WithOpenOrShortSections(ladder, frequencies[b], block.A(i));
+    ProductOverBlocks<FirstRowProduct>(ladder, frequencies, [&](std::size_t b, const FirstRow& row) {
+        a[b] = WithOpenOrShortSections(ladder, frequencies[b], row.A);
     });
 }
 

@@ -102,13 +102,22 @@ inline bool IsValidElementType(int code) {
     return false;
 }
 
+// visit(KindRow<kRow>{}) if `code` is the code of row kRow.
+template <std::size_t kRow, typename Visit>
+bool VisitIfKind(ElementType code, Visit& visit) {
+    constexpr ElementType kCode = kSectionKinds[kRow].code;  // a constant, so the tests become a jump table
+    if (code != kCode) return false;
+    visit(KindRow<kRow>{});
+    return true;
+}
+
 // Calls `visit(KindRow<row>{})` with the table row of `code`, which must be
 // valid, so that a loop over many frequencies written in `visit` sees the
 // kind's formulas as constants and runs the frequencies side by side.
 template <typename Visit>
 void VisitSectionKind(ElementType code, Visit&& visit) {
     const bool found = [&]<std::size_t... kRows>(std::index_sequence<kRows...>) {
-        return ((kSectionKinds[kRows].code == code && (visit(KindRow<kRows>{}), true)) || ...);
+        return (VisitIfKind<kRows>(code, visit) || ...);
     }(std::make_index_sequence<kSectionKinds.size()>{});
     assert(found && "section kinds must be checked with FindTypeError first");
     (void)found;
