@@ -32,6 +32,7 @@ struct WaveformAnalysis {
 
 // Warns about an odd sample count and goes on; then refuses, in this order, a
 // record without samples, a zero sampling period and a bad element type.
-WaveformAnalysis AnalyseWaveform(const CircuitValues& circuit, TransformWorkspace& workspace);
+// The result takes over the circuit's samples.
+WaveformAnalysis AnalyseWaveform(CircuitValues circuit, TransformWorkspace& workspace);
 
 }  // namespace vesk
