@@ -134,6 +134,9 @@ void ChirpZPlan::LoadChirped(std::span<Complex> scratch, std::size_t i, Complex 
 }
 
 void ChirpZPlan::Convolve(std::span<Complex> scratch) const {
+    // FFTW runs a plan on other arrays only where they are aligned as its own.
+    assert(fftw_alignment_of(reinterpret_cast<double*>(scratch.data())) ==
+           fftw_alignment_of(reinterpret_cast<double*>(arrays_->kernel.data())));
     std::fill(scratch.begin() + n_, scratch.end(), Complex{});
     fftw_execute_dft(arrays_->forward, AsFftw(scratch), AsFftw(scratch));
     for (std::size_t i = 0; i < scratch.size(); ++i) {
