@@ -10,6 +10,8 @@
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 #include "network/element_type.h"
+#include "network/ladder_model.h"
+#include "network/waveform.h"
 #include "network/waveform_response.h"
 
 namespace vesk {
@@ -62,11 +64,14 @@ BENCHMARK(BM_DirectForwardInverse)->Arg(4096)->Arg(8192)->Unit(benchmark::kMilli
 // The whole computation for MAX_SAMPLES samples through ten sections.
 void BM_ComputeWaveformResponse(benchmark::State& state) {
     const Waveform wave = SquareWave(static_cast<int>(state.range(0)));
+    Section inductor;
+    inductor.kind = SeriesInductor;
+    inductor.L1 = 1e-3;
+    Section capacitor;
+    capacitor.kind = ShuntCapacitor;
+    capacitor.C1 = 1e-6;
     Ladder ladder;
-    for (int i = 0; i < 10; ++i) {
-        ladder.sections.push_back(i % 2 == 0 ? Section{.kind = SeriesInductor, .L1 = 1e-3}
-                                             : Section{.kind = ShuntCapacitor, .C1 = 1e-6});
-    }
+    for (int i = 0; i < 10; ++i) ladder.sections.push_back(i % 2 == 0 ? inductor : capacitor);
     auto workspace = std::make_unique<TransformWorkspace>();
     for (auto _ : state) {
         ComputeWaveformResponse(ladder, wave, 0.0, *workspace);
