@@ -31,11 +31,12 @@ std::size_t CacheLines(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
 
 fftw_complex* AsFftw(std::span<Complex> data) { return reinterpret_cast<fftw_complex*>(data.data()); }
 
-// FFTW's planner keeps process-wide tables; from the first plan on, it
-// locks them itself, so that threads may make and destroy plans at once.
-void MakePlannerThreadSafe() {
-    static std::once_flag once;
-    std::call_once(once, [] { fftw_make_planner_thread_safe(); });
+// FFTW's planner keeps process-wide tables and may run on one thread at a
+// time: plans are made and destroyed under this lock, so that threads may
+// build their plans at once. Running a plan needs no lock.
+std::mutex& PlannerLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 }  // namespace
@@ -82,11 +83,12 @@ struct ChirpZPlan::Arrays {
         chirp = memory.Array<Complex>(stride, static_cast<std::size_t>(n));
         // Planned in place on the kernel, which a scratch array matches in
         // alignment, and run on either; FFTW_ESTIMATE leaves the array as it is.
-        MakePlannerThreadSafe();
+        const std::lock_guard planning(PlannerLock());
         forward = fftw_plan_dft_1d(padded_length, AsFftw(kernel), AsFftw(kernel), FFTW_FORWARD, FFTW_ESTIMATE);
         backward = fftw_plan_dft_1d(padded_length, AsFftw(kernel), AsFftw(kernel), FFTW_BACKWARD, FFTW_ESTIMATE);
     }
     ~Arrays() {
+        const std::lock_guard planning(PlannerLock());
         fftw_destroy_plan(forward);
         fftw_destroy_plan(backward);
     }

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "network/chirp_z_transform.h"
@@ -224,6 +226,32 @@ TEST(ChirpZTransform, PlansReusedAcrossLengthsGiveTheSameResults) {
     EXPECT_TRUE(same(run(37), first_37));
     EXPECT_TRUE(same(run(12), first_12));
     EXPECT_TRUE(same(run(37), first_37));
+}
+
+// Threads that build and drop plans of many lengths at once, as two
+// analyses on two threads do, each get what one thread alone gets: the
+// planner's shared tables are never used by two at a time.
+TEST(ChirpZTransform, PlansMadeOnTwoThreadsAtOnceGiveTheSingleThreadResults) {
+    const auto spectra = [](int first) {
+        std::vector<Complex> all;
+        for (int n = first; n < first + 300; ++n) {
+            const std::vector<Complex> spectrum = ChirpZForward(MakeSignal(Signal::Random, n, 5));
+            all.insert(all.end(), spectrum.begin(), spectrum.end());
+        }
+        return all;
+    };
+    const std::vector<Complex> alone[] = {spectra(1), spectra(1000)};
+    for (int round = 0; round < 3; ++round) {  // an unguarded planner fails within a few rounds
+        std::vector<Complex> together[2];
+        {
+            std::jthread first([&] { together[0] = spectra(1); });
+            std::jthread second([&] { together[1] = spectra(1000); });
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(together[i].size(), alone[i].size());
+            EXPECT_EQ(std::memcmp(together[i].data(), alone[i].data(), alone[i].size() * sizeof(Complex)), 0) << i;
+        }
+    }
 }
 
 }  // namespace
