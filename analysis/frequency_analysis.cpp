@@ -21,24 +21,24 @@ constexpr double kMaxGridRatio = 1000.0;  // grid lines the level graph may draw
 // sweeps' own blocks, short enough for a stop to be heard at once.
 constexpr std::size_t kStopCheckChunk = 8192;
 
-// sweep(record, frequencies, out) chunk by chunk until done or stopped. The
+// sweep(ladder, frequencies, out) chunk by chunk until done or stopped. The
 // frequencies are independent of each other, so the entries are those of
 // one call over the whole sweep bit for bit.
 template <typename Entry, typename Sweep>
-void SweepInChunks(Sweep sweep, const CircuitDescription& record, std::span<const double> frequencies,
+void SweepInChunks(Sweep sweep, const Ladder& ladder, std::span<const double> frequencies,
                    std::span<Entry> out, const std::stop_token& stop) {
     for (std::size_t start = 0; start < frequencies.size() && !stop.stop_requested(); start += kStopCheckChunk) {
         const std::size_t count = std::min(kStopCheckChunk, frequencies.size() - start);
-        sweep(record, frequencies.subspan(start, count), out.subspan(start, count));
+        sweep(ladder, frequencies.subspan(start, count), out.subspan(start, count));
     }
 }
 
 // The level graph's grid ends, and its scale is defined, only for finite,
 // non-zero settings of the same sign whose scale stays finite; the ratio
 // bounds the number of lines.
-bool LevelAxisUsable(const CircuitDescription& record) {
-    const double y_max = record.Y_max;
-    const double step = record.Y_memori;
+bool LevelAxisUsable(const PlotSettings& plot) {
+    const double y_max = plot.Y_max;
+    const double step = plot.Y_memori;
     if (!std::isfinite(y_max) || !std::isfinite(step) || y_max == 0.0 || step == 0.0) return false;
     if ((y_max > 0.0) != (step > 0.0)) return false;
     if (!std::isfinite(kLevelGraphSpan / y_max)) return false;
@@ -47,7 +47,7 @@ bool LevelAxisUsable(const CircuitDescription& record) {
 
 // The chain matrix at every frequency, and what follows from it and its
 // derivative: the unwrapped phase, the group delay and the input impedance.
-void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& analysis, const std::stop_token& stop) {
+void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const std::stop_token& stop) {
     const std::size_t count = analysis.frequencies.size();
     analysis.chains.reserve(count);
     analysis.group_delay_s.reserve(count);
@@ -55,7 +55,7 @@ void AddChainQuantities(const CircuitDescription& record, FrequencyAnalysis& ana
     std::vector<double> omega(count);
     std::vector<double> phase_radians(count);
     std::vector<ChainWithDerivative> chains(count);
-    SweepInChunks(ComputeLadderChainSweep, record, analysis.frequencies, std::span<ChainWithDerivative>(chains), stop);
+    SweepInChunks(ComputeLadderChainSweep, ladder, analysis.frequencies, std::span<ChainWithDerivative>(chains), stop);
     for (std::size_t b = 0; b < count; ++b) {
         const double f = analysis.frequencies[b];
         const ChainWithDerivative& chain = chains[b];
@@ -75,34 +75,35 @@ double LevelDb(double a_re, double a_im, double gain_hosei) {
 
 }  // namespace
 
-
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request,
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
                                             std::stop_token stop) {
-    const SweepEnds ends = ResolveEnds(request.sweep, record);
+    const Ladder& ladder = circuit.ladder;
+    const PlotSettings& plot = circuit.plot;
+    const SweepEnds ends = ResolveEnds(request.sweep, circuit.file_sweep);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{*problem};
-    if (const auto error = FindTypeError(record)) return Refusal{refused::BadElementType{error->index, error->type}};
-    const bool record_sweep = IsRecordSweep(request.sweep, record);
-    if (request.level_graph && record_sweep && !LevelAxisUsable(record)) {
-        return Refusal{refused::BadVerticalAxis{record.Y_max, record.Y_memori}};
+    if (const auto error = FindTypeError(ladder)) return Refusal{refused::BadElementType{error->index, error->type}};
+    const bool record_sweep = IsRecordSweep(request.sweep, circuit.file_sweep);
+    if (request.level_graph && record_sweep && !LevelAxisUsable(plot)) {
+        return Refusal{refused::BadVerticalAxis{plot.Y_max, plot.Y_memori}};
     }
 
     FrequencyAnalysis analysis;
     analysis.ends = ends;
     analysis.scale = request.sweep.scale;
     analysis.record_sweep = record_sweep;
-    analysis.Y_max = record.Y_max;
-    analysis.Y_memori = record.Y_memori;
+    analysis.Y_max = plot.Y_max;
+    analysis.Y_memori = plot.Y_memori;
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, record.gain_hosei); };
-    analysis.level_at_from = level(ComputeLadderA(record, ends.from));
+    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, plot.gain_hosei); };
+    analysis.level_at_from = level(ComputeLadderA(ladder, ends.from));
     analysis.levels.reserve(analysis.frequencies.size());
     if (!request.chain) {
         std::vector<Complex> a(analysis.frequencies.size());
-        SweepInChunks(ComputeLadderASweep, record, analysis.frequencies, std::span<Complex>(a), stop);
+        SweepInChunks(ComputeLadderASweep, ladder, analysis.frequencies, std::span<Complex>(a), stop);
         for (const Complex entry : a) analysis.levels.push_back(level(entry));
         return analysis;
     }
-    AddChainQuantities(record, analysis, stop);
+    AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     return analysis;
 }

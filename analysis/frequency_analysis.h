@@ -5,9 +5,9 @@
 #include <stop_token>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
 
 namespace vesk {
@@ -33,7 +33,7 @@ struct FrequencyAnalysis {
     std::vector<double> frequencies;  // Hz, in sweep order
     std::vector<double> levels;       // dB: 20*log10|A| - gain_hosei at each frequency
     double level_at_from = 0.0;       // dB at ends.from, where the graph's curve starts
-    double Y_max = 0.0;               // the record's vertical axis settings
+    double Y_max = 0.0;               // the file's vertical axis settings
     double Y_memori = 0.0;
 
     // With FrequencyRequest::chain only, one entry per frequency, else empty:
@@ -49,7 +49,7 @@ struct FrequencyAnalysis {
 // A stop requested through `stop` ends the sweep early, between two chunks of
 // frequencies; what it returns then is incomplete and for the caller who
 // stopped it to throw away.
-Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitDescription& record, const FrequencyRequest& request,
+Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
                                             std::stop_token stop = {});
 
 }  // namespace vesk

@@ -4,17 +4,17 @@
 
 namespace vesk {
 
-SweepEnds ResolveEnds(const FrequencySweep& sweep, const CircuitDescription& record) {
-    return {sweep.from.value_or(record.f_min), sweep.to.value_or(record.f_max)};
+SweepEnds ResolveEnds(const FrequencySweep& sweep, SweepEnds file_sweep) {
+    return {sweep.from.value_or(file_sweep.from), sweep.to.value_or(file_sweep.to)};
 }
 
-bool IsRecordSweep(const FrequencySweep& sweep, const CircuitDescription& record) {
+bool IsRecordSweep(const FrequencySweep& sweep, SweepEnds file_sweep) {
     // -0.0 for 0.0 starts another sweep: its first frequency prints as "-0".
     const auto same = [](std::optional<double> given, double own) {
         return !given || (*given == own && std::signbit(*given) == std::signbit(own));
     };
     return sweep.scale == SweepScale::kLinear && sweep.points == FrequencySweep::kDefaultPoints &&
-           same(sweep.from, record.f_min) && same(sweep.to, record.f_max);
+           same(sweep.from, file_sweep.from) && same(sweep.to, file_sweep.to);
 }
 
 std::optional<refused::LogSweepEnds> SweepProblem(const FrequencySweep& sweep, SweepEnds ends) {

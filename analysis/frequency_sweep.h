@@ -4,14 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "circuit/circuit_description.h"
 #include "circuit/refusal.h"
 
 namespace vesk {
 
 enum class SweepScale { kLinear, kLogarithmic };
 
-// What the user asked for; unset ends come from the record's f_min and f_max.
+// What the user asked for; unset ends come from the file's f_min and f_max.
 struct FrequencySweep {
     static constexpr int kDefaultPoints = 1001;
     static constexpr int kMinPoints = 2;
@@ -23,16 +22,17 @@ struct FrequencySweep {
     SweepScale scale = SweepScale::kLinear;
 };
 
-// The sweep's ends once the record is known.
+// The ends of a sweep: the file's f_min and f_max, or a sweep's once the
+// file is known.
 struct SweepEnds {
     double from = 0.0;
     double to = 0.0;
 };
-SweepEnds ResolveEnds(const FrequencySweep& sweep, const CircuitDescription& record);
+SweepEnds ResolveEnds(const FrequencySweep& sweep, SweepEnds file_sweep);
 
 // True for the sweep the frequency graph was designed for: linear, the
-// record's own ends, 1001 points.
-bool IsRecordSweep(const FrequencySweep& sweep, const CircuitDescription& record);
+// file's own ends, 1001 points.
+bool IsRecordSweep(const FrequencySweep& sweep, SweepEnds file_sweep);
 
 // Why a sweep cannot be made with these ends: a log sweep needs both ends
 // finite and above zero. Nothing when it can.

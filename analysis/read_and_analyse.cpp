@@ -25,13 +25,13 @@ Outcome<Value> Told(Outcome<Value> outcome, const NoticeSink& tell) {
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell) {
     if (auto refusal = Read(path, record)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
-    return Told(AnalyseFrequency(record, request), tell);
+    return Told(AnalyseFrequency(CircuitValuesOf(record), request), tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
                                                  TransformWorkspace& workspace, const NoticeSink& tell) {
     if (auto refusal = Read(path, record)) return Told<WaveformResponse>(std::move(*refusal), tell);
-    WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
+    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     for (const Warning& warning : analysis.warnings) tell(warning);
     return Told(std::move(analysis.response), tell);
 }

@@ -1,30 +1,34 @@
 #include "analysis/waveform_analysis.h"
 
+#include <utility>
+
 #include "network/ladder.h"
 #include "network/waveform_response.h"
 
 namespace vesk {
 namespace {
 
-Outcome<WaveformResponse> CheckAndCompute(const CircuitDescription& record, TransformWorkspace& workspace,
+Outcome<WaveformResponse> CheckAndCompute(CircuitValues& circuit, TransformWorkspace& workspace,
                                           const std::stop_token& stop) {
-    if (record.sample_count == 0) return Refusal{refused::NoWaveformData{}};
-    if (record.sampling_period == 0.0) return Refusal{refused::NoSamplingPeriod{}};
-    if (const auto error = FindTypeError(record)) return Refusal{refused::BadElementType{error->index, error->type}};
+    Waveform& input = circuit.waveform;
+    if (input.samples.empty()) return Refusal{refused::NoWaveformData{}};
+    if (input.sampling_period_us == 0.0) return Refusal{refused::NoSamplingPeriod{}};
+    if (const auto error = FindTypeError(circuit.ladder)) {
+        return Refusal{refused::BadElementType{error->index, error->type}};
+    }
     if (stop.stop_requested()) return WaveformResponse{};  // incomplete: thrown away by the one who stopped it
-    ComputeWaveformResponse(record, workspace);
-    const auto count = static_cast<std::size_t>(record.sample_count);
-    return WaveformResponse{record.sampling_period, std::span<const double>(record.samples).first(count),
-                            std::span<const Complex>(workspace.response()).first(count)};
+    ComputeWaveformResponse(circuit.ladder, input, circuit.plot.gain_hosei, workspace);
+    const std::span<const Complex> response = std::span<const Complex>(workspace.response()).first(input.samples.size());
+    return WaveformResponse{input.sampling_period_us, std::move(input.samples), response};
 }
 
 }  // namespace
 
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
-                                 std::stop_token stop) {
+WaveformAnalysis AnalyseWaveform(CircuitValues circuit, TransformWorkspace& workspace, std::stop_token stop) {
     std::vector<Warning> warnings;
-    if (record.sample_count % 2 != 0) warnings.emplace_back(warned::OddSampleCount{record.sample_count});
-    return {std::move(warnings), CheckAndCompute(record, workspace, stop)};
+    const auto count = static_cast<int>(circuit.waveform.samples.size());
+    if (count % 2 != 0) warnings.emplace_back(warned::OddSampleCount{count});
+    return {std::move(warnings), CheckAndCompute(circuit, workspace, stop)};
 }
 
 }  // namespace vesk

@@ -6,18 +6,18 @@
 #include <stop_token>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/outcome.h"
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
 #include "network/transform_workspace.h"
 
 namespace vesk {
 
-// The input waveform and the ladder's output, both views into storage that
-// the caller owns (the record and the workspace): valid until either changes.
+// The input waveform and the ladder's output. The output is a view into the
+// workspace that computed it: valid until the workspace runs again.
 struct WaveformResponse {
     double sampling_period = 0.0;       // microseconds between two samples
-    std::span<const double> input;      // the record's samples
+    std::vector<double> input;          // the input waveform's samples
     std::span<const Complex> response;  // entry n of the output; the waveform is its real part
 
     int count() const { return static_cast<int>(input.size()); }
@@ -31,11 +31,10 @@ struct WaveformAnalysis {
 };
 
 // Warns about an odd sample count and goes on; then refuses, in this order, a
-// record without samples, a zero sampling period and a bad element type. A
-// stop requested through `stop` before the response is computed ends it
-// there, with an empty response, for the caller who stopped it to throw
-// away.
-WaveformAnalysis AnalyseWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
-                                 std::stop_token stop = {});
+// record without samples, a zero sampling period and a bad element type.
+// The result takes over the circuit's samples. A stop requested through
+// `stop` before the response is computed ends it there, with an empty
+// response, for the caller who stopped it to throw away.
+WaveformAnalysis AnalyseWaveform(CircuitValues circuit, TransformWorkspace& workspace, std::stop_token stop = {});
 
 }  // namespace vesk

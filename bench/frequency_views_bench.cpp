@@ -21,7 +21,7 @@ const FrequencyAnalysis& LongSweep(SweepScale scale) {
         FrequencySweep sweep;
         sweep.points = kPoints;
         sweep.scale = s;
-        return AnalyseFrequency(*record, {.sweep = sweep, .level_graph = false, .chain = true}).value();
+        return AnalyseFrequency(CircuitValuesOf(*record), {.sweep = sweep, .level_graph = false, .chain = true}).value();
     };
     static const FrequencyAnalysis logarithmic = make(SweepScale::kLogarithmic);
     static const FrequencyAnalysis linear = make(SweepScale::kLinear);

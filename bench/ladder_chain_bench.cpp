@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "bench/bench_records.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
@@ -41,8 +42,9 @@ void UseTheFourColumns(const ChainWithDerivative& chain) {
 void BM_LevelFromA(benchmark::State& state) {
     const auto record = LongLadder();
     const std::vector<double> frequencies = SweepOf(*record);
+    const Ladder ladder = CircuitValuesOf(*record).ladder;
     for (auto _ : state) {
-        for (const double f : frequencies) benchmark::DoNotOptimize(Level(ComputeLadderA(*record, f)));
+        for (const double f : frequencies) benchmark::DoNotOptimize(Level(ComputeLadderA(ladder, f)));
     }
 }
 BENCHMARK(BM_LevelFromA)->Unit(benchmark::kMillisecond);
@@ -51,9 +53,10 @@ BENCHMARK(BM_LevelFromA)->Unit(benchmark::kMillisecond);
 void BM_LevelFromASweep(benchmark::State& state) {
     const auto record = LongLadder();
     const std::vector<double> frequencies = SweepOf(*record);
+    const Ladder ladder = CircuitValuesOf(*record).ladder;
     std::vector<Complex> a(frequencies.size());
     for (auto _ : state) {
-        ComputeLadderASweep(*record, frequencies, a);
+        ComputeLadderASweep(ladder, frequencies, a);
         for (const Complex entry : a) benchmark::DoNotOptimize(Level(entry));
     }
 }
@@ -62,9 +65,10 @@ BENCHMARK(BM_LevelFromASweep)->Unit(benchmark::kMillisecond);
 void BM_LevelPhaseDelayZinFromChain(benchmark::State& state) {
     const auto record = LongLadder();
     const std::vector<double> frequencies = SweepOf(*record);
+    const Ladder ladder = CircuitValuesOf(*record).ladder;
     for (auto _ : state) {
         for (const double f : frequencies) {
-            UseTheFourColumns(ComputeLadderChain(*record, f));
+            UseTheFourColumns(ComputeLadderChain(ladder, f));
         }
     }
 }
@@ -75,9 +79,10 @@ BENCHMARK(BM_LevelPhaseDelayZinFromChain)->Unit(benchmark::kMillisecond);
 void BM_LevelPhaseDelayZinFromChainSweep(benchmark::State& state) {
     const auto record = LongLadder();
     const std::vector<double> frequencies = SweepOf(*record);
+    const Ladder ladder = CircuitValuesOf(*record).ladder;
     std::vector<ChainWithDerivative> chains(frequencies.size());
     for (auto _ : state) {
-        ComputeLadderChainSweep(*record, frequencies, chains);
+        ComputeLadderChainSweep(ladder, frequencies, chains);
         for (const ChainWithDerivative& chain : chains) UseTheFourColumns(chain);
     }
 }

@@ -21,14 +21,14 @@ constexpr FrequencyRequest kLevelGraph{.sweep = {}, .level_graph = true};
 // The computation inside the frequency picture: 1002 evaluations.
 void BM_FrequencyLevels1000Elements(benchmark::State& state) {
     const auto record = LongLadder();
-    for (auto _ : state) benchmark::DoNotOptimize(AnalyseFrequency(*record, kLevelGraph));
+    for (auto _ : state) benchmark::DoNotOptimize(AnalyseFrequency(CircuitValuesOf(*record), kLevelGraph));
 }
 BENCHMARK(BM_FrequencyLevels1000Elements)->Unit(benchmark::kMillisecond);
 
 void BM_FrequencyPicture1000Elements(benchmark::State& state) {
     const auto record = LongLadder();
     for (auto _ : state) {
-        const auto analysis = AnalyseFrequency(*record, kLevelGraph);
+        const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), kLevelGraph);
         Picture picture = RecordPicture([&](Canvas& c) { DrawFrequencyCharacteristic(analysis.value(), c); });
         benchmark::DoNotOptimize(picture);
     }
@@ -41,7 +41,7 @@ void BM_WaveformResponse100000Samples(benchmark::State& state) {
     const auto record = LongWaveform();
     TransformWorkspace workspace;
     for (auto _ : state) {
-        const WaveformAnalysis analysis = AnalyseWaveform(*record, workspace);
+        const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), workspace);
         benchmark::DoNotOptimize(analysis.response.value().Output(0));
     }
 }
@@ -51,7 +51,7 @@ void BM_WaveformPicture100000Samples(benchmark::State& state) {
     const auto record = LongWaveform();
     TransformWorkspace workspace;
     for (auto _ : state) {
-        const WaveformAnalysis analysis = AnalyseWaveform(*record, workspace);
+        const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), workspace);
         Picture picture = RecordPicture([&](Canvas& c) { DrawWaveformResponse(analysis.response.value(), c); });
         benchmark::DoNotOptimize(picture);
     }

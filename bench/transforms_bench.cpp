@@ -10,28 +10,28 @@
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 #include "network/element_type.h"
+#include "network/ladder_model.h"
+#include "network/waveform.h"
 #include "network/waveform_response.h"
 
 namespace vesk {
 namespace {
 
-std::unique_ptr<CircuitDescription> SquareWaveRecord(int count) {
-    auto record = std::make_unique<CircuitDescription>();
-    for (int n = 0; n < count; ++n) record->samples[static_cast<std::size_t>(n)] = n % 50 < 25 ? 0.75 : -0.75;
-    record->sample_count = count;
-    record->sampling_period = 1.0;
-    return record;
+Waveform SquareWave(int count) {
+    Waveform wave{std::vector<double>(static_cast<std::size_t>(count)), 1.0};
+    for (int n = 0; n < count; ++n) wave.samples[static_cast<std::size_t>(n)] = n % 50 < 25 ? 0.75 : -0.75;
+    return wave;
 }
 
 // Forward and inverse chirp-z transforms with the workspace's plan in place,
 // as every run after the first with the same count.
 void BM_ChirpZForwardInverse(benchmark::State& state) {
-    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    const Waveform wave = SquareWave(static_cast<int>(state.range(0)));
     auto workspace = std::make_unique<TransformWorkspace>();
-    ChirpZForwardDft(*record, *workspace);  // builds the plan
+    ChirpZForwardDft(wave.samples, *workspace);  // builds the plan
     for (auto _ : state) {
-        ChirpZForwardDft(*record, *workspace);
-        ChirpZInverseDft(*record, *workspace);
+        ChirpZForwardDft(wave.samples, *workspace);
+        ChirpZInverseDft(wave.samples.size(), *workspace);
         benchmark::DoNotOptimize(workspace->response().data());
     }
 }
@@ -40,22 +40,22 @@ BENCHMARK(BM_ChirpZForwardInverse)->Arg(100000)->Arg(99991)->Unit(benchmark::kMi
 // The same with a new workspace each time: the first run of a count, plan
 // building included.
 void BM_ChirpZForwardInverseNewWorkspace(benchmark::State& state) {
-    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    const Waveform wave = SquareWave(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto workspace = std::make_unique<TransformWorkspace>();
-        ChirpZForwardDft(*record, *workspace);
-        ChirpZInverseDft(*record, *workspace);
+        ChirpZForwardDft(wave.samples, *workspace);
+        ChirpZInverseDft(wave.samples.size(), *workspace);
         benchmark::DoNotOptimize(workspace->response().data());
     }
 }
 BENCHMARK(BM_ChirpZForwardInverseNewWorkspace)->Arg(100000)->Arg(99991)->Unit(benchmark::kMillisecond);
 
 void BM_DirectForwardInverse(benchmark::State& state) {
-    const auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
+    const Waveform wave = SquareWave(static_cast<int>(state.range(0)));
     auto workspace = std::make_unique<TransformWorkspace>();
     for (auto _ : state) {
-        DirectForwardDft(*record, *workspace);
-        DirectInverseDft(*record, *workspace);
+        DirectForwardDft(wave.samples, *workspace);
+        DirectInverseDft(wave.samples.size(), *workspace);
         benchmark::DoNotOptimize(workspace->response().data());
     }
 }
@@ -63,15 +63,18 @@ BENCHMARK(BM_DirectForwardInverse)->Arg(4096)->Arg(8192)->Unit(benchmark::kMilli
 
 // The whole computation for MAX_SAMPLES samples through ten sections.
 void BM_ComputeWaveformResponse(benchmark::State& state) {
-    auto record = SquareWaveRecord(static_cast<int>(state.range(0)));
-    record->element_count = 10;
-    for (int i = 0; i < 10; ++i) {
-        record->elements[static_cast<std::size_t>(i)] =
-            i % 2 == 0 ? CircuitElement{SeriesInductor, 0.0, 1e-3, 0.0} : CircuitElement{ShuntCapacitor, 0.0, 0.0, 1e-6};
-    }
+    const Waveform wave = SquareWave(static_cast<int>(state.range(0)));
+    Section inductor;
+    inductor.kind = SeriesInductor;
+    inductor.L1 = 1e-3;
+    Section capacitor;
+    capacitor.kind = ShuntCapacitor;
+    capacitor.C1 = 1e-6;
+    Ladder ladder;
+    for (int i = 0; i < 10; ++i) ladder.sections.push_back(i % 2 == 0 ? inductor : capacitor);
     auto workspace = std::make_unique<TransformWorkspace>();
     for (auto _ : state) {
-        ComputeWaveformResponse(*record, *workspace);
+        ComputeWaveformResponse(ladder, wave, 0.0, *workspace);
         benchmark::DoNotOptimize(workspace->response()[0]);
     }
 }

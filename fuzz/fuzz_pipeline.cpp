@@ -36,14 +36,14 @@ void CheckAnalysedGraph(const Picture& picture) {
 }
 
 void RunFrequencyCharacteristic(const CircuitDescription& record) {
-    const auto analysis = AnalyseFrequency(record, {.sweep = {}, .level_graph = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(record), {.sweep = {}, .level_graph = true});
     if (analysis.refused()) return;
     CheckAnalysedGraph(RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); }));
 }
 
 void RunWaveformResponse(CircuitDescription& record, TransformWorkspace& workspace) {
     record.sample_count = std::min(record.sample_count, kMaxFuzzedSamples);
-    const WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     if (analysis.response.refused()) return;
     CheckAnalysedGraph(
         RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(analysis.response.value(), canvas); }));

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 
 #include "network/two_pi.h"
 #include "network/huge_page_block.h"
@@ -29,6 +30,14 @@ bool IsSevenSmooth(int value) {
 std::size_t CacheLines(std::size_t bytes) { return (bytes + 63) / 64 * 64; }
 
 fftw_complex* AsFftw(std::span<Complex> data) { return reinterpret_cast<fftw_complex*>(data.data()); }
+
+// FFTW's planner keeps process-wide tables and may run on one thread at a
+// time: plans are made and destroyed under this lock, so that threads may
+// build their plans at once. Running a plan needs no lock.
+std::mutex& PlannerLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 }  // namespace
 
@@ -54,21 +63,32 @@ int ChirpZPaddedLength(int n) {
     return length;
 }
 
+std::span<Complex> ChirpZScratch::Entries(std::size_t length) {
+    if (length > entries_.size()) {
+        entries_ = {};
+        memory_.reset();  // the old block goes first: the new one may be large
+        memory_ = std::make_unique<HugePageBlock>(sizeof(Complex) * length);
+        entries_ = memory_->Array<Complex>(0, length);
+    }
+    return entries_.first(length);
+}
+
 struct ChirpZPlan::Arrays {
     Arrays(int n, int padded_length)
         : length(padded_length),
-          memory(2 * CacheLines(sizeof(Complex) * static_cast<std::size_t>(padded_length)) +
+          memory(CacheLines(sizeof(Complex) * static_cast<std::size_t>(padded_length)) +
                  sizeof(Complex) * static_cast<std::size_t>(n)) {
         const std::size_t stride = CacheLines(sizeof(Complex) * static_cast<std::size_t>(padded_length));
-        const auto padded = static_cast<std::size_t>(padded_length);
-        kernel = memory.Array<Complex>(0, padded);
-        scratch = memory.Array<Complex>(stride, padded);
-        chirp = memory.Array<Complex>(2 * stride, static_cast<std::size_t>(n));
-        // FFTW's planner is not thread-safe; the program plans on one thread.
-        forward = fftw_plan_dft_1d(padded_length, AsFftw(scratch), AsFftw(scratch), FFTW_FORWARD, FFTW_ESTIMATE);
-        backward = fftw_plan_dft_1d(padded_length, AsFftw(scratch), AsFftw(scratch), FFTW_BACKWARD, FFTW_ESTIMATE);
+        kernel = memory.Array<Complex>(0, static_cast<std::size_t>(padded_length));
+        chirp = memory.Array<Complex>(stride, static_cast<std::size_t>(n));
+        // Planned in place on the kernel, which a scratch array matches in
+        // alignment, and run on either; FFTW_ESTIMATE leaves the array as it is.
+        const std::lock_guard planning(PlannerLock());
+        forward = fftw_plan_dft_1d(padded_length, AsFftw(kernel), AsFftw(kernel), FFTW_FORWARD, FFTW_ESTIMATE);
+        backward = fftw_plan_dft_1d(padded_length, AsFftw(kernel), AsFftw(kernel), FFTW_BACKWARD, FFTW_ESTIMATE);
     }
     ~Arrays() {
+        const std::lock_guard planning(PlannerLock());
         fftw_destroy_plan(forward);
         fftw_destroy_plan(backward);
     }
@@ -76,10 +96,9 @@ struct ChirpZPlan::Arrays {
     Arrays& operator=(const Arrays&) = delete;
 
     int length;
-    HugePageBlock memory;  // kernel, scratch and chirp, each on a cache-line boundary
-    std::span<Complex> kernel;   // transform of the chirp, divided by the length
-    std::span<Complex> scratch;  // the sequence being convolved
-    std::span<Complex> chirp;    // e^(j*phi(m)), m < N
+    HugePageBlock memory;  // kernel and chirp, each on a cache-line boundary
+    std::span<Complex> kernel;  // transform of the chirp, divided by the length
+    std::span<Complex> chirp;   // e^(j*phi(m)), m < N
     fftw_plan forward = nullptr;
     fftw_plan backward = nullptr;
 };
@@ -111,60 +130,65 @@ ChirpZPlan::ChirpZPlan(int n) : n_(n) {
 
 ChirpZPlan::~ChirpZPlan() = default;
 
-void ChirpZPlan::LoadChirped(std::size_t i, Complex value) {
+void ChirpZPlan::LoadChirped(std::span<Complex> scratch, std::size_t i, Complex value) const {
     const Complex c = arrays_->chirp[i];
-    arrays_->scratch[i] = {value.re * c.re + value.im * c.im, value.im * c.re - value.re * c.im};
+    scratch[i] = {value.re * c.re + value.im * c.im, value.im * c.re - value.re * c.im};
 }
 
-void ChirpZPlan::Convolve() {
-    const std::span<Complex> scratch = arrays_->scratch;
+void ChirpZPlan::Convolve(std::span<Complex> scratch) const {
+    // FFTW runs a plan on other arrays only where they are aligned as its own.
+    assert(fftw_alignment_of(reinterpret_cast<double*>(scratch.data())) ==
+           fftw_alignment_of(reinterpret_cast<double*>(arrays_->kernel.data())));
     std::fill(scratch.begin() + n_, scratch.end(), Complex{});
-    fftw_execute(arrays_->forward);
+    fftw_execute_dft(arrays_->forward, AsFftw(scratch), AsFftw(scratch));
     for (std::size_t i = 0; i < scratch.size(); ++i) {
         const Complex s = scratch[i];
         const Complex k = arrays_->kernel[i];
         scratch[i] = {s.re * k.re - s.im * k.im, s.re * k.im + s.im * k.re};
     }
-    fftw_execute(arrays_->backward);
+    fftw_execute_dft(arrays_->backward, AsFftw(scratch), AsFftw(scratch));
 }
 
-Complex ChirpZPlan::Dechirped(std::size_t i) const {
+Complex ChirpZPlan::Dechirped(std::span<const Complex> scratch, std::size_t i) const {
     const Complex c = arrays_->chirp[i];
-    const Complex s = arrays_->scratch[i];
+    const Complex s = scratch[i];
     return {s.re * c.re + s.im * c.im, s.im * c.re - s.re * c.im};
 }
 
-void ChirpZPlan::Forward(std::span<const double> x, std::span<Complex> spectrum) {
+void ChirpZPlan::Forward(std::span<const double> x, std::span<Complex> spectrum, ChirpZScratch& scratch) const {
     assert(x.size() == static_cast<std::size_t>(n_) && spectrum.size() >= x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) LoadChirped(i, {x[i], 0.0});
-    Convolve();
-    for (std::size_t k = 0; k < x.size(); ++k) spectrum[k] = Dechirped(k);
+    const std::span<Complex> work = scratch.Entries(static_cast<std::size_t>(arrays_->length));
+    for (std::size_t i = 0; i < x.size(); ++i) LoadChirped(work, i, {x[i], 0.0});
+    Convolve(work);
+    for (std::size_t k = 0; k < x.size(); ++k) spectrum[k] = Dechirped(work, k);
 }
 
-void ChirpZPlan::Inverse(std::span<const Complex> X, std::span<Complex> waveform) {
+void ChirpZPlan::Inverse(std::span<const Complex> X, std::span<Complex> waveform, ChirpZScratch& scratch) const {
     assert(X.size() == static_cast<std::size_t>(n_) && waveform.size() >= X.size());
+    const std::span<Complex> work = scratch.Entries(static_cast<std::size_t>(arrays_->length));
     // sum_q X[q] e^(j*w*q*m) is the conjugate of the forward sum of conj(X).
-    for (std::size_t i = 0; i < X.size(); ++i) LoadChirped(i, {X[i].re, -X[i].im});
-    Convolve();
+    for (std::size_t i = 0; i < X.size(); ++i) LoadChirped(work, i, {X[i].re, -X[i].im});
+    Convolve(work);
     const double count = static_cast<double>(n_);
     for (std::size_t m = 0; m < X.size(); ++m) {
-        const Complex sum = Dechirped(m);
+        const Complex sum = Dechirped(work, m);
         waveform[m] = {sum.re / count, -sum.im / count};
     }
 }
 
-void ChirpZForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void ChirpZForwardDft(std::span<const double> x, TransformWorkspace& workspace) {
     const std::span<Complex> spectrum = workspace.spectrum();
-    const std::size_t n = ClearForTransform(record, spectrum);
-    if (n == 0) return;
-    workspace.ChirpZPlanFor(static_cast<int>(n)).Forward(std::span<const double>(record.samples.data(), n), spectrum);
+    ClearForTransform(spectrum);
+    if (x.empty()) return;
+    workspace.ChirpZPlanFor(static_cast<int>(x.size())).Forward(x, spectrum, workspace.chirp_z_scratch());
 }
 
-void ChirpZInverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void ChirpZInverseDft(std::size_t count, TransformWorkspace& workspace) {
     const std::span<Complex> response = workspace.response();
-    const std::size_t n = ClearForTransform(record, response);
-    if (n == 0) return;
-    workspace.ChirpZPlanFor(static_cast<int>(n)).Inverse(workspace.spectrum().first(n), response);
+    ClearForTransform(response);
+    if (count == 0) return;
+    workspace.ChirpZPlanFor(static_cast<int>(count))
+        .Inverse(workspace.spectrum().first(count), response, workspace.chirp_z_scratch());
 }
 
 }  // namespace vesk

@@ -32,18 +32,17 @@ Complex DirectInverseSample(std::span<const Complex> X, int m) {
     return {sum.re / count, sum.im / count};
 }
 
-void DirectForwardDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void DirectForwardDft(std::span<const double> x, TransformWorkspace& workspace) {
     const std::span<Complex> spectrum = workspace.spectrum();
-    const std::size_t n = ClearForTransform(record, spectrum);
-    const std::span<const double> x(record.samples.data(), n);
-    for (std::size_t k = 0; k < n; ++k) spectrum[k] = DirectForwardLine(x, static_cast<int>(k));
+    ClearForTransform(spectrum);
+    for (std::size_t k = 0; k < x.size(); ++k) spectrum[k] = DirectForwardLine(x, static_cast<int>(k));
 }
 
-void DirectInverseDft(const CircuitDescription& record, TransformWorkspace& workspace) {
+void DirectInverseDft(std::size_t count, TransformWorkspace& workspace) {
     const std::span<Complex> response = workspace.response();
-    const std::size_t n = ClearForTransform(record, response);
-    const std::span<const Complex> X = workspace.spectrum().first(n);
-    for (std::size_t m = 0; m < n; ++m) response[m] = DirectInverseSample(X, static_cast<int>(m));
+    ClearForTransform(response);
+    const std::span<const Complex> X = workspace.spectrum().first(count);
+    for (std::size_t m = 0; m < count; ++m) response[m] = DirectInverseSample(X, static_cast<int>(m));
 }
 
 }  // namespace vesk

@@ -10,7 +10,6 @@
 
 #include <span>
 
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
 #include "network/transform_workspace.h"
 
@@ -25,11 +24,11 @@ Complex DirectForwardLine(std::span<const double> x, int k);
 Complex DirectInverseSample(std::span<const Complex> X, int m);
 
 // Clears all of workspace.spectrum(), then writes lines 0 to N-1 of the
-// spectrum of the record's first N = sample_count samples (none when N < 1).
-void DirectForwardDft(const CircuitDescription& record, TransformWorkspace& workspace);
+// spectrum of x, N = x.size() (none when x is empty).
+void DirectForwardDft(std::span<const double> x, TransformWorkspace& workspace);
 
 // Clears all of workspace.response(), then writes samples 0 to N-1 of the
-// waveform of spectrum lines 0 to N-1, N = sample_count (none when N < 1).
-void DirectInverseDft(const CircuitDescription& record, TransformWorkspace& workspace);
+// waveform of spectrum lines 0 to N-1, N = count (none when it is 0).
+void DirectInverseDft(std::size_t count, TransformWorkspace& workspace);
 
 }  // namespace vesk

@@ -2,7 +2,8 @@
 
 namespace vesk {
 
-// The element type codes of the circuit file; anything outside 1..8 is refused.
+// The element type codes of the circuit file; anything outside 1..8 is refused
+// (section_kinds.h describes each kind).
 enum ElementType : int {
     ShuntResistor = 1,     // C = 1/R
     SeriesResistor = 2,    // B = R
@@ -13,7 +14,5 @@ enum ElementType : int {
     ShuntInductor = 7,     // C = -j/(w*L1)
     SeriesCapacitor = 8,   // B = -j/(w*C1)
 };
-
-inline bool IsValidElementType(int code) { return code >= ShuntResistor && code <= SeriesCapacitor; }
 
 }  // namespace vesk

@@ -3,31 +3,31 @@
 
 #include <optional>
 
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
+#include "network/ladder_model.h"
 
 namespace vesk {
 
-// The first row, among rows 0 to element_count - 1, whose type code is not 1..8.
+// The first section, from the input side, whose kind is not a known code.
 struct TypeError {
     int index = 0;
     int type = 0;
 };
 
-// Checks the rows the ladder uses; callers run this once before evaluating.
-std::optional<TypeError> FindTypeError(const CircuitDescription& record);
+// Checks every section; callers run this once before evaluating.
+std::optional<TypeError> FindTypeError(const Ladder& ladder);
 
-// Matrix of one section at frequency f (Hz). Its type must be valid.
-ChainMatrix ComputeElementMatrix(const CircuitElement& element, double f);
+// Matrix of one section at frequency f (Hz). Its kind must be valid.
+ChainMatrix ComputeElementMatrix(const Section& section, double f);
 
 // A entry of M0*M1*...*M(n-1) at frequency f (Hz); 1 + j0 for an empty ladder.
 // Where a section's impedance or admittance is infinite at a finite f and
-// the product would give NaN, A is +inf. The rows used must have passed
+// the product would give NaN, A is +inf. The ladder must have passed
 // FindTypeError.
-Complex ComputeLadderA(const CircuitDescription& record, double f);
+Complex ComputeLadderA(const Ladder& ladder, double f);
 
 // The product's A entry at f as ComputeLadderA returns it: +inf where it is
 // NaN because a section is open or shorted at a finite f, else unchanged.
-Complex WithOpenOrShortSections(const CircuitDescription& record, double f, Complex product_a);
+Complex WithOpenOrShortSections(const Ladder& ladder, double f, Complex product_a);
 
 }  // namespace vesk

@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
+#include "network/ladder_model.h"
 
 namespace vesk {
 
@@ -16,24 +16,24 @@ struct ChainWithDerivative {
     ChainMatrix derivative;
 };
 
-// d/dw of ComputeElementMatrix(element, f), in closed form: A and D are 0,
+// d/dw of ComputeElementMatrix(section, f), in closed form: A and D are 0,
 // and the entry that the section sets (B in the series arm, C in the shunt
 // arm) is differentiated. At f = 0 types 5 to 8 have fixed matrices, so
-// their derivative is 0 there. The type must be valid.
-ChainMatrix ComputeElementDerivative(const CircuitElement& element, double f);
+// their derivative is 0 there. The kind must be valid.
+ChainMatrix ComputeElementDerivative(const Section& section, double f);
 
 // The ladder's matrix, multiplied in the same order as ComputeLadderA so that
 // its A entry is that function's result bit for bit (its open or short
 // section rule included); B, C and D come from the same product. The
 // derivative follows the product rule d(P*M) = dP*M + P*dM, section by
-// section. An empty ladder gives the identity and a zero derivative. The rows
-// used must have passed FindTypeError.
-ChainWithDerivative ComputeLadderChain(const CircuitDescription& record, double f);
+// section. An empty ladder gives the identity and a zero derivative. The
+// ladder must have passed FindTypeError.
+ChainWithDerivative ComputeLadderChain(const Ladder& ladder, double f);
 
-// chains[b] = ComputeLadderChain(record, frequencies[b]) bit for bit, the
-// sections taken one after the other over blocks of frequencies (as
-// ComputeLadderASweep does for A). chains.size() == frequencies.size().
-void ComputeLadderChainSweep(const CircuitDescription& record, std::span<const double> frequencies,
+// chains[b] = ComputeLadderChain(ladder, frequencies[b]), the sections taken
+// one after the other over blocks of frequencies (ladder_kernel.h).
+// chains.size() == frequencies.size().
+void ComputeLadderChainSweep(const Ladder& ladder, std::span<const double> frequencies,
                              std::span<ChainWithDerivative> chains);
 
 }  // namespace vesk

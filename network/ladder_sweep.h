@@ -3,17 +3,15 @@
 
 #include <span>
 
-#include "circuit/circuit_description.h"
 #include "network/complex.h"
+#include "network/ladder_model.h"
 
 namespace vesk {
 
-// a[b] = ComputeLadderA(record, frequencies[b]) bit for bit, open or short
-// sections included. The sections are taken one after the other over a block
-// of frequencies, so that the compiler can run several frequencies side by
-// side; every frequency sees exactly the operations of ComputeLadderA. The
-// rows used must have passed FindTypeError; a.size() == frequencies.size().
-void ComputeLadderASweep(const CircuitDescription& record, std::span<const double> frequencies,
-                         std::span<Complex> a);
+// a[b] = ComputeLadderA(ladder, frequencies[b]), open or short sections
+// included, the sections taken one after the other over blocks of
+// frequencies (ladder_kernel.h). The ladder must have passed FindTypeError;
+// a.size() == frequencies.size().
+void ComputeLadderASweep(const Ladder& ladder, std::span<const double> frequencies, std::span<Complex> a);
 
 }  // namespace vesk

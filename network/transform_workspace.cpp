@@ -16,11 +16,12 @@ constexpr std::size_t kKeptPlans = 4;
 TransformWorkspace::TransformWorkspace()
     : buffers_(2 * sizeof(Complex) * MAX_SAMPLES),
       spectrum_(buffers_.Array<Complex>(0, MAX_SAMPLES)),
-      response_(buffers_.Array<Complex>(sizeof(Complex) * MAX_SAMPLES, MAX_SAMPLES)) {}
+      response_(buffers_.Array<Complex>(sizeof(Complex) * MAX_SAMPLES, MAX_SAMPLES)),
+      scratch_(std::make_unique<ChirpZScratch>()) {}
 
 TransformWorkspace::~TransformWorkspace() = default;
 
-ChirpZPlan& TransformWorkspace::ChirpZPlanFor(int n) {
+const ChirpZPlan& TransformWorkspace::ChirpZPlanFor(int n) {
     auto found = std::find_if(plans_.begin(), plans_.end(),
                               [n](const std::unique_ptr<ChirpZPlan>& plan) { return plan->size() == n; });
     if (found == plans_.end()) {
@@ -32,10 +33,6 @@ ChirpZPlan& TransformWorkspace::ChirpZPlanFor(int n) {
     return *plans_.front();
 }
 
-std::size_t ClearForTransform(const CircuitDescription& record, std::span<Complex> output) {
-    std::fill(output.begin(), output.end(), Complex{});
-    assert(record.sample_count <= MAX_SAMPLES);
-    return record.sample_count < 1 ? 0 : static_cast<std::size_t>(record.sample_count);
-}
+void ClearForTransform(std::span<Complex> output) { std::fill(output.begin(), output.end(), Complex{}); }
 
 }  // namespace vesk

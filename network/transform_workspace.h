@@ -1,6 +1,7 @@
 // The work arrays of the waveform response and the FFT plans that serve them.
-// The application owns one workspace next to its record and reuses it for
-// every run; nothing here is process-wide.
+// Whoever runs a waveform analysis owns a workspace and reuses it for every
+// run; two threads that run analyses at once each use their own. Nothing
+// here is process-wide.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace vesk {
 
 class ChirpZPlan;
+class ChirpZScratch;
 
 class TransformWorkspace {
 public:
@@ -32,18 +34,19 @@ public:
     // The chirp-z plan for length n (1 <= n <= MAX_SAMPLES), built on first
     // use. The plans of the few lengths used last are kept, so that running
     // the same length again costs only the transforms.
-    ChirpZPlan& ChirpZPlanFor(int n);
+    const ChirpZPlan& ChirpZPlanFor(int n);
+    // The array the plans convolve in.
+    ChirpZScratch& chirp_z_scratch() { return *scratch_; }
 
 private:
     HugePageBlock buffers_;  // both arrays, one after the other
     std::span<Complex> spectrum_;
     std::span<Complex> response_;
     std::vector<std::unique_ptr<ChirpZPlan>> plans_;  // most recently used first
+    std::unique_ptr<ChirpZScratch> scratch_;
 };
 
-// The start of every transform: clears all of `output` and returns how many
-// entries the transform then writes, the record's sample count, or 0 when
-// that count is below 1.
-std::size_t ClearForTransform(const CircuitDescription& record, std::span<Complex> output);
+// The start of every transform: clears all of `output`.
+void ClearForTransform(std::span<Complex> output);
 
 }  // namespace vesk

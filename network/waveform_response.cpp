@@ -35,10 +35,10 @@ void DivideLine(Complex& line, Complex a, double gain) {
 
 // Lines 0 to N/2 divided by the ladder, whose A is evaluated over blocks of
 // lines at once.
-void DivideByLadder(const CircuitDescription& record, std::span<Complex> spectrum) {
-    const int n = record.sample_count;
-    const double line_step = 1.0 / ((record.sampling_period * 1e-6) * static_cast<double>(n));
-    const double gain = std::pow(10.0, record.gain_hosei / 20.0);
+void DivideByLadder(const Ladder& ladder, const Waveform& input, double gain_hosei, std::span<Complex> spectrum) {
+    const int n = static_cast<int>(input.samples.size());
+    const double line_step = 1.0 / ((input.sampling_period_us * 1e-6) * static_cast<double>(n));
+    const double gain = std::pow(10.0, gain_hosei / 20.0);
     constexpr int kBlock = 256;
     std::array<double, kBlock> frequencies;
     std::array<Complex, kBlock> a;
@@ -46,7 +46,7 @@ void DivideByLadder(const CircuitDescription& record, std::span<Complex> spectru
         const int count = std::min(kBlock, n / 2 + 1 - first);
         for (int i = 0; i < count; ++i) frequencies[static_cast<std::size_t>(i)] = static_cast<double>(first + i) * line_step;
         const auto block = static_cast<std::size_t>(count);
-        ComputeLadderASweep(record, std::span(frequencies).first(block), std::span(a).first(block));
+        ComputeLadderASweep(ladder, std::span(frequencies).first(block), std::span(a).first(block));
         for (std::size_t i = 0; i < block; ++i) DivideLine(spectrum[static_cast<std::size_t>(first) + i], a[i], gain);
     }
 }
@@ -63,23 +63,24 @@ void MirrorUpperHalf(int n, std::span<Complex> spectrum) {
 
 }  // namespace
 
-void ComputeWaveformResponse(const CircuitDescription& record, TransformWorkspace& workspace,
-                             TransformMethod method) {
-    assert(record.sample_count >= 1 && record.sample_count <= MAX_SAMPLES);
-    assert(record.sampling_period != 0.0);
-    assert(!FindTypeError(record));
+void ComputeWaveformResponse(const Ladder& ladder, const Waveform& input, double gain_hosei,
+                             TransformWorkspace& workspace, TransformMethod method) {
+    const std::size_t count = input.samples.size();
+    assert(count >= 1 && count <= MAX_SAMPLES);
+    assert(input.sampling_period_us != 0.0);
+    assert(!FindTypeError(ladder));
     const bool direct = method == TransformMethod::DirectSum;
     if (direct) {
-        DirectForwardDft(record, workspace);
+        DirectForwardDft(input.samples, workspace);
     } else {
-        ChirpZForwardDft(record, workspace);
+        ChirpZForwardDft(input.samples, workspace);
     }
-    DivideByLadder(record, workspace.spectrum());
-    MirrorUpperHalf(record.sample_count, workspace.spectrum());
+    DivideByLadder(ladder, input, gain_hosei, workspace.spectrum());
+    MirrorUpperHalf(static_cast<int>(count), workspace.spectrum());
     if (direct) {
-        DirectInverseDft(record, workspace);
+        DirectInverseDft(count, workspace);
     } else {
-        ChirpZInverseDft(record, workspace);
+        ChirpZInverseDft(count, workspace);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/circuit_values.h"
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/refusal_text.h"
@@ -72,7 +73,7 @@ int RunCheckCommand(const CommandLine& request) {
     if (!record) return kExitInputRefused;
     const std::string text = request.json ? RecordAsJson(*record) : RecordAsSummary(*record);
     std::cout << text << std::flush;
-    if (const auto error = FindTypeError(*record)) {
+    if (const auto error = FindTypeError(CircuitValuesOf(*record).ladder)) {
         ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type}}));
         return kExitInputRefused;
     }

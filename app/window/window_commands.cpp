@@ -16,7 +16,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
-    auto analysis = AnalyseFrequency(record, request, stop);
+    auto analysis = AnalyseFrequency(CircuitValuesOf(record), request, stop);
     if (stop.stop_requested()) return std::nullopt;
     if (analysis.refused()) {
         show(WindowText(analysis.refusal()));
@@ -34,7 +34,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
 
 std::optional<ShownGraph> DrawWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
                                        const MessageSink& show, const std::stop_token& stop) {
-    WaveformAnalysis analysis = AnalyseWaveform(record, workspace, stop);
+    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace, stop);
     if (stop.stop_requested()) return std::nullopt;
     for (const Warning& warning : analysis.warnings) show(WindowText(warning));
     if (analysis.response.refused()) {

@@ -53,7 +53,7 @@ TEST(AnalyseFrequency, RefusesInOrderSweepThenTypeThenAxis) {
     for (const auto& c : cases) {
         auto record = AxisRecord(c.y_max, c.y_max);
         if (c.bad_type) record->elements[0].type = 9, record->element_count = 1;
-        const auto analysis = AnalyseFrequency(*record, {.sweep = c.sweep, .level_graph = c.level_graph});
+        const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = c.sweep, .level_graph = c.level_graph});
         ASSERT_EQ(analysis.refused(), c.refusal.has_value()) << c.name;
         if (analysis.refused()) {
             EXPECT_EQ(analysis.refusal(), *c.refusal) << c.name;
@@ -66,7 +66,7 @@ TEST(AnalyseFrequency, LevelsOfAResistiveDividerAtEverySweepPoint) {
     record->gain_hosei = 1.5;
     testing::AddElement(*record, 2, 50.0);
     testing::AddElement(*record, 1, 50.0);
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {.points = 7, .scale = SweepScale::kLogarithmic}});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {.points = 7, .scale = SweepScale::kLogarithmic}});
     ASSERT_FALSE(analysis.refused());
     ASSERT_EQ(analysis.value().levels.size(), 7u);
     for (const double level : analysis.value().levels) EXPECT_EQ(level, 20.0 * std::log10(2.0) - 1.5);
@@ -79,7 +79,7 @@ TEST(AnalyseFrequency, LevelsOfAResistiveDividerAtEverySweepPoint) {
 TEST(AnalyseFrequency, ExactResonanceIsAnInfiniteLevelNotNan) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(VESK_TEST_DATA_DIR "/resonance/tank_at_sweep_point.txt", *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {});
     ASSERT_FALSE(analysis.refused());
     const auto& a = analysis.value();
     ASSERT_EQ(a.frequencies[500], 1000.0);
@@ -96,19 +96,20 @@ TEST(AnalyseFrequency, ALongSweepIsThePointByPointLadderBitForBit) {
     record->gain_hosei = 0.5;
     for (int i = 0; i < 16; ++i) record->elements[static_cast<std::size_t>(i)] = {i % 8 + 1, 50.0, 1e-3, 1e-6};
     record->element_count = 16;
+    const CircuitValues circuit = CircuitValuesOf(*record);
     const FrequencySweep sweep{.from = 1.0, .to = 1e6, .points = 20001, .scale = SweepScale::kLogarithmic};
     for (const bool chain : {false, true}) {
         SCOPED_TRACE(chain ? "chain" : "A only");
-        const auto analysis = AnalyseFrequency(*record, {.sweep = sweep, .level_graph = false, .chain = chain});
+        const auto analysis = AnalyseFrequency(circuit, {.sweep = sweep, .level_graph = false, .chain = chain});
         ASSERT_FALSE(analysis.refused());
         const FrequencyAnalysis& a = analysis.value();
         ASSERT_EQ(a.levels.size(), 20001u);
         for (std::size_t b = 0; b < a.frequencies.size(); ++b) {
-            const Complex expected = ComputeLadderA(*record, a.frequencies[b]);
+            const Complex expected = ComputeLadderA(circuit.ladder, a.frequencies[b]);
             const double level = 20.0 * std::log10(std::sqrt(expected.im * expected.im + expected.re * expected.re));
             ASSERT_EQ(a.levels[b], level - 0.5) << b;
             if (!chain) continue;
-            const ChainMatrix m = ComputeLadderChain(*record, a.frequencies[b]).value;
+            const ChainMatrix m = ComputeLadderChain(circuit.ladder, a.frequencies[b]).value;
             ASSERT_EQ(a.chains[b].A.re, m.A.re) << b;
             ASSERT_EQ(a.chains[b].D.im, m.D.im) << b;
         }
@@ -125,8 +126,8 @@ TEST(AnalyseFrequency, AStopEndsTheSweep) {
     for (const bool chain : {false, true}) {
         SCOPED_TRACE(chain ? "chain" : "A only");
         const FrequencyRequest request{.sweep = {.points = 20001}, .level_graph = false, .chain = chain};
-        const auto whole = AnalyseFrequency(*record, request);
-        const auto stopped_early = AnalyseFrequency(*record, request, stopped.get_token());
+        const auto whole = AnalyseFrequency(CircuitValuesOf(*record), request);
+        const auto stopped_early = AnalyseFrequency(CircuitValuesOf(*record), request, stopped.get_token());
         ASSERT_FALSE(whole.refused());
         ASSERT_FALSE(stopped_early.refused());
         for (std::size_t b = 0; b < whole.value().levels.size(); b += 997) {

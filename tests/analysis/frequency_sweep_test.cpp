@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "analysis/circuit_values.h"
 #include "analysis/frequency_sweep.h"
 
 namespace vesk {
@@ -21,7 +22,7 @@ TEST(SweepFrequencies, DefaultIsTheRecordsThousandStepsBitForBit) {
     for (const auto [f_min, f_max] : {std::pair{10.0, 20000.0}, {0.1, 0.3}, {5000.0, 100.0}, {-7.3, 1e9}}) {
         const auto record = SweepRecord(f_min, f_max);
         const FrequencySweep sweep;
-        const auto frequencies = SweepFrequencies(sweep, ResolveEnds(sweep, *record));
+        const auto frequencies = SweepFrequencies(sweep, ResolveEnds(sweep, CircuitValuesOf(*record).file_sweep));
         ASSERT_EQ(frequencies.size(), 1001u);
         for (int b = 0; b <= 1000; ++b) {
             const double expected = ((f_max - f_min) / 1000.0) * static_cast<double>(b) + f_min;
@@ -93,8 +94,8 @@ TEST(IsRecordSweep, OnlyTheFilesOwnThousandLinearSteps) {
         {"more points", {.points = 1002}, false},
         {"log", {.scale = SweepScale::kLogarithmic}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsRecordSweep(c.sweep, *record), c.own) << c.name;
-    EXPECT_FALSE(IsRecordSweep({.from = -0.0}, *SweepRecord(0.0, 1.0))) << "-0 prints another first frequency";
+    for (const auto& c : cases) EXPECT_EQ(IsRecordSweep(c.sweep, CircuitValuesOf(*record).file_sweep), c.own) << c.name;
+    EXPECT_FALSE(IsRecordSweep({.from = -0.0}, CircuitValuesOf(*SweepRecord(0.0, 1.0)).file_sweep)) << "-0 prints another first frequency";
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "analysis/waveform_analysis.h"
@@ -49,7 +51,7 @@ TEST(AnalyseWaveform, WarnsAboutAnOddCountThenRefusesInOrder) {
         record->sampling_period = c.period;
         record->elements[0] = {2, 1.0, 0.0, 0.0};
         record->element_count = c.bad_type ? 2 : 1;
-        const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+        const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace);
         const std::vector<Warning> odd{warned::OddSampleCount{c.count}};
         EXPECT_EQ(analysis.warnings, c.warned ? odd : std::vector<Warning>{});
         ASSERT_EQ(analysis.response.refused(), c.refusal.has_value());
@@ -75,12 +77,12 @@ TEST(AnalyseWaveform, AStopBeforeTheTransformsComputesNothing) {
     workspace->response()[0].re = kUntouched;
     std::stop_source stopped;
     stopped.request_stop();
-    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace, stopped.get_token());
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace, stopped.get_token());
     EXPECT_EQ(analysis.warnings, std::vector<Warning>{warned::OddSampleCount{3}});
     ASSERT_FALSE(analysis.response.refused());
     EXPECT_EQ(analysis.response.value().count(), 0);
     EXPECT_EQ(workspace->response()[0].re, kUntouched);
-    EXPECT_FALSE(AnalyseWaveform(*record, *workspace).response.refused()) << "not stopped: computed";
+    EXPECT_FALSE(AnalyseWaveform(CircuitValuesOf(*record), *workspace).response.refused()) << "not stopped: computed";
     EXPECT_NE(workspace->response()[0].re, kUntouched);
 }
 
@@ -107,13 +109,50 @@ TEST(AnalyseWaveform, ALineAtAnExactResonanceIsRemovedNotNan) {
     testing::AddElement(*record, 1, 600.0);
 
     auto workspace = std::make_unique<TransformWorkspace>();
-    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace);
     ASSERT_FALSE(analysis.response.refused());
     EXPECT_EQ(workspace->spectrum()[kLine].re, 0.0);
     EXPECT_EQ(workspace->spectrum()[kLine].im, 0.0);
     EXPECT_EQ(workspace->spectrum()[kCount - kLine].re, 0.0);
     // Only the constant 0.25 passes, halved by the divider.
     for (int n = 0; n < kCount; ++n) EXPECT_NEAR(analysis.response.value().Output(n), 0.125, 1e-9) << "sample " << n;
+}
+
+// Two analyses at once, each with its own workspace, the plans of both
+// lengths built while the other thread builds or runs its own: each gets
+// exactly what it gets alone.
+TEST(AnalyseWaveform, TwoThreadsAtOnceGetTheSingleThreadResultsBitForBit) {
+    const auto circuit_of = [](int count) {
+        auto record = std::make_unique<CircuitDescription>();
+        record->sample_count = count;
+        record->sampling_period = 10.0;
+        for (int n = 0; n < count; ++n) record->samples[static_cast<std::size_t>(n)] = std::sin(0.001 * n * n) + 0.5;
+        testing::AddElement(*record, 4, 0.0, 1e-3);
+        testing::AddElement(*record, 3, 0.0, 0.0, 1e-6);
+        testing::AddElement(*record, 1, 50.0);
+        return CircuitValuesOf(*record);
+    };
+    const CircuitValues circuits[] = {circuit_of(99991), circuit_of(65536)};
+    const auto outputs = [](const CircuitValues& circuit) {
+        auto workspace = std::make_unique<TransformWorkspace>();
+        std::vector<double> output;
+        for (int run = 0; run < 3; ++run) {
+            const WaveformAnalysis analysis = AnalyseWaveform(circuit, *workspace);
+            const WaveformResponse& response = analysis.response.value();
+            for (int n = 0; n < response.count(); ++n) output.push_back(response.Output(n));
+        }
+        return output;
+    };
+    const std::vector<double> alone[] = {outputs(circuits[0]), outputs(circuits[1])};
+    std::vector<double> together[2];
+    {
+        std::jthread first([&] { together[0] = outputs(circuits[0]); });
+        std::jthread second([&] { together[1] = outputs(circuits[1]); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(together[i].size(), alone[i].size());
+        EXPECT_EQ(std::memcmp(together[i].data(), alone[i].data(), alone[i].size() * sizeof(double)), 0) << i;
+    }
 }
 
 }  // namespace

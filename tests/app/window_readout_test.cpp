@@ -168,7 +168,7 @@ protected:
 TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {}, .level_graph = true});
     ASSERT_FALSE(analysis.refused());
     RunWith(dialog_->frequencyButton(), kExample);
     EXPECT_EQ(Readout(), "");
@@ -200,7 +200,7 @@ TEST_F(ReadoutTest, TheLevelGraphShowsFrequencyAndLevelOfTheColumn) {
 TEST_F(ReadoutTest, TheBodeViewShowsGainAndPhaseOfTheColumn) {
     auto record = std::make_unique<CircuitDescription>();
     ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = false, .chain = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {}, .level_graph = false, .chain = true});
     ASSERT_FALSE(analysis.refused());
     const FrequencyAnalysis& a = analysis.value();
     RunWith(dialog_->frequencyButton(), kExample);
@@ -229,7 +229,7 @@ TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
     auto record = std::make_unique<CircuitDescription>();
     auto workspace = std::make_unique<TransformWorkspace>();
     ASSERT_TRUE(ReadCircuitFile(path, *record).ok());
-    const WaveformAnalysis analysis = AnalyseWaveform(*record, *workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(*record), *workspace);
     ASSERT_FALSE(analysis.response.refused());
     const WaveformResponse& response = analysis.response.value();
 
@@ -271,7 +271,7 @@ TEST(ReadoutText, EveryViewShowsItsQuantities) {
 std::vector<std::string> ExpectedView(const std::string& path, const FrequencyChoices& choices) {
     auto record = std::make_unique<CircuitDescription>();
     EXPECT_TRUE(ReadCircuitFile(path, *record).ok());
-    const auto analysis = AnalyseFrequency(*record, {.sweep = choices.sweep,
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = choices.sweep,
                                                      .level_graph = choices.view == FrequencyView::kLevel,
                                                      .chain = ViewNeedsChain(choices.view)});
     EXPECT_FALSE(analysis.refused());

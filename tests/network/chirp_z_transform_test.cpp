@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "network/chirp_z_transform.h"
@@ -53,14 +55,16 @@ double InverseBound(const std::vector<Complex>& X) {
 std::vector<Complex> ChirpZForward(const std::vector<double>& x) {
     ChirpZPlan plan(static_cast<int>(x.size()));
     std::vector<Complex> spectrum(x.size());
-    plan.Forward(x, spectrum);
+    ChirpZScratch scratch;
+    plan.Forward(x, spectrum, scratch);
     return spectrum;
 }
 
 std::vector<Complex> ChirpZInverse(const std::vector<Complex>& X) {
     ChirpZPlan plan(static_cast<int>(X.size()));
     std::vector<Complex> waveform(X.size());
-    plan.Inverse(X, waveform);
+    ChirpZScratch scratch;
+    plan.Inverse(X, waveform, scratch);
     return waveform;
 }
 
@@ -201,14 +205,11 @@ TEST(ChirpZTransform, PadsToASevenSmoothLengthOfAtLeastTwiceTheCount) {
 // The workspace keeps plans of several lengths; a plan run again, after other
 // lengths, gives exactly what it gave the first time.
 TEST(ChirpZTransform, PlansReusedAcrossLengthsGiveTheSameResults) {
-    auto record = std::make_unique<CircuitDescription>();
     auto workspace = std::make_unique<TransformWorkspace>();
     const auto run = [&](int n) {
         const std::vector<double> x = MakeSignal(Signal::Random, n, 3);
-        std::copy(x.begin(), x.end(), record->samples.begin());
-        record->sample_count = n;
-        ChirpZForwardDft(*record, *workspace);
-        ChirpZInverseDft(*record, *workspace);
+        ChirpZForwardDft(x, *workspace);
+        ChirpZInverseDft(x.size(), *workspace);
         const auto spectrum = workspace->spectrum().first(static_cast<std::size_t>(n));
         const auto response = workspace->response().first(static_cast<std::size_t>(n));
         std::vector<Complex> both(spectrum.begin(), spectrum.end());
@@ -225,6 +226,32 @@ TEST(ChirpZTransform, PlansReusedAcrossLengthsGiveTheSameResults) {
     EXPECT_TRUE(same(run(37), first_37));
     EXPECT_TRUE(same(run(12), first_12));
     EXPECT_TRUE(same(run(37), first_37));
+}
+
+// Threads that build and drop plans of many lengths at once, as two
+// analyses on two threads do, each get what one thread alone gets: the
+// planner's shared tables are never used by two at a time.
+TEST(ChirpZTransform, PlansMadeOnTwoThreadsAtOnceGiveTheSingleThreadResults) {
+    const auto spectra = [](int first) {
+        std::vector<Complex> all;
+        for (int n = first; n < first + 300; ++n) {
+            const std::vector<Complex> spectrum = ChirpZForward(MakeSignal(Signal::Random, n, 5));
+            all.insert(all.end(), spectrum.begin(), spectrum.end());
+        }
+        return all;
+    };
+    const std::vector<Complex> alone[] = {spectra(1), spectra(1000)};
+    for (int round = 0; round < 3; ++round) {  // an unguarded planner fails within a few rounds
+        std::vector<Complex> together[2];
+        {
+            std::jthread first([&] { together[0] = spectra(1); });
+            std::jthread second([&] { together[1] = spectra(1000); });
+        }
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(together[i].size(), alone[i].size());
+            EXPECT_EQ(std::memcmp(together[i].data(), alone[i].data(), alone[i].size() * sizeof(Complex)), 0) << i;
+        }
+    }
 }
 
 }  // namespace

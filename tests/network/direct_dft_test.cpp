@@ -18,12 +18,13 @@ namespace {
 
 using testing::RecordWithSamples;
 
-using Transform = void (*)(const CircuitDescription&, TransformWorkspace&);
+using Forward = void (*)(std::span<const double>, TransformWorkspace&);
+using Inverse = void (*)(std::size_t, TransformWorkspace&);
 
 struct TransformPair {
     const char* name;
-    Transform forward;
-    Transform inverse;
+    Forward forward;
+    Inverse inverse;
 };
 
 const TransformPair kDirect{"direct sums", DirectForwardDft, DirectInverseDft};
@@ -47,17 +48,17 @@ protected:
 };
 
 TEST_P(RecordTransforms, CountBelowOneOnlyClearsTheOutputArray) {
-    for (const int count : {0, -3}) {
+    for (const int count : {0, -3}) {  // no samples reach the transforms
         auto record = RecordWithSamples({1.0, 2.0});
         record->sample_count = count;
         Fill(workspace->spectrum(), kJunk);
         Fill(workspace->response(), kJunk);
-        GetParam().forward(*record, *workspace);
+        GetParam().forward(testing::SamplesOf(*record), *workspace);
         EXPECT_EQ(FirstOtherThan(workspace->spectrum(), 0, {}), -1) << count;
         EXPECT_EQ(FirstOtherThan(workspace->response(), 0, kJunk), -1) << count;
 
         Fill(workspace->spectrum(), kJunk);
-        GetParam().inverse(*record, *workspace);
+        GetParam().inverse(testing::SamplesOf(*record).size(), *workspace);
         EXPECT_EQ(FirstOtherThan(workspace->response(), 0, {}), -1) << count;
         EXPECT_EQ(FirstOtherThan(workspace->spectrum(), 0, kJunk), -1) << count;
     }
@@ -67,12 +68,12 @@ TEST_P(RecordTransforms, ClearWhatALargerRunLeftBehind) {
     auto record = RecordWithSamples({0.5, -1.0, 2.0, 0.25});
     Fill(workspace->spectrum(), kJunk);
     Fill(workspace->response(), kJunk);
-    GetParam().forward(*record, *workspace);
+    GetParam().forward(testing::SamplesOf(*record), *workspace);
     EXPECT_EQ(FirstOtherThan(workspace->spectrum(), 4, {}), -1);
     EXPECT_EQ(FirstOtherThan(workspace->response(), 0, kJunk), -1) << "the forward transform wrote the response";
 
     const auto lines = std::vector<Complex>(workspace->spectrum().begin(), workspace->spectrum().begin() + 4);
-    GetParam().inverse(*record, *workspace);
+    GetParam().inverse(testing::SamplesOf(*record).size(), *workspace);
     EXPECT_EQ(FirstOtherThan(workspace->response(), 4, {}), -1);
     EXPECT_TRUE(std::equal(lines.begin(), lines.end(), workspace->spectrum().begin(),
                            [](Complex a, Complex b) { return a.re == b.re && a.im == b.im; }))
@@ -81,11 +82,11 @@ TEST_P(RecordTransforms, ClearWhatALargerRunLeftBehind) {
 
 TEST_P(RecordTransforms, SingleSampleIsItsOwnSpectrumAndBack) {
     auto record = RecordWithSamples({-3.5});
-    GetParam().forward(*record, *workspace);
+    GetParam().forward(testing::SamplesOf(*record), *workspace);
     EXPECT_EQ(workspace->spectrum()[0].re, -3.5);
     EXPECT_EQ(workspace->spectrum()[0].im, 0.0);
     workspace->spectrum()[0] = {-3.5, 1.25};
-    GetParam().inverse(*record, *workspace);
+    GetParam().inverse(testing::SamplesOf(*record).size(), *workspace);
     EXPECT_EQ(workspace->response()[0].re, -3.5);
     EXPECT_EQ(workspace->response()[0].im, 1.25);
 }
@@ -98,7 +99,7 @@ TEST(DirectDft, TwoSamplesSeeTheShortHalfTurn) {
     // about 7.93e-13 rather than 0.
     auto record = RecordWithSamples({0.0, 1.0});
     auto workspace = std::make_unique<TransformWorkspace>();
-    DirectForwardDft(*record, *workspace);
+    DirectForwardDft(testing::SamplesOf(*record), *workspace);
     EXPECT_EQ(workspace->spectrum()[0].re, 1.0);
     EXPECT_EQ(workspace->spectrum()[0].im, 0.0);
     EXPECT_EQ(workspace->spectrum()[1].re, -1.0);
@@ -110,13 +111,13 @@ TEST(DirectDft, LineZeroAndSampleZeroArePlainSumsInIndexOrder) {
     // Values whose sum depends on the order of addition.
     auto record = RecordWithSamples({1e16, 1.0, -1e16, 1.0, 0.5});
     auto workspace = std::make_unique<TransformWorkspace>();
-    DirectForwardDft(*record, *workspace);
+    DirectForwardDft(testing::SamplesOf(*record), *workspace);
     EXPECT_EQ(workspace->spectrum()[0].re, (((1e16 + 1.0) + -1e16) + 1.0) + 0.5);
     EXPECT_EQ(workspace->spectrum()[0].im, 0.0);
 
     const Complex lines[] = {{1e16, 3.0}, {1.0, -1e16}, {-1e16, 1e16}, {1.0, 0.5}, {0.5, 1.0}};
     std::copy(std::begin(lines), std::end(lines), workspace->spectrum().begin());
-    DirectInverseDft(*record, *workspace);
+    DirectInverseDft(testing::SamplesOf(*record).size(), *workspace);
     double re = 0.0;
     double im = 0.0;
     for (const Complex& line : lines) {

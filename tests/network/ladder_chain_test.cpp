@@ -52,7 +52,7 @@ double TankSlope(double x, double y, double w) {
 
 TEST_P(ElementDerivativeTest, MatchesTheClosedForm) {
     const DerivativeCase& c = GetParam();
-    const ChainMatrix d = ComputeElementDerivative(c.element, c.f);
+    const ChainMatrix d = ComputeElementDerivative(SectionOf(c.element), c.f);
     for (const Complex zero : {d.A, d.D, c.series ? d.C : d.B}) {
         EXPECT_EQ(zero.re, 0.0);
         EXPECT_EQ(zero.im, 0.0);
@@ -71,11 +71,11 @@ TEST_P(ElementDerivativeTest, MatchesTheSlopeOfTheMatrix) {
     const DerivativeCase& c = GetParam();
     if (c.f == 0.0 || !std::isfinite(c.expected)) return;  // no slope: a fixed matrix, or an infinite one
     const double h = std::abs(c.f) * 1e-5;
-    const ChainMatrix up = ComputeElementMatrix(c.element, c.f + h);
-    const ChainMatrix down = ComputeElementMatrix(c.element, c.f - h);
+    const ChainMatrix up = ComputeElementMatrix(SectionOf(c.element), c.f + h);
+    const ChainMatrix down = ComputeElementMatrix(SectionOf(c.element), c.f - h);
     const double slope =
         c.series ? (up.B.im - down.B.im) / (2.0 * h * TwoPi) : (up.C.im - down.C.im) / (2.0 * h * TwoPi);
-    const ChainMatrix d = ComputeElementDerivative(c.element, c.f);
+    const ChainMatrix d = ComputeElementDerivative(SectionOf(c.element), c.f);
     EXPECT_NEAR((c.series ? d.B : d.C).im, slope, std::abs(slope) * 1e-8 + 1e-300);
 }
 
@@ -119,7 +119,7 @@ TEST(ElementDerivative, ExactResonanceIsInfinite) {
     const double w = 1.0 * TwoPi;
     const CircuitElement tank{SeriesParallelLC, 0.0, 1.0, 1.0 / w / w};
     if (((tank.L1 * w) * tank.C1) - (1.0 / w) != 0.0) GTEST_SKIP() << "no exact resonance on this machine";
-    EXPECT_EQ(ComputeElementDerivative(tank, 1.0).B.im, kInf);
+    EXPECT_EQ(ComputeElementDerivative(SectionOf(tank), 1.0).B.im, kInf);
 }
 
 // ---- The whole ladder ------------------------------------------------------
@@ -155,8 +155,8 @@ TEST_P(LadderChainTest, AIsLadderABitForBit) {
     std::vector<double> frequencies{0.0, -0.0, -1000.0, 1.0, std::nan(""), kInf, 1.0 / std::sqrt(1e-9) / TwoPi};
     for (int b = 0; b <= 1000; ++b) frequencies.push_back(20.0 * b + 10.0);
     for (const double f : frequencies) {
-        const Complex expected = ComputeLadderA(*record, f);
-        const Complex a = ComputeLadderChain(*record, f).value.A;
+        const Complex expected = ComputeLadderA(testing::LadderOf(*record), f);
+        const Complex a = ComputeLadderChain(testing::LadderOf(*record), f).value.A;
         EXPECT_EQ(Bits(a.re), Bits(expected.re)) << "f = " << f << ": " << a.re << " vs " << expected.re;
         EXPECT_EQ(Bits(a.im), Bits(expected.im)) << "f = " << f << ": " << a.im << " vs " << expected.im;
     }
@@ -164,8 +164,8 @@ TEST_P(LadderChainTest, AIsLadderABitForBit) {
 
 // Central difference of the ladder's matrix in w, with the step h (Hz).
 ChainMatrix CentralDifference(const CircuitDescription& record, double f, double h) {
-    const ChainMatrix up = ComputeLadderChain(record, f + h).value;
-    const ChainMatrix down = ComputeLadderChain(record, f - h).value;
+    const ChainMatrix up = ComputeLadderChain(testing::LadderOf(record), f + h).value;
+    const ChainMatrix down = ComputeLadderChain(testing::LadderOf(record), f - h).value;
     const double dw = 2.0 * h * TwoPi;
     auto slope = [dw](Complex u, Complex d) { return Complex{(u.re - d.re) / dw, (u.im - d.im) / dw}; };
     return {slope(up.A, down.A), slope(up.B, down.B), slope(up.C, down.C), slope(up.D, down.D)};
@@ -177,7 +177,7 @@ ChainMatrix CentralDifference(const CircuitDescription& record, double f, double
 TEST_P(LadderChainTest, DerivativeIsTheSlopeOfTheMatrix) {
     const auto record = MakeRecord(GetParam().rows);
     for (const double f : {10.0, 333.0, 1000.0, 4000.0, 7777.0, 15000.0}) {
-        const ChainWithDerivative chain = ComputeLadderChain(*record, f);
+        const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), f);
         const double h = f * 1e-5;
         const ChainMatrix coarse = CentralDifference(*record, f, h);
         const ChainMatrix fine = CentralDifference(*record, f, h / 2.0);
@@ -216,7 +216,7 @@ TEST(LadderChain, IsTheProductOfTheSectionsWithItsDerivative) {
     // [-2 w L C, j L; j C, 0].
     const auto record = MakeRecord({{SeriesInductor, 0, 1e-3, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
     const double w = 1000.0 * TwoPi;
-    const ChainWithDerivative chain = ComputeLadderChain(*record, 1000.0);
+    const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), 1000.0);
     EXPECT_EQ(chain.value.A.re, 1.0 - (w * 1e-3) * (w * 1e-6));
     EXPECT_EQ(chain.value.B.im, w * 1e-3);
     EXPECT_EQ(chain.value.C.im, w * 1e-6);
@@ -231,7 +231,7 @@ TEST(LadderChain, IsTheProductOfTheSectionsWithItsDerivative) {
 
 TEST(LadderChain, EmptyLadderIsTheIdentityWithZeroDerivative) {
     const auto record = MakeRecord({});
-    const ChainWithDerivative chain = ComputeLadderChain(*record, 50.0);
+    const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), 50.0);
     EXPECT_EQ(chain.value.A.re, 1.0);
     EXPECT_EQ(chain.value.D.re, 1.0);
     EXPECT_EQ(chain.value.B.re, 0.0);
@@ -258,9 +258,9 @@ TEST(LadderChainSweep, MatchesComputeLadderChainBitForBit) {
         const std::size_t points = trial % 3 == 0 ? f.size() : random() % 70 + 1;
         const std::span<const double> sweep_f(f.data(), points);
         std::vector<ChainWithDerivative> sweep(points);
-        ComputeLadderChainSweep(*record, sweep_f, sweep);
+        ComputeLadderChainSweep(testing::LadderOf(*record), sweep_f, sweep);
         for (std::size_t b = 0; b < points; ++b) {
-            const std::vector<double> one = entries(ComputeLadderChain(*record, f[b]));
+            const std::vector<double> one = entries(ComputeLadderChain(testing::LadderOf(*record), f[b]));
             const std::vector<double> swept = entries(sweep[b]);
             for (std::size_t e = 0; e < one.size(); ++e) {
                 ASSERT_TRUE(testing::SameBits(swept[e], one[e]))

@@ -25,11 +25,11 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double PhaseAt(const CircuitDescription& record, double f) {
-    return PhaseRadians(ComputeLadderChain(record, f).value.A);
+    return PhaseRadians(ComputeLadderChain(testing::LadderOf(record), f).value.A);
 }
 
 double DelayAt(const CircuitDescription& record, double f) {
-    const ChainWithDerivative chain = ComputeLadderChain(record, f);
+    const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(record), f);
     return GroupDelay(chain.value.A, chain.derivative.A);
 }
 
@@ -57,7 +57,7 @@ TEST(PhaseAndDelay, ButterworthMatchesThePoleForm) {
     double worst_delay = 0.0;
     for (int b = 0; b <= 1000; ++b) {
         const double f = 9.99 * b + 10.0;
-        const ChainWithDerivative chain = ComputeLadderChain(*record, f);
+        const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), f);
         const Complex a = butterworth::A(f);
         const double size = std::hypot(a.re, a.im);
         worst_a = std::max(worst_a, std::hypot(chain.value.A.re - a.re, chain.value.A.im - a.im) / size);
@@ -80,7 +80,7 @@ TEST(PhaseAndDelay, ExampleFileIsTheButterworthLowPass) {
     EXPECT_EQ(record->sample_count, 200);
     for (int b = 0; b <= 100; ++b) {
         const double f = (record->f_max - record->f_min) / 100.0 * b + record->f_min;
-        const ChainWithDerivative chain = ComputeLadderChain(*record, f);
+        const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), f);
         const Complex a = chain.value.A;
         const double level = 20.0 * std::log10(std::hypot(a.re, a.im)) - record->gain_hosei;
         EXPECT_NEAR(level, 10.0 * std::log10(1.0 + std::pow(f / 1000.0, 10)), 1e-3) << "f = " << f;
@@ -121,7 +121,7 @@ TEST(PhaseAndDelay, HugeAHasItsDelay) {
     }
     record->element_count = 200;
     const double f = 50000.0;
-    const Complex a = ComputeLadderChain(*record, f).value.A;
+    const Complex a = ComputeLadderChain(testing::LadderOf(*record), f).value.A;
     ASSERT_GT(std::abs(a.re) + std::abs(a.im), 1e160);
     const double h = 1e-4;
     const double slope =
@@ -209,17 +209,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputImpedance, IsAOverCOfTheOpenLadder) {
     // A shunt resistor alone: R.
     const auto shunt = MakeRecord({{ShuntResistor, 600.0, 0, 0}});
-    const Complex r = InputImpedance(ComputeLadderChain(*shunt, 1000.0).value);
+    const Complex r = InputImpedance(ComputeLadderChain(testing::LadderOf(*shunt), 1000.0).value);
     EXPECT_DOUBLE_EQ(r.re, 600.0);
     EXPECT_EQ(r.im, 0.0);
     // Series R, shunt C: R + 1/(j w C).
     const auto rc = MakeRecord({{SeriesResistor, 50.0, 0, 0}, {ShuntCapacitor, 0, 0, 1e-6}});
-    const Complex z = InputImpedance(ComputeLadderChain(*rc, 1000.0).value);
+    const Complex z = InputImpedance(ComputeLadderChain(testing::LadderOf(*rc), 1000.0).value);
     EXPECT_DOUBLE_EQ(z.re, 50.0);
     EXPECT_DOUBLE_EQ(z.im, -1.0 / (1000.0 * TwoPi * 1e-6));
     // Nothing across the line: the open output is seen at the input.
     const auto series = MakeRecord({{SeriesResistor, 50.0, 0, 0}});
-    EXPECT_EQ(InputImpedance(ComputeLadderChain(*series, 1000.0).value).re, kInf);
+    EXPECT_EQ(InputImpedance(ComputeLadderChain(testing::LadderOf(*series), 1000.0).value).re, kInf);
 }
 
 // ---- S-parameters ------------------------------------------------------------
@@ -244,7 +244,7 @@ class ResistorSParameters : public ::testing::TestWithParam<ResistorCase> {};
 TEST_P(ResistorSParameters, MatchTheClosedForm) {
     const ResistorCase& c = GetParam();
     const auto record = MakeRecord({c.element});
-    const SParameters s = ComputeSParameters(ComputeLadderChain(*record, 1000.0).value, c.z0);
+    const SParameters s = ComputeSParameters(ComputeLadderChain(testing::LadderOf(*record), 1000.0).value, c.z0);
     ExpectComplexNear(s.s11, {c.s11, 0.0}, 1e-15);
     ExpectComplexNear(s.s22, {c.s11, 0.0}, 1e-15);
     ExpectComplexNear(s.s21, {c.s21, 0.0}, 1e-15);
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SParameters, ButterworthCoreIsLosslessAndMatchesItsResponse) {
     const auto core = butterworth::Ladder(false);
     for (const double f : {10.0, 500.0, 999.0, 1000.0, 1001.0, 2000.0, 1e4, 1e5, 1e9}) {
-        const ChainMatrix m = ComputeLadderChain(*core, f).value;
+        const ChainMatrix m = ComputeLadderChain(testing::LadderOf(*core), f).value;
         const SParameters s = ComputeSParameters(m, butterworth::kR);
         const double reflected = s.s11.re * s.s11.re + s.s11.im * s.s11.im;
         const double transmitted = s.s21.re * s.s21.re + s.s21.im * s.s21.im;

@@ -55,7 +55,7 @@ void ExpectComplex(Complex actual, Complex expected, double tolerance) {
 
 TEST_P(ElementMatrixTest, MatchesTheClosedForm) {
     const ElementCase& c = GetParam();
-    const ChainMatrix m = ComputeElementMatrix(c.element, c.f);
+    const ChainMatrix m = ComputeElementMatrix(SectionOf(c.element), c.f);
     const Complex one{1.0, 0.0};
     const Complex zero{0.0, 0.0};
     ExpectComplex(m.A, one, 0.0);
@@ -100,14 +100,14 @@ TEST(ElementMatrix, ExactResonanceGivesMinusInfinity) {
     const CircuitElement tank{5, 0.0, 1.0, 1.0 / w / w};
     const double d = ((tank.L1 * w) * tank.C1) - (1.0 / w);
     if (d != 0.0) GTEST_SKIP() << "the chosen values do not resonate exactly on this machine";
-    EXPECT_EQ(ComputeElementMatrix(tank, 1.0).B.im, -kInf);
-    EXPECT_EQ(ComputeElementMatrix(CircuitElement{6, 0.0, 1.0 / w / w, 1.0}, 1.0).C.im, -kInf);
+    EXPECT_EQ(ComputeElementMatrix(SectionOf(tank), 1.0).B.im, -kInf);
+    EXPECT_EQ(ComputeElementMatrix(SectionOf(CircuitElement{6, 0.0, 1.0 / w / w, 1.0}), 1.0).C.im, -kInf);
 }
 
 TEST(LadderA, ResistiveDividerIsTwoAtEveryFrequency) {
     const auto r = MakeRecord({{2, 50.0, 0, 0}, {1, 50.0, 0, 0}});
     for (double f : {0.0, 10.0, 1e3, 1e9}) {
-        const Complex a = ComputeLadderA(*r, f);
+        const Complex a = ComputeLadderA(testing::LadderOf(*r), f);
         EXPECT_EQ(a.re, 2.0);
         EXPECT_EQ(a.im, 0.0);
     }
@@ -120,7 +120,7 @@ TEST(LadderA, SeriesLThenShuntCIsOneMinusOmegaSquaredLC) {
         double approx;
     };
     for (const Point p : {Point{0.0, 1.0}, Point{1000.0, 0.9605}, Point{10000.0, -2.948}}) {
-        const Complex a = ComputeLadderA(*r, p.f);
+        const Complex a = ComputeLadderA(testing::LadderOf(*r), p.f);
         const double w = p.f * TwoPi;
         EXPECT_EQ(a.re, 1.0 - (w * 1e-3) * (w * 1e-6)) << "f = " << p.f;
         EXPECT_NEAR(a.re, p.approx, 1e-3);
@@ -130,18 +130,18 @@ TEST(LadderA, SeriesLThenShuntCIsOneMinusOmegaSquaredLC) {
 
 TEST(LadderA, ShuntElementAtTheInputDoesNotEnterA) {
     const auto r = MakeRecord({{3, 0, 0, 1e-6}, {4, 0, 1e-3, 0}});
-    const Complex a = ComputeLadderA(*r, 10000.0);
+    const Complex a = ComputeLadderA(testing::LadderOf(*r), 10000.0);
     EXPECT_EQ(a.re, 1.0);
     EXPECT_EQ(a.im, 0.0);
 }
 
 TEST(LadderA, OneSectionOrNoneIsOne) {
     const auto one = MakeRecord({{8, 0, 0, 1e-6}});
-    EXPECT_EQ(ComputeLadderA(*one, 123.0).re, 1.0);
+    EXPECT_EQ(ComputeLadderA(testing::LadderOf(*one), 123.0).re, 1.0);
     // An empty ladder evaluates no row, so an unfilled row 0 is no error.
     const auto none = MakeRecord({});
-    EXPECT_FALSE(FindTypeError(*none));
-    const Complex a = ComputeLadderA(*none, 50.0);
+    EXPECT_FALSE(FindTypeError(testing::LadderOf(*none)));
+    const Complex a = ComputeLadderA(testing::LadderOf(*none), 50.0);
     EXPECT_EQ(a.re, 1.0);
     EXPECT_EQ(a.im, 0.0);
 }
@@ -149,9 +149,9 @@ TEST(LadderA, OneSectionOrNoneIsOne) {
 TEST(LadderA, InfinitiesAndNanTravelOn) {
     // A shunt resistor of 0 ohm after a series resistor shorts the output.
     const auto r = MakeRecord({{2, 50.0, 0, 0}, {1, 0.0, 0, 0}});
-    EXPECT_EQ(ComputeLadderA(*r, 1.0).re, kInf);
+    EXPECT_EQ(ComputeLadderA(testing::LadderOf(*r), 1.0).re, kInf);
     const auto nan = MakeRecord({{4, 0, 1e-3, 0}, {3, 0, 0, 1e-6}});
-    EXPECT_TRUE(std::isnan(ComputeLadderA(*nan, std::nan("")).re));
+    EXPECT_TRUE(std::isnan(ComputeLadderA(testing::LadderOf(*nan), std::nan("")).re));
 }
 
 // Where a section's impedance or admittance is infinite, the product alone
@@ -175,7 +175,7 @@ TEST(LadderA, OpenOrShortSectionsGiveAnInfiniteANotNan) {
     };
     for (const auto& c : cases) {
         const auto record = MakeRecord(c.rows);
-        const Complex a = ComputeLadderA(*record, 1.0);
+        const Complex a = ComputeLadderA(testing::LadderOf(*record), 1.0);
         EXPECT_EQ(a.re, c.re) << c.name;
     }
 }
@@ -190,9 +190,9 @@ TEST(LadderASweep, MatchesComputeLadderABitForBit) {
     for (int trial = 0; trial < 200; ++trial) {
         const auto record = testing::RandomLadder(random, trial);
         std::vector<Complex> sweep(f.size());
-        ComputeLadderASweep(*record, f, sweep);
+        ComputeLadderASweep(testing::LadderOf(*record), f, sweep);
         for (std::size_t b = 0; b < f.size(); ++b) {
-            const Complex one = ComputeLadderA(*record, f[b]);
+            const Complex one = ComputeLadderA(testing::LadderOf(*record), f[b]);
             ASSERT_TRUE(testing::SameBits(sweep[b].re, one.re)) << trial << " f " << f[b] << ": " << sweep[b].re << " " << one.re;
             ASSERT_TRUE(testing::SameBits(sweep[b].im, one.im)) << trial << " f " << f[b] << ": " << sweep[b].im << " " << one.im;
         }
@@ -219,7 +219,7 @@ TEST_P(TypeErrorTest, ReportsTheFirstBadRowInUse) {
     int i = 0;
     for (int type : c.types) record->elements[static_cast<std::size_t>(i++)].type = type;
     record->element_count = c.count;
-    const auto error = FindTypeError(*record);
+    const auto error = FindTypeError(testing::LadderOf(*record));
     ASSERT_EQ(error.has_value(), c.expect_error);
     if (!error) return;
     EXPECT_EQ(error->index, c.index);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "circuit/circuit_reader.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
@@ -57,7 +58,8 @@ protected:
         const std::string base = std::string(VESK_TEST_DATA_DIR) + "/ngspice/" + GetParam();
         record_ = std::make_unique<CircuitDescription>();
         ASSERT_TRUE(ReadCircuitFile(base + ".txt", *record_).ok());
-        ASSERT_FALSE(FindTypeError(*record_));
+        ladder_ = CircuitValuesOf(*record_).ladder;
+        ASSERT_FALSE(FindTypeError(ladder_));
         sweep_ = ReadSweep(base + ".csv");
         ASSERT_EQ(sweep_.size(), 41u);
     }
@@ -68,13 +70,14 @@ protected:
     }
 
     std::unique_ptr<CircuitDescription> record_;
+    Ladder ladder_;
     std::vector<SweepPoint> sweep_;
 };
 
 TEST_P(NgspiceReference, AIsTheInverseOfTheOpenCircuitOutputVoltage) {
     double worst = 0.0;
     for (const SweepPoint& p : sweep_) {
-        const Complex a = ComputeLadderA(*record_, p.frequency);
+        const Complex a = ComputeLadderA(ladder_, p.frequency);
         // A * v_out must be 1: the ladder's 2*pi constant and the simulator's
         // solver differ only far below this tolerance.
         const double re = a.re * p.v_out.re - a.im * p.v_out.im;
@@ -89,7 +92,7 @@ TEST_P(NgspiceReference, AIsTheInverseOfTheOpenCircuitOutputVoltage) {
 TEST_P(NgspiceReference, PhaseIsThePhaseOfTheOutputVoltage) {
     double worst = 0.0;
     for (const SweepPoint& p : sweep_) {
-        const double phase = PhaseRadians(ComputeLadderChain(*record_, p.frequency).value.A);
+        const double phase = PhaseRadians(ComputeLadderChain(ladder_, p.frequency).value.A);
         const double deviation = std::abs(std::remainder(phase - p.phase, 2.0 * std::numbers::pi));
         EXPECT_LT(deviation, 1e-9) << "f = " << p.frequency;
         worst = std::max(worst, deviation);
@@ -105,7 +108,7 @@ TEST_P(NgspiceReference, GroupDelayMatchesTheSlopeOfTheSimulatedPhase) {
     for (const SweepPoint& p : sweep_) largest = std::max(largest, std::abs(p.group_delay));
     double worst = 0.0;
     for (const SweepPoint& p : sweep_) {
-        const ChainWithDerivative chain = ComputeLadderChain(*record_, p.frequency);
+        const ChainWithDerivative chain = ComputeLadderChain(ladder_, p.frequency);
         const double delay = GroupDelay(chain.value.A, chain.derivative.A);
         EXPECT_NEAR(delay, p.group_delay, largest * 1e-8) << "f = " << p.frequency;
         worst = std::max(worst, std::abs(delay - p.group_delay) / largest);
@@ -121,7 +124,7 @@ TEST_P(NgspiceReference, UnwrappedPhaseFollowsTheSimulatedOne) {
     std::vector<double> phase;
     std::vector<double> delay;
     for (const SweepPoint& p : sweep_) {
-        const ChainWithDerivative chain = ComputeLadderChain(*record_, p.frequency);
+        const ChainWithDerivative chain = ComputeLadderChain(ladder_, p.frequency);
         omega.push_back(p.frequency * TwoPi);
         phase.push_back(PhaseRadians(chain.value.A));
         delay.push_back(GroupDelay(chain.value.A, chain.derivative.A));
@@ -141,7 +144,7 @@ TEST_P(NgspiceReference, UnwrappedPhaseFollowsTheSimulatedOne) {
 TEST_P(NgspiceReference, InputImpedanceIsAOverC) {
     double worst = 0.0;
     for (const SweepPoint& p : sweep_) {
-        const Complex z = InputImpedance(ComputeLadderChain(*record_, p.frequency).value);
+        const Complex z = InputImpedance(ComputeLadderChain(ladder_, p.frequency).value);
         const double deviation = std::hypot(z.re - p.z_in.re, z.im - p.z_in.im) / std::hypot(p.z_in.re, p.z_in.im);
         EXPECT_LT(deviation, 1e-9) << "f = " << p.frequency;
         worst = std::max(worst, deviation);

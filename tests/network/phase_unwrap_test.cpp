@@ -104,7 +104,7 @@ ButterworthSweep UnwrapButterworth(double from, double to, int points) {
     std::vector<double> delay;
     for (int b = 0; b < points; ++b) {
         const double f = ((to - from) / (points - 1)) * b + from;
-        const ChainWithDerivative chain = ComputeLadderChain(*record, f);
+        const ChainWithDerivative chain = ComputeLadderChain(testing::LadderOf(*record), f);
         sweep.frequencies.push_back(f);
         omega.push_back(f * TwoPi);
         phase.push_back(PhaseRadians(chain.value.A));

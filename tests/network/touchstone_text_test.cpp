@@ -56,7 +56,7 @@ TEST(TouchstoneText, NumbersRoundTrip) {
     std::vector<ChainMatrix> chains;
     for (int b = 0; b <= 20; ++b) {
         frequencies.push_back(123.456 * b + 0.1);
-        chains.push_back(ComputeLadderChain(*record, frequencies.back()).value);
+        chains.push_back(ComputeLadderChain(testing::LadderOf(*record), frequencies.back()).value);
     }
     std::istringstream lines(FormatTouchstone("bw", 50.0, frequencies, chains));
     std::string line;

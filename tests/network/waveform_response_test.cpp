@@ -29,9 +29,16 @@ std::unique_ptr<CircuitDescription> Record(const std::vector<double>& samples, d
 }
 
 // The input spectrum, as the direct forward sum gives it.
+// The response to the record's waveform, through the record's ladder.
+void Respond(const CircuitDescription& record, TransformWorkspace& workspace,
+             TransformMethod method = TransformMethod::ChirpZ) {
+    const CircuitValues circuit = CircuitValuesOf(record);
+    ComputeWaveformResponse(circuit.ladder, circuit.waveform, circuit.plot.gain_hosei, workspace, method);
+}
+
 std::vector<Complex> InputSpectrum(const CircuitDescription& record) {
     auto workspace = std::make_unique<TransformWorkspace>();
-    DirectForwardDft(record, *workspace);
+    DirectForwardDft(testing::SamplesOf(record), *workspace);
     const auto lines = workspace->spectrum().first(static_cast<std::size_t>(record.sample_count));
     return {lines.begin(), lines.end()};
 }
@@ -60,7 +67,7 @@ TEST(ComputeWaveformResponse, DividesLinesUpToHalfAndMirrorsTheRest) {
         AddElement(*record, ShuntResistor, 1.0);
         const std::vector<Complex> input = InputSpectrum(*record);
         auto workspace = std::make_unique<TransformWorkspace>();
-        ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum);
+        Respond(*record, *workspace, TransformMethod::DirectSum);
         const auto output = workspace->spectrum();
         ASSERT_EQ(c.divided.size() + c.mirrored.size(), static_cast<std::size_t>(c.count));
         for (const int k : c.divided) {
@@ -81,7 +88,7 @@ TEST(ComputeWaveformResponse, ALadderOfOneGivesBackTheInput) {
         const std::vector<Complex> input = InputSpectrum(*record);
         for (const TransformMethod method : {TransformMethod::DirectSum, TransformMethod::ChirpZ}) {
             auto workspace = std::make_unique<TransformWorkspace>();
-            ComputeWaveformResponse(*record, *workspace, method);
+            Respond(*record, *workspace, method);
             if (method == TransformMethod::DirectSum) {
                 for (int k = 0; k <= count / 2; ++k) {
                     EXPECT_EQ(workspace->spectrum()[k].re, input[k].re) << "line " << k;
@@ -101,10 +108,10 @@ TEST(ComputeWaveformResponse, GainCorrectionOfTwentyDecibelsIsTenTimes) {
     AddElement(*record, SeriesInductor, 0.0, 1e-3);
     AddElement(*record, ShuntResistor, 50.0);
     auto plain = std::make_unique<TransformWorkspace>();
-    ComputeWaveformResponse(*record, *plain);
+    Respond(*record, *plain);
     record->gain_hosei = 20.0;
     auto amplified = std::make_unique<TransformWorkspace>();
-    ComputeWaveformResponse(*record, *amplified);
+    Respond(*record, *amplified);
     for (int k = 0; k < 32; ++k) {
         EXPECT_NEAR(amplified->spectrum()[k].re, 10.0 * plain->spectrum()[k].re, 1e-13) << "line " << k;
         EXPECT_NEAR(amplified->spectrum()[k].im, 10.0 * plain->spectrum()[k].im, 1e-13) << "line " << k;
@@ -118,7 +125,7 @@ TEST(ComputeWaveformResponse, AZeroAGivesZeroLinesNotNan) {
     AddElement(*record, SeriesResistor, 1.0);
     AddElement(*record, ShuntResistor, -1.0);
     auto workspace = std::make_unique<TransformWorkspace>();
-    ComputeWaveformResponse(*record, *workspace);
+    Respond(*record, *workspace);
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(workspace->spectrum()[k].re, 0.0) << "line " << k;
         EXPECT_EQ(workspace->spectrum()[k].im, 0.0) << "line " << k;
@@ -134,7 +141,7 @@ TEST(ComputeWaveformResponse, LineQIsDividedByAAtQTimesTheLineStep) {
     AddElement(*record, ShuntResistor, 50.0);
     const std::vector<Complex> input = InputSpectrum(*record);
     auto workspace = std::make_unique<TransformWorkspace>();
-    ComputeWaveformResponse(*record, *workspace, TransformMethod::DirectSum);
+    Respond(*record, *workspace, TransformMethod::DirectSum);
     for (const int q : {0, 1, 250, 499, 500}) {
         const std::complex<double> a(1.0, q * 1000.0 * 6.283185307178 * 1e-3 / 50.0);
         const std::complex<double> expected = std::complex<double>(input[q].re, input[q].im) / a;
@@ -156,8 +163,8 @@ TEST(ComputeWaveformResponse, ChirpZPipelineAgreesWithTheDirectOne) {
         AddElement(*record, ShuntCapacitor, 0.0, 0.0, 1e-6);
         auto direct = std::make_unique<TransformWorkspace>();
         auto fast = std::make_unique<TransformWorkspace>();
-        ComputeWaveformResponse(*record, *direct, TransformMethod::DirectSum);
-        ComputeWaveformResponse(*record, *fast, TransformMethod::ChirpZ);
+        Respond(*record, *direct, TransformMethod::DirectSum);
+        Respond(*record, *fast, TransformMethod::ChirpZ);
         for (int n = 0; n < count; ++n) {
             EXPECT_NEAR(fast->response()[n].re, direct->response()[n].re, 1e-12) << "sample " << n;
         }

@@ -160,7 +160,7 @@ TEST(FrequencyViews, LevelViewOverTheRecordSweepIsTheDescribedGraph) {
     record->Y_memori = 10;
     record->elements[0] = {3, 0.0, 0.0, 1e-6};
     record->element_count = 1;
-    const auto analysis = AnalyseFrequency(*record, {.sweep = {}, .level_graph = true, .chain = false});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = {}, .level_graph = true, .chain = false});
     ASSERT_FALSE(analysis.refused());
     ASSERT_TRUE(IsDescribedLevelGraph(analysis.value(), FrequencyView::kLevel));
     const Picture described = RecordPicture([&](Canvas& c) { DrawFrequencyCharacteristic(analysis.value(), c); });
@@ -169,7 +169,7 @@ TEST(FrequencyViews, LevelViewOverTheRecordSweepIsTheDescribedGraph) {
     // Any other sweep of the same record is drawn in the engineering frame.
     FrequencySweep sweep;
     sweep.points = 1000;
-    const auto other = AnalyseFrequency(*record, {.sweep = sweep, .level_graph = true, .chain = false});
+    const auto other = AnalyseFrequency(CircuitValuesOf(*record), {.sweep = sweep, .level_graph = true, .chain = false});
     ASSERT_FALSE(other.refused());
     EXPECT_FALSE(IsDescribedLevelGraph(other.value(), FrequencyView::kLevel));
     EXPECT_THAT(ListPicture(Draw(other.value(), FrequencyView::kLevel)), Contains("text 80 32 \"level [dB]\""));

@@ -10,13 +10,13 @@
 namespace vesk::testing {
 
 AnalysedGraph FrequencyGraph(const CircuitDescription& record) {
-    const auto analysis = AnalyseFrequency(record, {.sweep = {}, .level_graph = true});
+    const auto analysis = AnalyseFrequency(CircuitValuesOf(record), {.sweep = {}, .level_graph = true});
     if (analysis.refused()) return {analysis.refusal(), {}};
     return {{}, RecordPicture([&](Canvas& canvas) { DrawFrequencyCharacteristic(analysis.value(), canvas); })};
 }
 
 AnalysedGraph WaveformGraph(const CircuitDescription& record, TransformWorkspace& workspace) {
-    const WaveformAnalysis analysis = AnalyseWaveform(record, workspace);
+    const WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     if (analysis.response.refused()) return {analysis.response.refusal(), {}};
     return {{}, RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(analysis.response.value(), canvas); })};
 }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "circuit/circuit_description.h"
 
 namespace vesk::testing {
@@ -22,6 +25,14 @@ std::unique_ptr<CircuitDescription> RecordWithSamples(const std::vector<double>&
 
 // Appends an element row to the record.
 void AddElement(CircuitDescription& record, int type, double R, double L1 = 0.0, double C1 = 0.0);
+
+// The record's first sample_count samples (none when it is below 1).
+inline std::span<const double> SamplesOf(const CircuitDescription& record) {
+    return std::span<const double>(record.samples).first(static_cast<std::size_t>(std::max(record.sample_count, 0)));
+}
+
+// The ladder of the record's first element_count rows, as the analyses see it.
+inline Ladder LadderOf(const CircuitDescription& record) { return CircuitValuesOf(record).ladder; }
 
 // Whether every setting, both counts, every element row and every sample
 // (past the counts too) are the same bit for bit; otherwise the first

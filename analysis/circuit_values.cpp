@@ -1,0 +1,41 @@
+#include "analysis/circuit_values.h"
+
+#include <algorithm>
+#include <cassert>
+#include <span>
+
+namespace vesk {
+namespace {
+
+// The first `count` entries of a table, none when count < 0.
+template <typename T, std::size_t N>
+std::span<const T> Used(const std::array<T, N>& table, int count) {
+    assert(count <= static_cast<int>(N));
+    return std::span<const T>(table).first(static_cast<std::size_t>(std::max(count, 0)));
+}
+
+}  // namespace
+
+Section SectionOf(const CircuitElement& row) {
+    Section section;
+    section.kind = static_cast<ElementType>(row.type);
+    section.R = row.R;
+    section.L1 = row.L1;
+    section.C1 = row.C1;
+    return section;
+}
+
+CircuitValues CircuitValuesOf(const CircuitDescription& record) {
+    CircuitValues values;
+    values.ladder.sections.reserve(static_cast<std::size_t>(std::max(record.element_count, 0)));
+    for (const CircuitElement& row : Used(record.elements, record.element_count)) {
+        values.ladder.sections.push_back(SectionOf(row));
+    }
+    const std::span<const double> samples = Used(record.samples, record.sample_count);
+    values.waveform = {{samples.begin(), samples.end()}, record.sampling_period};
+    values.plot = {record.Y_max, record.Y_memori, record.gain_hosei};
+    values.file_sweep = {record.f_min, record.f_max};
+    return values;
+}
+
+}  // namespace vesk

@@ -1,0 +1,35 @@
+// The one conversion from the circuit file's record to the values the
+// analyses take: the ladder, the input waveform, the graphs' settings and
+// the sweep's ends that the file gives. Only the rows and samples the
+// counts cover are taken.
+#pragma once
+
+#include "analysis/frequency_sweep.h"
+#include "circuit/circuit_description.h"
+#include "network/ladder_model.h"
+#include "network/waveform.h"
+
+namespace vesk {
+
+// What the graphs take from the file besides the ladder and the waveform.
+struct PlotSettings {
+    double Y_max = 0.0;       // dB, vertical full scale of the level graph
+    double Y_memori = 0.0;    // dB, step between its vertical scale marks
+    double gain_hosei = 0.0;  // dB, gain correction of the level and the waveform response
+};
+
+struct CircuitValues {
+    Ladder ladder;      // the element rows, their type codes as read (FindTypeError checks them)
+    Waveform waveform;  // the samples and the sampling period
+    PlotSettings plot;
+    SweepEnds file_sweep;  // f_min and f_max
+};
+
+// A section with the row's type code, which may be invalid, and its values.
+Section SectionOf(const CircuitElement& row);
+
+// Rows 0 to element_count - 1 and samples 0 to sample_count - 1; a count
+// below 0 takes none.
+CircuitValues CircuitValuesOf(const CircuitDescription& record);
+
+}  // namespace vesk
