@@ -16,6 +16,8 @@ struct PlotSettings {
     double Y_max = 0.0;       // dB, vertical full scale of the level graph
     double Y_memori = 0.0;    // dB, step between its vertical scale marks
     double gain_hosei = 0.0;  // dB, gain correction of the level and the waveform response
+
+    friend bool operator==(const PlotSettings&, const PlotSettings&) = default;
 };
 
 struct CircuitValues {
@@ -23,6 +25,8 @@ struct CircuitValues {
     Waveform waveform;  // the samples and the sampling period
     PlotSettings plot;
     SweepEnds file_sweep;  // f_min and f_max
+
+    friend bool operator==(const CircuitValues&, const CircuitValues&) = default;
 };
 
 // A section with the row's type code, which may be invalid, and its values.

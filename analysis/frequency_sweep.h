@@ -27,6 +27,7 @@ struct FrequencySweep {
 struct SweepEnds {
     double from = 0.0;
     double to = 0.0;
+    friend bool operator==(const SweepEnds&, const SweepEnds&) = default;
 };
 SweepEnds ResolveEnds(const FrequencySweep& sweep, SweepEnds file_sweep);
 

@@ -25,10 +25,14 @@ struct Section {
     double Q_C1 = std::numeric_limits<double>::infinity();  // quality factor of C1; infinite: lossless
     std::optional<double> Q_reference_hz;                    // where Q holds; none: at every frequency
     std::optional<double> tolerance;                         // relative spread of the values; none: exact
+
+    friend bool operator==(const Section&, const Section&) = default;
 };
 
 struct Ladder {
     std::vector<Section> sections;  // section 0 at the input (source) side
+
+    friend bool operator==(const Ladder&, const Ladder&) = default;
 };
 
 }  // namespace vesk

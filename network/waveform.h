@@ -8,6 +8,8 @@ namespace vesk {
 struct Waveform {
     std::vector<double> samples;
     double sampling_period_us = 0.0;  // microseconds between two samples
+
+    friend bool operator==(const Waveform&, const Waveform&) = default;
 };
 
 }  // namespace vesk

@@ -10,20 +10,20 @@ GraphResult RunGraphRequest(const GraphRequest& request, TransformWorkspace& wor
     GraphResult result{.generation = request.generation,
                        .command = request.command,
                        .path = request.path,
-                       .record = request.record,
+                       .circuit = request.circuit,
                        .messages = {},
                        .graph = std::nullopt};
-    if (!result.record) {
+    if (!result.circuit) {
         auto read = ReadCommandFile(request.path);
         if (read.refused()) {
             result.messages.push_back(WindowText(read.refusal()));
             return result;
         }
-        result.record = std::move(read.value());
+        result.circuit = std::move(read.value());
     }
     if (stop.stop_requested()) return result;
     const MessageSink keep = [&](const std::string& text) { result.messages.push_back(text); };
-    result.graph = DrawGraph(request.command, *result.record, workspace, request.choices, request.file_name, keep,
+    result.graph = DrawGraph(request.command, *result.circuit, workspace, request.choices, request.file_name, keep,
                              std::move(stop));
     return result;
 }

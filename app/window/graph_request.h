@@ -1,5 +1,5 @@
 // One piece of the window's work, from its request to what the window is to
-// show: read the file afresh (or take the record already read), analyse it
+// show: read the file afresh (or take the values already read), analyse it
 // and record its picture. Runs on any thread; the worker runs it off the
 // window's thread.
 #pragma once
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/window/window_commands.h"
-#include "circuit/circuit_description.h"
+#include "analysis/circuit_values.h"
 #include "network/transform_workspace.h"
 
 namespace vesk {
@@ -22,8 +22,8 @@ struct GraphRequest {
     GraphCommand command = GraphCommand::kFrequency;
     FrequencyChoices choices;
     std::string path;  // the file the graph is of
-    // The record of `path` to draw again, unread; null to read the file.
-    std::shared_ptr<const CircuitDescription> record;
+    // The values of `path` to draw again, unread; null to read the file.
+    std::shared_ptr<const CircuitValues> circuit;
     std::string file_name;  // names the file in the frequency views' title line
 };
 
@@ -31,9 +31,9 @@ struct GraphResult {
     std::uint64_t generation = 0;
     GraphCommand command = GraphCommand::kFrequency;
     std::string path;
-    // The record drawn; null when the read was refused, which leaves the
+    // The values drawn; null when the read was refused, which leaves the
     // window's file and graph as they were.
-    std::shared_ptr<const CircuitDescription> record;
+    std::shared_ptr<const CircuitValues> circuit;
     std::vector<std::string> messages;  // in the order the user is to see them
     std::optional<ShownGraph> graph;    // nothing when refused or stopped
 };

@@ -246,7 +246,7 @@ void CVeskDlg::RequestRead(GraphCommand command, const std::string& path) {
     Submit(GraphRequest{.command = command,
                         .choices = m_choices,
                         .path = path,
-                        .record = nullptr,
+                        .circuit = nullptr,
                         .file_name = FileName(path).toStdString()});
 }
 
@@ -255,7 +255,7 @@ void CVeskDlg::RequestRedraw() {
     Submit(GraphRequest{.command = GraphCommand::kFrequency,
                         .choices = m_choices,
                         .path = m_file,
-                        .record = m_record,
+                        .circuit = m_circuit,
                         .file_name = FileName(m_file).toStdString()});
 }
 
@@ -291,8 +291,8 @@ void CVeskDlg::ShowResult(GraphResult result) {
     m_pending.reset();
     ShowProgress();
     // A refused read leaves the current file and the graph as they were.
-    if (result.record) {
-        m_record = std::move(result.record);
+    if (result.circuit) {
+        m_circuit = std::move(result.circuit);
         SetCurrentFile(result.path, result.command);
     }
     const std::uint64_t generation = result.generation;
@@ -370,7 +370,7 @@ void CVeskDlg::OnChoicesEdited() {
     if (choices == m_choices) return;  // focus moved on without an edit
     m_choices = choices;
     m_settings.SetChoices(choices);
-    if (m_pending && !m_pending->record) {
+    if (m_pending && !m_pending->circuit) {
         RequestRead(GraphCommand::kFrequency, m_pending->path);
     } else if (!m_file.empty()) {
         RequestRedraw();

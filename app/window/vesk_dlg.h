@@ -60,7 +60,7 @@ public:
     const std::string& currentFile() const { return m_file; }
     GraphCommand currentCommand() const { return m_command; }
     // What the current file held when it was read; null before.
-    const CircuitDescription* record() const { return m_record.get(); }
+    const CircuitValues* circuit() const { return m_circuit.get(); }
     // A request is being read, analysed or drawn, or its result waits for a
     // chooser or a message box to close.
     bool isWorking() const { return m_pending.has_value(); }
@@ -126,7 +126,7 @@ private:
     FrequencyChoices m_choices;  // what the frequency command draws
     std::optional<ShownGraph> m_graph;
     std::string m_file;
-    std::shared_ptr<const CircuitDescription> m_record;  // what m_file held when read
+    std::shared_ptr<const CircuitValues> m_circuit;  // what m_file held when read
     GraphCommand m_command = GraphCommand::kFrequency;
     FileFollower m_follower;
     std::optional<QPoint> m_pointer;  // picture pixel under the pointer

@@ -10,13 +10,13 @@
 namespace vesk {
 namespace {
 
-std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const FrequencyChoices& choices,
+std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const FrequencyChoices& choices,
                                         const std::string& file_name, const MessageSink& show,
                                         const std::stop_token& stop) {
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
-    auto analysis = AnalyseFrequency(CircuitValuesOf(record), request, stop);
+    auto analysis = AnalyseFrequency(circuit, request, stop);
     if (stop.stop_requested()) return std::nullopt;
     if (analysis.refused()) {
         show(WindowText(analysis.refusal()));
@@ -32,9 +32,9 @@ std::optional<ShownGraph> DrawFrequency(const CircuitDescription& record, const 
                       FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
 }
 
-std::optional<ShownGraph> DrawWaveform(const CircuitDescription& record, TransformWorkspace& workspace,
+std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWorkspace& workspace,
                                        const MessageSink& show, const std::stop_token& stop) {
-    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace, stop);
+    WaveformAnalysis analysis = AnalyseWaveform(circuit, workspace, stop);
     if (stop.stop_requested()) return std::nullopt;
     for (const Warning& warning : analysis.warnings) show(WindowText(warning));
     if (analysis.response.refused()) {
@@ -54,18 +54,18 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
            a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale;
 }
 
-Outcome<std::shared_ptr<const CircuitDescription>> ReadCommandFile(const std::string& path) {
-    auto record = std::make_shared<CircuitDescription>();
-    ReadResult result = ReadCircuitFile(path, *record);
+Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path) {
+    const auto record = std::make_unique<CircuitDescription>();
+    const ReadResult result = ReadCircuitFile(path, *record);
     if (!result.ok()) return result.refusal();
-    return std::shared_ptr<const CircuitDescription>(std::move(record));
+    return std::make_shared<const CircuitValues>(CircuitValuesOf(*record));
 }
 
-std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitDescription& record,
+std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitValues& circuit,
                                     TransformWorkspace& workspace, const FrequencyChoices& choices,
                                     const std::string& file_name, const MessageSink& show, std::stop_token stop) {
-    if (command == GraphCommand::kFrequency) return DrawFrequency(record, choices, file_name, show, stop);
-    return DrawWaveform(record, workspace, show, stop);
+    if (command == GraphCommand::kFrequency) return DrawFrequency(circuit, choices, file_name, show, stop);
+    return DrawWaveform(circuit, workspace, show, stop);
 }
 
 }  // namespace vesk

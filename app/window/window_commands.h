@@ -1,7 +1,7 @@
 // The two commands of the main window without the window: read the chosen
-// file into a fresh record, then analyse the record and draw its graph. The
+// file into a fresh record and take its values, then analyse them and draw the graph. The
 // dialog asks for the file, keeps the result and shows it; it also draws the
-// record again, unread, when the view or the sweep changes.
+// values again, unread, when the view or the sweep changes.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,7 @@
 #include "analysis/outcome.h"
 #include "analysis/read_and_analyse.h"
 #include "app/window/graph_readout.h"
-#include "circuit/circuit_description.h"
+#include "analysis/circuit_values.h"
 #include "network/transform_workspace.h"
 #include "plot/frequency_views.h"
 #include "plot/picture.h"
@@ -39,17 +39,17 @@ struct ShownGraph {
     GraphValues values;
 };
 
-// Reads `path` into a fresh record, as the command line does: what the file
-// does not name has the values of a program just started. The reader's
-// message when the read was refused.
-Outcome<std::shared_ptr<const CircuitDescription>> ReadCommandFile(const std::string& path);
+// Reads `path` into a fresh record, as the command line does (what the file
+// does not name has the values of a program just started), and returns the
+// values the analyses take; the reader's refusal when the read was refused.
+Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path);
 
-// Analyses the record and draws the command's graph; `file_name` names the
+// Analyses the values and draws the command's graph; `file_name` names the
 // file in the title line of the frequency views. Nothing when the analysis
 // was refused or `stop` was requested (checked between the stages). Every
 // message goes to `show`, in the order the user is to see them: the
 // waveform's odd-count warning, then at most one refusal.
-std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitDescription& record,
+std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitValues& circuit,
                                     TransformWorkspace& workspace, const FrequencyChoices& choices,
                                     const std::string& file_name, const MessageSink& show, std::stop_token stop = {});
 

@@ -222,7 +222,7 @@ TEST_F(WindowTest, EachDrawingCommandReplacesTheGraph) {
 }
 
 // A refused read or refused data leave the record and the graph as they were.
-TEST_F(WindowTest, ARefusedCommandKeepsTheRecordAndTheGraph) {
+TEST_F(WindowTest, ARefusedCommandKeepsTheValuesAndTheGraph) {
     const std::string refused[] = {
         dir_.filePath("missing.txt").toStdString(),
         WriteFile("malformed.txt", "f_max 99\nbegin\nR 1\nbogus\nend\n"),
@@ -231,23 +231,23 @@ TEST_F(WindowTest, ARefusedCommandKeepsTheRecordAndTheGraph) {
     RunWith(dialog_->frequencyButton(), kExample);
     const std::vector<std::string> graph = ShownPicture();
     ASSERT_FALSE(graph.empty());
-    ASSERT_NE(dialog_->record(), nullptr);
-    const auto example = std::make_unique<CircuitDescription>(*dialog_->record());
-    const auto record = [&]() -> const CircuitDescription& { return *dialog_->record(); };
+    ASSERT_NE(dialog_->circuit(), nullptr);
+    const CircuitValues example = *dialog_->circuit();
+    const auto circuit = [&]() -> const CircuitValues& { return *dialog_->circuit(); };
     for (const std::string& path : refused) {
         SCOPED_TRACE(path);
         for (QPushButton* button : {dialog_->frequencyButton(), dialog_->waveformButton()}) {
             user_.messages.clear();
             RunWith(button, path);
             EXPECT_EQ(user_.messages.size(), 1u);
-            EXPECT_TRUE(SameRecord(record(), *example));
+            EXPECT_TRUE(circuit() == example);
             EXPECT_EQ(ShownPicture(), graph);
         }
     }
-    // Refused waveform data: the record holds the new file, the graph stays.
+    // Refused waveform data: the values are the new file's, the graph stays.
     RunWith(dialog_->waveformButton(), WriteFile("empty.txt", kLadder + Samples(0)));
     EXPECT_EQ(user_.messages.back(), kNoData);
-    EXPECT_EQ(record().sample_count, 0);
+    EXPECT_TRUE(circuit().waveform.samples.empty());
     EXPECT_EQ(ShownPicture(), graph);
 }
 
@@ -260,7 +260,7 @@ TEST_F(WindowTest, AWaveformFileWithoutPeriodIsRefusedAfterOneWithIt) {
     RunWith(dialog_->waveformButton(), path);
     EXPECT_EQ(user_.messages, std::vector<std::string>{kNoPeriod});
     EXPECT_EQ(ShownPicture(), graph);
-    EXPECT_EQ(dialog_->record()->sampling_period, 0.0);
+    EXPECT_EQ(dialog_->circuit()->waveform.sampling_period_us, 0.0);
 }
 
 // ---------------------------------------------------------------- context menu

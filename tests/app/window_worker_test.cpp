@@ -135,7 +135,7 @@ GraphRequest LongBodeRequest(std::uint64_t generation) {
             .command = GraphCommand::kFrequency,
             .choices = choices,
             .path = "long.txt",
-            .record = std::shared_ptr<const CircuitDescription>(LongLadder()),
+            .circuit = std::make_shared<const CircuitValues>(CircuitValuesOf(*LongLadder())),
             .file_name = "long.txt"};
 }
 
@@ -153,7 +153,7 @@ TEST(AnalysisWorker, DeliversOnlyTheNewestRequestAndStopsWhenDestroyed) {
                      .command = GraphCommand::kFrequency,
                      .choices = {},
                      .path = kExample,
-                     .record = nullptr,
+                     .circuit = nullptr,
                      .file_name = "two_section_lowpass.txt"});
     ASSERT_TRUE(WaitUntil([&] { return !delivered.empty(); }, 30000));
     QTest::qWait(kWorkerMs);
