@@ -56,7 +56,7 @@ BENCHMARK(BM_RedrawAfterSave100000Samples)->Unit(benchmark::kMillisecond);
 // 1660 a high-density screen at ratio 2.
 void BM_RepaintWaveform100000Samples(benchmark::State& state) {
     const auto workspace = std::make_unique<TransformWorkspace>();
-    const auto graph = DrawGraph(GraphCommand::kWaveform, *LongWaveform(), *workspace, {}, "", kNoMessages);
+    const auto graph = DrawGraph(GraphCommand::kWaveform, CircuitValuesOf(*LongWaveform()), *workspace, {}, "", kNoMessages);
     const QSize area(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QImage image(area, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -140,8 +140,8 @@ double RunCoreOnce(const std::string& path, const FrequencyChoices& choices) {
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
-    const auto analysis = ReadAndAnalyseFrequency(path, *record, request, [](const std::string& text) {
-        std::fprintf(stderr, "refused: %s\n", text.c_str());
+    const auto analysis = ReadAndAnalyseFrequency(path, *record, request, [](const Notice&) {
+        std::fprintf(stderr, "refused\n");
     });
     if (analysis.refused()) return 0.0;
     const FrequencyViewOptions options{.view = choices.view, .file_name = "circuit.txt", .ymin = {}, .ymax = {}};
