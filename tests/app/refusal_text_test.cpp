@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,6 +118,70 @@ TEST(WindowWording, NamesNoCommandLineOption) {
     for (const WordingCase& c : WordingCases()) {
         EXPECT_EQ(WindowWording(c.notice).find("--"), std::string::npos) << c.name;
     }
+}
+
+// Why a circuit text cannot be written or a value set in one, on the command
+// line: the value named, counted from 1.
+struct TextRefusalCase {
+    const char* name;
+    std::variant<WriteRefusal, std::pair<EditTarget, EditRefusal>> refusal;
+    std::string command_line;
+};
+
+void PrintTo(const TextRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+std::pair<EditTarget, EditRefusal> Edit(EditTarget target, EditRefusal refusal) { return {target, refusal}; }
+
+const char* const kLineTooLong = " in place: a line near it is longer than the reader's 1023 characters";
+
+std::vector<TextRefusalCase> TextRefusalCases() {
+    return {
+        {"WriteNaNSetting", write_refused::NotANumber{Setting::sampling_period},
+         "cannot write sampling_period: it is not a number (NaN)"},
+        {"WriteNaNField", write_refused::NotANumber{SectionField{1, Field::L1}},
+         "cannot write L1 of section 2: it is not a number (NaN)"},
+        {"WriteNaNSample", write_refused::NotANumber{SampleAt{2}}, "cannot write sample 3: it is not a number (NaN)"},
+        {"WriteTooManySections", write_refused::TooManySections{1000},
+         "too many element blocks: a circuit file may hold at most 1000"},
+        {"WriteTooManySamples", write_refused::TooManySamples{100000},
+         "too many samples: a waveform data block may hold at most 100000"},
+        {"EditNaN", Edit(Setting::f_max, edit_refused::NotANumber{}),
+         "cannot set f_max: the value is not a number (NaN)"},
+        {"EditNotATypeCode", Edit(SectionField{0, Field::type}, edit_refused::NotATypeCode{2.5}),
+         "cannot set type of section 1: a type is a whole number within the int range"},
+        {"EditNoSuchSection", Edit(SectionField{2, Field::R}, edit_refused::NoSuchSection{2, 2}),
+         "cannot set R of section 3: the file has 2 sections"},
+        {"EditNoSectionsAtAll", Edit(SectionField{0, Field::C1}, edit_refused::NoSuchSection{0, 0}),
+         "cannot set C1 of section 1: the file has 0 sections"},
+        {"EditUnreadable", Edit(Setting::f_min, edit_refused::Unreadable{refused::MalformedLine{2, "x\n"}}),
+         "cannot set f_min: the reader refuses the text"},
+        {"EditLineTooLong", Edit(SectionField{0, Field::R}, edit_refused::LineTooLong{}),
+         "cannot set R of section 1" + std::string(kLineTooLong)},
+    };
+}
+
+std::string CommandLineWording(const TextRefusalCase& c) {
+    if (const auto* written = std::get_if<WriteRefusal>(&c.refusal)) return CommandLineText(*written);
+    const auto& [target, refusal] = std::get<std::pair<EditTarget, EditRefusal>>(c.refusal);
+    return CommandLineText(target, refusal);
+}
+
+class TextRefusalWording : public ::testing::TestWithParam<TextRefusalCase> {};
+
+TEST_P(TextRefusalWording, OnTheCommandLine) { EXPECT_EQ(CommandLineWording(GetParam()), GetParam().command_line); }
+
+INSTANTIATE_TEST_SUITE_P(Table, TextRefusalWording, ::testing::ValuesIn(TextRefusalCases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(TextRefusalTable, HoldsEveryKindOfWriteAndEditRefusal) {
+    std::set<std::size_t> writes;
+    std::set<std::size_t> edits;
+    for (const TextRefusalCase& c : TextRefusalCases()) {
+        if (const auto* written = std::get_if<WriteRefusal>(&c.refusal)) writes.insert(written->index());
+        if (const auto* edit = std::get_if<1>(&c.refusal)) edits.insert(edit->second.index());
+    }
+    EXPECT_EQ(writes.size(), std::variant_size_v<WriteRefusal>);
+    EXPECT_EQ(edits.size(), std::variant_size_v<EditRefusal>);
 }
 
 }  // namespace
