@@ -1,6 +1,7 @@
 #include "app/cli/refusal_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <variant>
 
@@ -154,6 +155,24 @@ std::string CommandLineText(const std::string& file, const Warning& warning) {
 
 std::string CommandLineText(const std::string& file, const Notice& notice) {
     return std::visit([&](const auto& kind) { return CommandLineText(file, kind); }, notice);
+}
+
+std::string OutputFailureText(const OutputFailure& failure) {
+    switch (failure.kind) {
+        case OutputFailureKind::CannotCreate:
+        case OutputFailureKind::CannotWrite:
+        case OutputFailureKind::CannotRename: {
+            const std::string what = failure.path == "-" ? "to standard output" : failure.path;
+            return "cannot write " + what + ": " + std::strerror(failure.error_number);
+        }
+        case OutputFailureKind::UnknownPictureFormat:
+            return "cannot write " + failure.path + ": the picture must be a .png or .svg file";
+        case OutputFailureKind::EncodingFailed:
+            return "cannot write " + failure.path + ": the PNG encoder failed";
+        case OutputFailureKind::NoExporter:
+            return failure.loader_error;
+    }
+    return "cannot write " + failure.path;
 }
 
 bool RefusesAnOption(const Refusal& refusal) { return std::holds_alternative<refused::LogSweepEnds>(refusal); }

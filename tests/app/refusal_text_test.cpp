@@ -3,7 +3,9 @@
 // with the file and, where it concerns one, the line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <set>
@@ -182,6 +184,32 @@ TEST(TextRefusalTable, HoldsEveryKindOfWriteAndEditRefusal) {
     }
     EXPECT_EQ(writes.size(), std::variant_size_v<WriteRefusal>);
     EXPECT_EQ(edits.size(), std::variant_size_v<EditRefusal>);
+}
+
+// Why an output was not written, worded alike by the command line and the
+// window.
+TEST(OutputFailureWording, NamesThePathAndTheReason) {
+    const struct {
+        const char* name;
+        OutputFailure failure;
+        std::string text;
+    } cases[] = {
+        {"CannotCreate", {OutputFailureKind::CannotCreate, "out/a.csv", ENOENT, {}},
+         "cannot write out/a.csv: " + std::string(std::strerror(ENOENT))},
+        {"CannotWrite", {OutputFailureKind::CannotWrite, "a.csv", ENOSPC, {}},
+         "cannot write a.csv: " + std::string(std::strerror(ENOSPC))},
+        {"CannotWriteStandardOutput", {OutputFailureKind::CannotWrite, "-", EPIPE, {}},
+         "cannot write to standard output: " + std::string(std::strerror(EPIPE))},
+        {"CannotRename", {OutputFailureKind::CannotRename, "dir", EISDIR, {}},
+         "cannot write dir: " + std::string(std::strerror(EISDIR))},
+        {"UnknownPictureFormat", {OutputFailureKind::UnknownPictureFormat, "g.jpg", 0, {}},
+         "cannot write g.jpg: the picture must be a .png or .svg file"},
+        {"EncodingFailed", {OutputFailureKind::EncodingFailed, "g.png", 0, {}},
+         "cannot write g.png: the PNG encoder failed"},
+        {"NoExporter", {OutputFailureKind::NoExporter, "g.png", 0, "cannot find libvesk_export.so"},
+         "cannot find libvesk_export.so"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OutputFailureText(c.failure), c.text) << c.name;
 }
 
 }  // namespace
