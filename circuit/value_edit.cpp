@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "circuit/circuit_layout.h"
 #include "circuit/value_text.h"
@@ -122,11 +123,12 @@ EditResult EditValue(std::string& text, const EditTarget& target, double value) 
         return EditRefusal{edit_refused::NotANumber{}};
     }
 
-    const ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return EditRefusal{edit_refused::Unreadable{*before.refusal}};
+    ScanResult before = ScanCircuitText(text);
+    if (!before.ok()) return EditRefusal{edit_refused::Unreadable{std::move(*before.refusal)}};
     if (const auto* at = std::get_if<SectionField>(&target)) {
         if (at->section < 0 || static_cast<std::size_t>(at->section) >= before.layout.sections.size()) {
-            return EditRefusal{edit_refused::NoSuchSection{at->section, static_cast<int>(before.layout.sections.size())}};
+            const auto count = static_cast<int>(before.layout.sections.size());
+            return EditRefusal{edit_refused::NoSuchSection{at->section, count}};
         }
     }
 

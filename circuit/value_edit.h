@@ -64,7 +64,7 @@ using EditRefusal = std::variant<edit_refused::NotANumber, edit_refused::NotATyp
 class EditResult {
 public:
     EditResult() = default;                                                // edited
-    EditResult(EditRefusal refusal) : refusal_(std::move(refusal)) {}     // NOLINT: implicit on purpose
+    EditResult(EditRefusal refusal) : refusal_(std::move(refusal)) {}      // NOLINT: implicit on purpose
 
     bool ok() const { return !refusal_.has_value(); }
     const EditRefusal& refusal() const {
