@@ -86,6 +86,9 @@ public:
 
     const Refusal& refusal() const { return *refusal_; }
 
+    // The samples of the last waveform data block so far; 0 before any.
+    int samples_in_last_block() const { return samples_; }
+
 private:
     enum class Region { TopLevel, ElementBlock, SampleBlock };
 

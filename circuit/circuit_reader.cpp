@@ -87,7 +87,6 @@ public:
     void FieldLine(Field field, const KeyedValue& value) { StoreField(draft_.elements.back(), field, value.value); }
     void SectionEnd() {}
     void SamplesBegin() {
-        draft_.sample_count = 0;
         // Address space only: pages are touched as samples arrive, and the
         // vector never moves.
         draft_.samples.reserve(MAX_SAMPLES);
@@ -99,7 +98,6 @@ public:
         } else {
             draft_.samples.push_back(value);
         }
-        draft_.sample_count = index + 1;
     }
 
 private:
@@ -124,6 +122,7 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
         if (!grammar.Take(line)) return grammar.refusal();
     }
     if (lines.failed()) return Refusal{refused::ReadError{}};
+    draft.sample_count = grammar.samples_in_last_block();
     draft.CommitTo(record);
     return {};
 }
