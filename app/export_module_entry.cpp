@@ -11,7 +11,7 @@
 namespace vesk {
 namespace {
 
-std::string ExportWithFonts(const char* program, const Picture& picture, const std::string& path) {
+OutputResult ExportWithFonts(const char* program, const Picture& picture, const std::string& path) {
     InstallQuietMessageHandler();
     // Pictures need fonts, hence a GUI application, but never a display.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);

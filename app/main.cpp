@@ -66,7 +66,10 @@ int main(int argc, char* argv[]) {
     const auto write_picture = [program](const vesk::Picture& picture, const std::string& path) {
         std::string error;
         const vesk::ExportModule* exporters = vesk::LoadExportModule(error);
-        return exporters == nullptr ? error : exporters->export_picture(program, picture, path);
+        if (exporters == nullptr) {
+            return vesk::OutputResult(vesk::OutputFailure{vesk::OutputFailureKind::NoExporter, path, 0, error});
+        }
+        return exporters->export_picture(program, picture, path);
     };
     return vesk::ExecuteCommand(command, write_picture);
 }

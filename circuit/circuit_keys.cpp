@@ -50,19 +50,33 @@ CircuitSettings SettingsOf(const CircuitDescription& record) {
     return {record.f_min, record.f_max, record.Y_max, record.Y_memori, record.gain_hosei, record.sampling_period};
 }
 
+void StoreSetting(CircuitSettings& settings, Setting setting, double value) {
+    switch (setting) {
+        case Setting::f_min: settings.f_min = value; break;
+        case Setting::f_max: settings.f_max = value; break;
+        case Setting::Y_max: settings.Y_max = value; break;
+        case Setting::Y_memori: settings.Y_memori = value; break;
+        case Setting::gain_hosei: settings.gain_hosei = value; break;
+        case Setting::sampling_period: settings.sampling_period = value; break;
+    }
+}
+
+void StoreField(CircuitElement& section, Field field, double value) {
+    switch (field) {
+        case Field::type: section.type = static_cast<int>(value); break;
+        case Field::R: section.R = value; break;
+        case Field::L1: section.L1 = value; break;
+        case Field::C1: section.C1 = value; break;
+    }
+}
+
 void StoreValue(CircuitDescription& record, const ValuePlace& place, double value) {
     if (const auto* setting = std::get_if<Setting>(&place)) {
         double* const settings[] = {&record.f_min,    &record.f_max,      &record.Y_max,
                                     &record.Y_memori, &record.gain_hosei, &record.sampling_period};
         *settings[static_cast<std::size_t>(*setting)] = value;
     } else if (const auto* at = std::get_if<SectionField>(&place)) {
-        CircuitElement& row = record.elements.at(static_cast<std::size_t>(at->section));
-        switch (at->field) {
-            case Field::type: row.type = static_cast<int>(value); break;
-            case Field::R: row.R = value; break;
-            case Field::L1: row.L1 = value; break;
-            case Field::C1: row.C1 = value; break;
-        }
+        StoreField(record.elements.at(static_cast<std::size_t>(at->section)), at->field, value);
     } else {
         record.samples.at(static_cast<std::size_t>(std::get<SampleAt>(place).index)) = value;
     }

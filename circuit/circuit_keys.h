@@ -56,6 +56,11 @@ struct SampleAt {
 // Which value of a circuit file something is about.
 using ValuePlace = std::variant<Setting, SectionField, SampleAt>;
 
+// Stores `value` as the setting or the field; a type code as the int the
+// double holds.
+void StoreSetting(CircuitSettings& settings, Setting setting, double value);
+void StoreField(CircuitElement& section, Field field, double value);
+
 // Stores `value` at the place in the record, as a read of a file naming it
 // there would; a type code as the int the double holds.
 void StoreValue(CircuitDescription& record, const ValuePlace& place, double value);

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "circuit/decimal_number.h"
-#include "circuit/extract_token.h"
+#include "circuit/circuit_grammar.h"
 #include "circuit/line_source.h"
 
 namespace vesk {
@@ -18,115 +17,48 @@ struct StreamCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::optional<Setting> SettingNamed(std::string_view word) {
-    for (const Setting setting : kSettings) {
-        if (word == Keyword(setting)) return setting;
-    }
-    return std::nullopt;
-}
-
-std::optional<Field> FieldNamed(std::string_view word) {
-    for (const Field field : kFields) {
-        if (word == Keyword(field)) return field;
-    }
-    return std::nullopt;
-}
-
-enum class Region { TopLevel, ElementBlock, SampleBlock };
-
-// The reader's state machine, noting positions instead of storing values.
-class Scanner {
+// Notes where each value the grammar finds stands in the text.
+class PositionNoter {
 public:
-    Scanner(ScanResult& result, std::size_t text_size)
-        : result_(result), layout_(result.layout), text_size_(text_size) {}
+    PositionNoter(CircuitLayout& layout, std::size_t text_size) : layout_(layout), text_size_(text_size) {}
 
-    // One line as the reader sees it, which begins at `begin` in the text and
-    // whose next line begins at `next`. False once the text is refused.
-    bool Line(std::string_view line, std::size_t begin, std::size_t next) {
-        ++line_number_;
+    // The next line, which begins at `begin` in the text and whose next line
+    // begins at `next`.
+    void NextLine(std::string_view line, std::size_t begin, std::size_t next) {
+        ++lines_;
         line_ = line;
         begin_ = begin;
-        const Token first = ExtractToken(line, 0);
-        switch (region_) {
-            case Region::TopLevel: return TopLevelLine(first, next);
-            case Region::ElementBlock: return ElementLine(first);
-            case Region::SampleBlock: return SampleLine(first);
-        }
-        return true;
+        next_ = next;
     }
+
+    void Comment() {
+        if (++comments_ == lines_) layout_.after_leading_comments = next_;
+    }
+    void SettingLine(Setting setting, const KeyedValue& value) {
+        layout_.settings[static_cast<std::size_t>(setting)] = Noted(value);
+    }
+    // Until its "end" line, the block ends with the text.
+    void SectionBegin() { layout_.sections.push_back({{}, text_size_}); }
+    void FieldLine(Field field, const KeyedValue& value) {
+        layout_.sections.back().fields[static_cast<std::size_t>(field)] = Noted(value);
+    }
+    void SectionEnd() { layout_.sections.back().end_line = begin_; }
+    void SamplesBegin() { layout_.samples.clear(); }
+    void Sample(int, double value) { layout_.samples.push_back(value); }
 
 private:
-    bool Refuse(Refusal refusal) {
-        result_.refusal = std::move(refusal);
-        return false;
+    ValueLine Noted(const KeyedValue& value) const {
+        const auto word_begin = begin_ + static_cast<std::size_t>(value.word.data() - line_.data());
+        return {begin_ + value.keyword_end, word_begin, word_begin + value.word.size(), value.value};
     }
 
-    ValueLine Value(const Token& keyword, bool integer) const {
-        const Token word = ExtractToken(line_, keyword.end);
-        const auto word_begin = begin_ + static_cast<std::size_t>(word.word.data() - line_.data());
-        const double value = integer ? static_cast<double>(ParseInteger(word.word)) : ParseDecimal(word.word);
-        return {begin_ + keyword.end, word_begin, word_begin + word.word.size(), value};
-    }
-
-    bool TopLevelLine(const Token& first, std::size_t next) {
-        const bool comment = !line_.empty() && line_.front() == '#';
-        if (comment && leading_comments_) layout_.after_leading_comments = next;
-        leading_comments_ = leading_comments_ && comment;
-        if (comment) return true;
-        if (const auto setting = SettingNamed(first.word)) {
-            layout_.settings[static_cast<std::size_t>(*setting)] = Value(first, false);
-            return true;
-        }
-        if (first.word == "begin") {
-            if (layout_.sections.size() >= static_cast<std::size_t>(MAX_ELEMENTS)) {
-                return Refuse(refused::TooManyElements{MAX_ELEMENTS, line_number_});
-            }
-            // Until its "end" line, the block ends with the text.
-            layout_.sections.push_back({{}, text_size_});
-            region_ = Region::ElementBlock;
-            return true;
-        }
-        if (first.word == "begin_hakei_data") {
-            layout_.samples.clear();
-            region_ = Region::SampleBlock;
-            return true;
-        }
-        return Refuse(refused::MalformedLine{line_number_, std::string(line_)});
-    }
-
-    bool ElementLine(const Token& first) {
-        SectionLines& section = layout_.sections.back();
-        if (const auto field = FieldNamed(first.word)) {
-            section.fields[static_cast<std::size_t>(*field)] = Value(first, *field == Field::type);
-        } else if (first.word == "end") {
-            section.end_line = begin_;
-            region_ = Region::TopLevel;
-        } else {
-            return Refuse(refused::MalformedLine{line_number_, std::string(line_)});
-        }
-        return true;
-    }
-
-    bool SampleLine(const Token& first) {
-        if (first.word == "end") {
-            region_ = Region::TopLevel;
-            return true;
-        }
-        if (layout_.samples.size() >= static_cast<std::size_t>(MAX_SAMPLES)) {
-            return Refuse(refused::TooManySamples{MAX_SAMPLES, line_number_});
-        }
-        layout_.samples.push_back(ParseDecimal(first.word));
-        return true;
-    }
-
-    ScanResult& result_;
     CircuitLayout& layout_;
     const std::size_t text_size_;
-    Region region_ = Region::TopLevel;
-    bool leading_comments_ = true;
     std::string_view line_;
     std::size_t begin_ = 0;
-    std::int64_t line_number_ = 0;  // counted from 1, as the reader counts
+    std::size_t next_ = 0;
+    std::int64_t lines_ = 0;
+    std::int64_t comments_ = 0;  // while every line so far was one, they open the file
 };
 
 }  // namespace
@@ -145,15 +77,14 @@ ScanResult ScanCircuitText(std::string_view text) {
         ::fmemopen(const_cast<char*>(body.data()), body.size(), "r"));
     if (!stream) return {refused::ReadError{}, {}};
     LineSource lines(stream.get());
-    Scanner scanner(result, text.size());
+    PositionNoter noter(layout, text.size());
+    CircuitGrammar grammar(noter);
     std::size_t begin = layout.lines_begin;
     std::string_view line;
     while (lines.Next(line)) {
         const std::size_t next = layout.lines_begin + static_cast<std::size_t>(std::ftell(stream.get()));
-        if (!scanner.Line(line, begin, next)) {
-            result.layout = {};
-            return result;
-        }
+        noter.NextLine(line, begin, next);
+        if (!grammar.Take(line)) return {grammar.refusal(), {}};
         begin = next;
     }
     return result;

@@ -1,7 +1,8 @@
 // Where, in the text of a circuit file, the reader takes each value from.
-// The text is scanned line by line exactly as ReadCircuitFile reads a file
-// (byte-order mark, CR LF pairs, the 1023-character lines, NUL bytes, the
-// first-word rule and the three regions), and for every setting and every
+// The text is scanned line by line exactly as ReadCircuitFile reads a file:
+// the same line source (CR LF pairs, the 1023-character lines, NUL bytes)
+// after the byte-order mark, and the same grammar (circuit_grammar.h), and
+// for every setting and every
 // field of every section the line whose value the reader keeps, the later one
 // when a key is named twice, is noted with the position of its value word.
 #pragma once

@@ -5,15 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "circuit/decimal_number.h"
-#include "circuit/extract_token.h"
+#include "circuit/circuit_grammar.h"
+#include "circuit/circuit_keys.h"
 #include "circuit/line_source.h"
 
 namespace vesk {
@@ -56,22 +54,15 @@ void SkipByteOrderMark(std::FILE* file) {
 // writes exactly these into the record, so a read touches no more of the
 // record than the file names.
 struct ReadDraft {
-    explicit ReadDraft(const CircuitDescription& record)
-        : record(record),
-          f_min(record.f_min),
-          f_max(record.f_max),
-          Y_max(record.Y_max),
-          Y_memori(record.Y_memori),
-          gain_hosei(record.gain_hosei),
-          sampling_period(record.sampling_period) {}
+    explicit ReadDraft(const CircuitDescription& source) : record(source), settings(SettingsOf(source)) {}
 
     void CommitTo(CircuitDescription& r) const {
-        r.f_min = f_min;
-        r.f_max = f_max;
-        r.Y_max = Y_max;
-        r.Y_memori = Y_memori;
-        r.gain_hosei = gain_hosei;
-        r.sampling_period = sampling_period;
+        r.f_min = settings.f_min;
+        r.f_max = settings.f_max;
+        r.Y_max = settings.Y_max;
+        r.Y_memori = settings.Y_memori;
+        r.gain_hosei = settings.gain_hosei;
+        r.sampling_period = settings.sampling_period;
         std::copy(elements.begin(), elements.end(), r.elements.begin());
         r.element_count = static_cast<int>(elements.size());
         std::copy(samples.begin(), samples.end(), r.samples.begin());
@@ -79,122 +70,38 @@ struct ReadDraft {
     }
 
     const CircuitDescription& record;
-    double f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period;
+    CircuitSettings settings;
     std::vector<CircuitElement> elements;
     std::vector<double> samples;  // every entry written, the longest block's length
     int sample_count = 0;
 };
 
-double* SettingNamed(std::string_view word, ReadDraft& r) {
-    if (word == "gain_hosei") return &r.gain_hosei;
-    if (word == "f_max") return &r.f_max;
-    if (word == "f_min") return &r.f_min;
-    if (word == "Y_max") return &r.Y_max;
-    if (word == "Y_memori") return &r.Y_memori;
-    if (word == "sampling_period") return &r.sampling_period;
-    return nullptr;
-}
-
-double* FieldNamed(std::string_view word, CircuitElement& e) {
-    if (word == "R") return &e.R;
-    if (word == "L1") return &e.L1;
-    if (word == "C1") return &e.C1;
-    return nullptr;
-}
-
-enum class Region { TopLevel, ElementBlock, SampleBlock };
-
-// The reader's state machine over one file, writing into `draft`.
-class Parser {
+// Stores what the file's lines name into the draft.
+class DraftWriter {
 public:
-    explicit Parser(ReadDraft& draft) : draft_(draft) {}
+    explicit DraftWriter(ReadDraft& draft) : draft_(draft) {}
 
-    // Handles the line numbered `line_number`; returns a refusal, or a
-    // read to go on.
-    ReadResult Line(std::string_view line, std::int64_t line_number) {
-        line_number_ = line_number;
-        const Token first = ExtractToken(line, 0);
-        switch (region_) {
-            case Region::TopLevel:
-                return TopLevelLine(line, first);
-            case Region::ElementBlock:
-                return ElementLine(line, first);
-            case Region::SampleBlock:
-                return SampleLine(first);
-        }
-        return {};
+    void Comment() {}
+    void SettingLine(Setting setting, const KeyedValue& value) { StoreSetting(draft_.settings, setting, value.value); }
+    void SectionBegin() { draft_.elements.push_back(draft_.record.elements[draft_.elements.size()]); }
+    void FieldLine(Field field, const KeyedValue& value) { StoreField(draft_.elements.back(), field, value.value); }
+    void SectionEnd() {}
+    void SamplesBegin() {
+        // Address space only: pages are touched as samples arrive, and the
+        // vector never moves.
+        draft_.samples.reserve(MAX_SAMPLES);
     }
-
-    void Finish() { draft_.sample_count = sample_count_; }
-
-private:
-    ReadResult Malformed(std::string_view line) const {
-        return Refusal{refused::MalformedLine{line_number_, std::string(line)}};
-    }
-
-    ReadResult TopLevelLine(std::string_view line, const Token& first) {
-        if (!line.empty() && line.front() == '#') return {};
-        if (double* setting = SettingNamed(first.word, draft_)) {
-            *setting = ParseDecimal(ExtractToken(line, first.end).word);
-            return {};
-        }
-        if (first.word == "begin") {
-            if (element_index_ + 1 >= MAX_ELEMENTS) {
-                return Refusal{refused::TooManyElements{MAX_ELEMENTS, line_number_}};
-            }
-            ++element_index_;
-            draft_.elements.push_back(draft_.record.elements[static_cast<std::size_t>(element_index_)]);
-            region_ = Region::ElementBlock;
-            return {};
-        }
-        if (first.word == "begin_hakei_data") {
-            sample_count_ = 0;
-            // Address space only: pages are touched as samples arrive, and
-            // the vector never moves.
-            draft_.samples.reserve(MAX_SAMPLES);
-            region_ = Region::SampleBlock;
-            return {};
-        }
-        return Malformed(line);
-    }
-
-    ReadResult ElementLine(std::string_view line, const Token& first) {
-        CircuitElement& element = draft_.elements.back();
-        if (first.word == "type") {
-            element.type = ParseInteger(ExtractToken(line, first.end).word);
-        } else if (double* field = FieldNamed(first.word, element)) {
-            *field = ParseDecimal(ExtractToken(line, first.end).word);
-        } else if (first.word == "end") {
-            region_ = Region::TopLevel;
-        } else {
-            return Malformed(line);
-        }
-        return {};
-    }
-
-    ReadResult SampleLine(const Token& first) {
-        if (first.word == "end") {
-            region_ = Region::TopLevel;
-            return {};
-        }
-        if (sample_count_ >= MAX_SAMPLES) {
-            return Refusal{refused::TooManySamples{MAX_SAMPLES, line_number_}};
-        }
-        const double value = ParseDecimal(first.word);
-        const auto n = static_cast<std::size_t>(sample_count_++);
+    void Sample(int index, double value) {
+        const auto n = static_cast<std::size_t>(index);
         if (n < draft_.samples.size()) {
             draft_.samples[n] = value;
         } else {
             draft_.samples.push_back(value);
         }
-        return {};
     }
 
+private:
     ReadDraft& draft_;
-    Region region_ = Region::TopLevel;
-    int element_index_ = -1;
-    int sample_count_ = 0;
-    std::int64_t line_number_ = 0;
 };
 
 }  // namespace
@@ -206,16 +113,16 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     // Read into a draft and commit only a complete read, so that a refused
     // file never leaves the record half-updated.
     ReadDraft draft(record);
-    Parser parser(draft);
+    DraftWriter writer(draft);
+    CircuitGrammar grammar(writer);
     SkipByteOrderMark(file.get());
     LineSource lines(file.get());
     std::string_view line;
-    for (std::int64_t line_number = 1; lines.Next(line); ++line_number) {
-        ReadResult result = parser.Line(line, line_number);
-        if (!result.ok()) return result;
+    while (lines.Next(line)) {
+        if (!grammar.Take(line)) return grammar.refusal();
     }
     if (lines.failed()) return Refusal{refused::ReadError{}};
-    parser.Finish();
+    draft.sample_count = grammar.samples_in_last_block();
     draft.CommitTo(record);
     return {};
 }

@@ -4,15 +4,12 @@
 #include <cstddef>
 #include <string>
 
-#include "circuit/messages.h"
 #include "circuit/value_text.h"
 
 namespace vesk {
 namespace {
 
-WriteResult NotANumber(const ValuePlace& place) {
-    return {WriteStatus::NotANumber, {}, place, "cannot write " + Describe(place) + ": it is not a number (NaN)"};
-}
+WriteResult NotANumber(const ValuePlace& place) { return WriteRefusal{write_refused::NotANumber{place}}; }
 
 // Appends "keyword value" and a line feed; false for a NaN.
 bool AppendValueLine(std::string& out, std::string_view keyword, double value) {
@@ -28,10 +25,10 @@ bool AppendValueLine(std::string& out, std::string_view keyword, double value) {
 WriteResult WriteCircuitText(const CircuitSettings& settings, std::span<const CircuitElement> sections,
                              std::span<const double> samples) {
     if (sections.size() > static_cast<std::size_t>(MAX_ELEMENTS)) {
-        return {WriteStatus::TooManySections, {}, {}, "too many element blocks: a circuit file may hold at most " + std::to_string(MAX_ELEMENTS)};
+        return WriteRefusal{write_refused::TooManySections{MAX_ELEMENTS}};
     }
     if (samples.size() > static_cast<std::size_t>(MAX_SAMPLES)) {
-        return {WriteStatus::TooManySamples, {}, {}, "too many samples: a waveform data block may hold at most " + std::to_string(MAX_SAMPLES)};
+        return WriteRefusal{write_refused::TooManySamples{MAX_SAMPLES}};
     }
     std::string text;
     text.reserve(160 + sections.size() * 80 + samples.size() * 24);
@@ -58,7 +55,7 @@ WriteResult WriteCircuitText(const CircuitSettings& settings, std::span<const Ci
         }
         text += "end\n";
     }
-    return {WriteStatus::Written, std::move(text), {}, {}};
+    return text;
 }
 
 WriteResult WriteCircuitText(const CircuitDescription& record) {

@@ -11,29 +11,61 @@
 // with a line feed. Writing the text to a file is left to the caller.
 #pragma once
 
-#include <optional>
+#include <cassert>
 #include <span>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "circuit/circuit_description.h"
 #include "circuit/circuit_keys.h"
 
 namespace vesk {
 
-enum class WriteStatus {
-    Written,
-    NotANumber,       // a value is NaN, which no text reads back as
-    TooManySections,  // more sections than a read can hold
-    TooManySamples,   // more samples than a read can hold
+// Why a text cannot be written, as a kind with its values.
+namespace write_refused {
+
+// A value is NaN, which no text reads back as: the first such value.
+struct NotANumber {
+    ValuePlace place;
+    friend bool operator==(const NotANumber&, const NotANumber&) = default;
 };
 
-struct WriteResult {
-    WriteStatus status = WriteStatus::Written;
-    std::string text;                 // the file's text when written, empty otherwise
-    std::optional<ValuePlace> place;  // for NotANumber, the first value that is NaN
-    std::string message;              // empty when written, otherwise ready to show
+// More sections than a read can hold.
+struct TooManySections {
+    int limit = 0;
+    friend bool operator==(const TooManySections&, const TooManySections&) = default;
+};
 
-    bool ok() const { return status == WriteStatus::Written; }
+// More samples than a read can hold.
+struct TooManySamples {
+    int limit = 0;
+    friend bool operator==(const TooManySamples&, const TooManySamples&) = default;
+};
+
+}  // namespace write_refused
+
+using WriteRefusal =
+    std::variant<write_refused::NotANumber, write_refused::TooManySections, write_refused::TooManySamples>;
+
+// The file's text, or why it cannot be written.
+class WriteResult {
+public:
+    WriteResult(std::string text) : outcome_(std::move(text)) {}             // NOLINT: implicit on purpose
+    WriteResult(WriteRefusal refusal) : outcome_(std::move(refusal)) {}      // NOLINT: implicit on purpose
+
+    bool ok() const { return std::holds_alternative<std::string>(outcome_); }
+    const std::string& text() const {
+        assert(ok());
+        return std::get<std::string>(outcome_);
+    }
+    const WriteRefusal& refusal() const {
+        assert(!ok());
+        return std::get<WriteRefusal>(outcome_);
+    }
+
+private:
+    std::variant<std::string, WriteRefusal> outcome_;
 };
 
 WriteResult WriteCircuitText(const CircuitSettings& settings, std::span<const CircuitElement> sections,

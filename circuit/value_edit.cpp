@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "circuit/circuit_layout.h"
 #include "circuit/value_text.h"
@@ -111,24 +112,23 @@ ValuePlace PlaceOf(const EditTarget& target) {
 }
 
 EditResult EditValue(std::string& text, const EditTarget& target, double value) {
-    const std::string place = Describe(PlaceOf(target));
     std::string value_text;
     if (IsTypeField(target)) {
         if (!IsTypeCode(value)) {
-            return {EditStatus::NotAType, "cannot set " + place + ": a type is a whole number within the int range"};
+            return EditRefusal{edit_refused::NotATypeCode{value}};
         }
         AppendTypeText(value_text, static_cast<int>(value));
         value = static_cast<double>(static_cast<int>(value));  // -0.0 is written, and read back, as 0
     } else if (!AppendValueText(value_text, value)) {
-        return {EditStatus::NotANumber, "cannot set " + place + ": the value is not a number (NaN)"};
+        return EditRefusal{edit_refused::NotANumber{}};
     }
 
-    const ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return {EditStatus::Unreadable, "cannot set " + place + ": the reader refuses the text", before.refusal};
+    ScanResult before = ScanCircuitText(text);
+    if (!before.ok()) return EditRefusal{edit_refused::Unreadable{std::move(*before.refusal)}};
     if (const auto* at = std::get_if<SectionField>(&target)) {
         if (at->section < 0 || static_cast<std::size_t>(at->section) >= before.layout.sections.size()) {
-            return {EditStatus::NoSuchSection, "cannot set " + place + ": the file has " +
-                                                   std::to_string(before.layout.sections.size()) + " sections"};
+            const auto count = static_cast<int>(before.layout.sections.size());
+            return EditRefusal{edit_refused::NoSuchSection{at->section, count}};
         }
     }
 
@@ -138,8 +138,7 @@ EditResult EditValue(std::string& text, const EditTarget& target, double value) 
     // and the lines after the cut read differently.
     const ScanResult after = ScanCircuitText(edited);
     if (!after.ok() || !SameValuesBut(before.layout, after.layout, target, value)) {
-        return {EditStatus::LineTooLong,
-                "cannot set " + place + " in place: a line near it is longer than the reader's 1023 characters"};
+        return EditRefusal{edit_refused::LineTooLong{}};
     }
     text = std::move(edited);
     return {};

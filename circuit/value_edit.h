@@ -11,8 +11,10 @@
 // comment lines that open the file, where the reader is always at top level.
 #pragma once
 
+#include <cassert>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "circuit/circuit_keys.h"
@@ -20,22 +22,58 @@
 
 namespace vesk {
 
-enum class EditStatus {
-    Edited,
-    NotANumber,     // the new value is NaN, which no text reads back as
-    NotAType,       // a type code that is no whole number in the int range
-    NoSuchSection,  // the section index counts past the file's element blocks
-    Unreadable,     // the reader refuses the text as it stands
-    LineTooLong,    // the edit would move where the reader cuts a line longer
-                    // than 1023 characters, and so change other values
+// Why a value cannot be set, as a kind with its values.
+namespace edit_refused {
+
+// The new value is NaN, which no text reads back as.
+struct NotANumber {
+    friend bool operator==(const NotANumber&, const NotANumber&) = default;
 };
 
-struct EditResult {
-    EditStatus status = EditStatus::Edited;
-    std::string message;  // empty when edited, otherwise ready to show
-    std::optional<Refusal> unreadable;  // for Unreadable: the reader's own refusal
+// A type code that is no whole number in the int range.
+struct NotATypeCode {
+    double value = 0.0;
+    friend bool operator==(const NotATypeCode&, const NotATypeCode&) = default;
+};
 
-    bool ok() const { return status == EditStatus::Edited; }
+// The section index counts past the file's element blocks.
+struct NoSuchSection {
+    int index = 0;
+    int count = 0;  // the element blocks the file holds
+    friend bool operator==(const NoSuchSection&, const NoSuchSection&) = default;
+};
+
+// The reader refuses the text as it stands.
+struct Unreadable {
+    Refusal refusal;  // the reader's own refusal
+    friend bool operator==(const Unreadable&, const Unreadable&) = default;
+};
+
+// The edit would move where the reader cuts a line longer than 1023
+// characters, and so change other values.
+struct LineTooLong {
+    friend bool operator==(const LineTooLong&, const LineTooLong&) = default;
+};
+
+}  // namespace edit_refused
+
+using EditRefusal = std::variant<edit_refused::NotANumber, edit_refused::NotATypeCode, edit_refused::NoSuchSection,
+                                 edit_refused::Unreadable, edit_refused::LineTooLong>;
+
+// The value set, or why it was not.
+class EditResult {
+public:
+    EditResult() = default;                                                // edited
+    EditResult(EditRefusal refusal) : refusal_(std::move(refusal)) {}      // NOLINT: implicit on purpose
+
+    bool ok() const { return !refusal_.has_value(); }
+    const EditRefusal& refusal() const {
+        assert(!ok());
+        return *refusal_;
+    }
+
+private:
+    std::optional<EditRefusal> refusal_;
 };
 
 // A setting, or one field of one section (counting element blocks from 0).

@@ -3,7 +3,7 @@
 // reads the edited text to the values of the old one with exactly the one
 // value changed. The edit's own scan of the text agrees with the reader: it
 // calls a text unreadable exactly when the reader refuses it, with the same
-// message, and a section missing exactly when the reader counts fewer.
+// refusal, and a section missing exactly when the reader counts fewer.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <bit>
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "circuit/circuit_reader.h"
 #include "circuit/value_edit.h"
@@ -44,18 +45,20 @@ ReadResult Read(const std::string& text, CircuitDescription& record) {
 
 void CheckRefusal(const EditResult& result, const ReadResult& read, const CircuitDescription& old_values,
                   const EditTarget& target) {
-    if (result.message.empty()) fuzz::Fail("a refusal without a message");
-    if (result.status == EditStatus::Unreadable) {
-        if (read.ok()) fuzz::Fail("the edit calls unreadable a text the reader reads", result.message);
-        if (result.unreadable != read.refusal()) fuzz::Fail("the edit and the reader refuse differently", result.message);
+    const EditRefusal& refusal = result.refusal();
+    if (const auto* unreadable = std::get_if<edit_refused::Unreadable>(&refusal)) {
+        if (read.ok()) fuzz::Fail("the edit calls unreadable a text the reader reads");
+        if (unreadable->refusal != read.refusal()) fuzz::Fail("the edit and the reader refuse differently");
         return;
     }
-    if (!read.ok() && result.status != EditStatus::NotANumber && result.status != EditStatus::NotAType) {
-        fuzz::Fail("the edit went past a text the reader refuses");
-    }
-    if (result.status == EditStatus::NoSuchSection) {
+    const bool refused_for_the_value = std::holds_alternative<edit_refused::NotANumber>(refusal) ||
+                                       std::holds_alternative<edit_refused::NotATypeCode>(refusal);
+    if (!read.ok() && !refused_for_the_value) fuzz::Fail("the edit went past a text the reader refuses");
+    if (const auto* missing = std::get_if<edit_refused::NoSuchSection>(&refusal)) {
         const int section = std::get<SectionField>(target).section;
+        if (section != missing->index) fuzz::Fail("a missing section named other than the one asked for");
         if (section >= 0 && section < old_values.element_count) fuzz::Fail("a section the reader has was missed");
+        if (missing->count != old_values.element_count) fuzz::Fail("the sections counted other than the reader");
     }
 }
 
@@ -77,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text = original;
     const EditResult result = EditValue(text, target, value);
     if (!result.ok()) {
-        if (text != original) fuzz::Fail("a refused edit changed the text", result.message);
+        if (text != original) fuzz::Fail("a refused edit changed the text");
         CheckRefusal(result, read, *expected, target);
         return 0;
     }

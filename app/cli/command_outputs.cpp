@@ -1,6 +1,7 @@
 #include "app/cli/command_outputs.h"
 
 #include "app/cli/picture_format.h"
+#include "app/cli/refusal_text.h"
 #include "plot/line_thinning_canvas.h"
 #include "plot/recording_canvas.h"
 
@@ -8,9 +9,9 @@ namespace vesk {
 
 namespace {
 
-int Reported(const std::string& failure) {
-    if (failure.empty()) return kExitSuccess;
-    ReportError(failure);
+int Reported(const OutputResult& result) {
+    if (result.ok()) return kExitSuccess;
+    ReportError(OutputFailureText(result.failure()));
     return kExitInputRefused;
 }
 
@@ -19,16 +20,16 @@ int Reported(const std::string& failure) {
 int WriteTextOutputs(const CommandLine& command, const TextOutputs& texts) {
     const bool only_data = command.image.empty() && command.touchstone.empty();
     const std::string csv_path = command.csv.empty() && only_data ? "-" : command.csv;
-    std::string failure;
+    OutputResult result;
     if (!csv_path.empty()) {
         OutputFile csv(csv_path);
         texts.write_csv(csv);
-        failure = csv.Commit();
+        result = csv.Commit();
     }
-    if (failure.empty() && !command.touchstone.empty()) {
-        failure = WriteOutputFile(command.touchstone, texts.make_touchstone());
+    if (result.ok() && !command.touchstone.empty()) {
+        result = WriteOutputFile(command.touchstone, texts.make_touchstone());
     }
-    return Reported(failure);
+    return Reported(result);
 }
 
 Picture RecordOutputPicture(const CommandLine& command, const std::function<void(Canvas&)>& draw) {

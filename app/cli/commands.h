@@ -6,6 +6,7 @@
 
 #include "analysis/read_and_analyse.h"
 #include "app/cli/command_line.h"
+#include "app/cli/output_failure.h"
 #include "plot/picture.h"
 
 namespace vesk {
@@ -15,9 +16,9 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputRefused = 1;
 inline constexpr int kExitUsage = 2;
 
-// Writes a picture as PNG or SVG to a path; an empty result means written,
-// otherwise a message ready to show. Only given when a picture is asked for.
-using PictureWriter = std::function<std::string(const Picture& picture, const std::string& path)>;
+// Writes a picture as PNG or SVG to a path. Only given when a picture is
+// asked for.
+using PictureWriter = std::function<OutputResult(const Picture& picture, const std::string& path)>;
 
 // Runs check, freq or wave; returns the exit status.
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cli/commands.h"
+#include "app/cli/output_failure.h"
 
 namespace vesk {
 
@@ -19,9 +20,8 @@ struct GuiModule {
 
 struct ExportModule {
     // Writes a recorded picture as PNG or SVG, whole or not at all, with a
-    // GUI application object made for it (fonts), but no display. Returns an
-    // empty string when written, otherwise a message ready to show.
-    std::string (*export_picture)(const char* program, const Picture& picture, const std::string& path);
+    // GUI application object made for it (fonts), but no display.
+    OutputResult (*export_picture)(const char* program, const Picture& picture, const std::string& path);
 };
 
 // Load the window's library (libvesk_gui.so) or the exporters' library

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
-#include <cstring>
 
 namespace vesk {
 namespace {
@@ -38,14 +37,14 @@ OutputFile::OutputFile(std::string path)
     temporary_ = folder + (slash == std::string::npos ? "/." : ".") + name + ".XXXXXX";
     fd_ = ::mkostemp(temporary_.data(), O_CLOEXEC);
     if (fd_ < 0) {
-        error_ = errno;
+        Fail(OutputFailureKind::CannotCreate);
         temporary_.clear();
         return;
     }
     // Give the file the permissions an ordinary create would.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    if (::fchmod(fd_, 0666 & ~mask) != 0) error_ = errno;
+    if (::fchmod(fd_, 0666 & ~mask) != 0) Fail(OutputFailureKind::CannotCreate);
 }
 
 OutputFile::~OutputFile() {
@@ -54,8 +53,14 @@ OutputFile::~OutputFile() {
     ::unlink(temporary_.c_str());
 }
 
+// Keeps the first failure only: what follows it is its consequence.
+void OutputFile::Fail(OutputFailureKind kind) {
+    const int error_number = errno;
+    if (!failure_) failure_ = OutputFailure{kind, path_, error_number, {}};
+}
+
 void OutputFile::WriteOut(std::string_view bytes) {
-    if (error_ == 0 && !WriteAll(fd_, bytes)) error_ = errno;
+    if (!failure_ && !WriteAll(fd_, bytes)) Fail(OutputFailureKind::CannotWrite);
 }
 
 void OutputFile::WriteBuffer() {
@@ -79,21 +84,19 @@ void OutputFile::Append(std::string_view text) {
     Advance(std::copy(text.begin(), text.end(), room));
 }
 
-std::string OutputFile::Commit() {
+OutputResult OutputFile::Commit() {
     WriteBuffer();
-    const bool to_stdout = path_ == "-";
-    if (!to_stdout && error_ == 0) {
-        if (::close(fd_) != 0) error_ = errno;
+    if (path_ != "-" && !failure_) {
+        if (::close(fd_) != 0) Fail(OutputFailureKind::CannotWrite);
         fd_ = -1;
-        if (error_ == 0 && ::rename(temporary_.c_str(), path_.c_str()) != 0) error_ = errno;
-        if (error_ == 0) temporary_.clear();  // in place: nothing to remove
+        if (!failure_ && ::rename(temporary_.c_str(), path_.c_str()) != 0) Fail(OutputFailureKind::CannotRename);
+        if (!failure_) temporary_.clear();  // in place: nothing to remove
     }
-    if (error_ == 0) return {};
-    return (to_stdout ? std::string("cannot write to standard output") : "cannot write " + path_) + ": " +
-           std::strerror(error_);
+    if (failure_) return *failure_;
+    return {};
 }
 
-std::string WriteOutputFile(const std::string& path, std::string_view content) {
+OutputResult WriteOutputFile(const std::string& path, std::string_view content) {
     OutputFile file(path);
     file.Append(content);
     return file.Commit();

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/cli/output_failure.h"
 
 namespace vesk {
 
@@ -30,24 +33,25 @@ public:
     // Appends `text`, of any length.
     void Append(std::string_view text);
 
-    // Writes what is left and puts the file in place. Returns an empty string
-    // on success, otherwise a message ready to show.
-    std::string Commit();
+    // Writes what is left and puts the file in place; the first failure, if
+    // any, is returned.
+    OutputResult Commit();
 
 private:
     static constexpr std::size_t kChunk = 64 * 1024;
     void WriteBuffer();
     void WriteOut(std::string_view bytes);
+    void Fail(OutputFailureKind kind);
 
     std::string path_;
     std::string temporary_;  // empty for standard output
     int fd_ = -1;
-    int error_ = 0;          // errno of the first failure
+    std::optional<OutputFailure> failure_;  // the first failure
     std::unique_ptr<char[]> buffer_;  // kChunk + kLargestRoom characters
     std::size_t used_ = 0;
 };
 
 // Writes `content` to `path` whole or not at all, as OutputFile does.
-std::string WriteOutputFile(const std::string& path, std::string_view content);
+OutputResult WriteOutputFile(const std::string& path, std::string_view content);
 
 }  // namespace vesk

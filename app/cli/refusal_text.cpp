@@ -1,6 +1,7 @@
 #include "app/cli/refusal_text.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <variant>
 
@@ -59,14 +60,20 @@ std::string Text(const std::string& file, const refused::MalformedLine& r) {
     return AtLine(file, r.line_number) + "malformed line: " + QuotedLine(r.text);
 }
 
+std::string TooManyElementsText(int limit) {
+    return "too many element blocks: a circuit file may hold at most " + std::to_string(limit);
+}
+
+std::string TooManySamplesText(int limit) {
+    return "too many samples: a waveform data block may hold at most " + std::to_string(limit);
+}
+
 std::string Text(const std::string& file, const refused::TooManyElements& r) {
-    return AtLine(file, r.line_number) + "too many element blocks: a circuit file may hold at most " +
-           std::to_string(r.limit);
+    return AtLine(file, r.line_number) + TooManyElementsText(r.limit);
 }
 
 std::string Text(const std::string& file, const refused::TooManySamples& r) {
-    return AtLine(file, r.line_number) + "too many samples: a waveform data block may hold at most " +
-           std::to_string(r.limit);
+    return AtLine(file, r.line_number) + TooManySamplesText(r.limit);
 }
 
 std::string Text(const std::string& file, const refused::ReadError&) {
@@ -104,7 +111,39 @@ std::string Text(const std::string& file, const warned::OddSampleCount& w) {
            "); make it even";
 }
 
+std::string Text(const write_refused::NotANumber& r) {
+    return "cannot write " + Describe(r.place) + ": it is not a number (NaN)";
+}
+
+std::string Text(const write_refused::TooManySections& r) { return TooManyElementsText(r.limit); }
+
+std::string Text(const write_refused::TooManySamples& r) { return TooManySamplesText(r.limit); }
+
+// What follows "cannot set PLACE" for each refused edit.
+std::string Reason(const edit_refused::NotANumber&) { return ": the value is not a number (NaN)"; }
+
+std::string Reason(const edit_refused::NotATypeCode&) { return ": a type is a whole number within the int range"; }
+
+std::string Reason(const edit_refused::NoSuchSection& r) {
+    return ": the file has " + std::to_string(r.count) + " sections";
+}
+
+std::string Reason(const edit_refused::Unreadable&) { return ": the reader refuses the text"; }
+
+std::string Reason(const edit_refused::LineTooLong&) {
+    return " in place: a line near it is longer than the reader's 1023 characters";
+}
+
 }  // namespace
+
+std::string CommandLineText(const WriteRefusal& refusal) {
+    return std::visit([](const auto& kind) { return Text(kind); }, refusal);
+}
+
+std::string CommandLineText(const EditTarget& target, const EditRefusal& refusal) {
+    return "cannot set " + Describe(PlaceOf(target)) +
+           std::visit([](const auto& kind) { return Reason(kind); }, refusal);
+}
 
 std::string CommandLineText(const std::string& file, const Refusal& refusal) {
     return std::visit([&](const auto& kind) { return Text(file, kind); }, refusal);
@@ -116,6 +155,24 @@ std::string CommandLineText(const std::string& file, const Warning& warning) {
 
 std::string CommandLineText(const std::string& file, const Notice& notice) {
     return std::visit([&](const auto& kind) { return CommandLineText(file, kind); }, notice);
+}
+
+std::string OutputFailureText(const OutputFailure& failure) {
+    switch (failure.kind) {
+        case OutputFailureKind::CannotCreate:
+        case OutputFailureKind::CannotWrite:
+        case OutputFailureKind::CannotRename: {
+            const std::string what = failure.path == "-" ? "to standard output" : failure.path;
+            return "cannot write " + what + ": " + std::strerror(failure.error_number);
+        }
+        case OutputFailureKind::UnknownPictureFormat:
+            return "cannot write " + failure.path + ": the picture must be a .png or .svg file";
+        case OutputFailureKind::EncodingFailed:
+            return "cannot write " + failure.path + ": the PNG encoder failed";
+        case OutputFailureKind::NoExporter:
+            return failure.loader_error;
+    }
+    return "cannot write " + failure.path;
 }
 
 bool RefusesAnOption(const Refusal& refusal) { return std::holds_alternative<refused::LogSweepEnds>(refusal); }

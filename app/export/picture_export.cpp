@@ -7,18 +7,18 @@
 
 namespace vesk {
 
-std::string ExportPicture(const Picture& picture, const std::string& path) {
+OutputResult ExportPicture(const Picture& picture, const std::string& path) {
     QByteArray bytes;
     switch (PictureFormatOf(path)) {
         case PictureFormat::kPng:
             bytes = RenderPng(picture);
-            if (bytes.isEmpty()) return "cannot write " + path + ": the PNG encoder failed";
+            if (bytes.isEmpty()) return OutputFailure{OutputFailureKind::EncodingFailed, path, 0, {}};
             break;
         case PictureFormat::kSvg:
             bytes = RenderSvg(picture);
             break;
         case PictureFormat::kNone:
-            return "cannot write " + path + ": the picture must be a .png or .svg file";
+            return OutputFailure{OutputFailureKind::UnknownPictureFormat, path, 0, {}};
     }
     return WriteOutputFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

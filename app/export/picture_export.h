@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/cli/output_failure.h"
 #include "plot/picture.h"
 
 namespace vesk {
@@ -18,8 +19,7 @@ QByteArray RenderPng(const Picture& picture);
 QByteArray RenderSvg(const Picture& picture);
 
 // Writes the picture to `path` as PNG or SVG, chosen by the extension (.png
-// or .svg, in any case), whole or not at all. Returns an empty string on
-// success, otherwise a message ready to show.
-std::string ExportPicture(const Picture& picture, const std::string& path);
+// or .svg, in any case), whole or not at all.
+OutputResult ExportPicture(const Picture& picture, const std::string& path);
 
 }  // namespace vesk

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "app/cli/refusal_text.h"
 #include "app/export/picture_export.h"
 #include "app/window/about_dlg.h"
 #include "app/window/analysis_worker.h"
@@ -402,8 +403,8 @@ void CVeskDlg::OnSavePicture(PictureFileType type) {
     const ResultsHeld held(*this);
     const std::optional<std::string> path = m_seams.choose_file_to_save(this, type);
     if (!path) return;
-    const std::string failure = ExportPicture(m_graph->picture, *path);
-    if (!failure.empty()) m_seams.show_message(this, failure);
+    const OutputResult result = ExportPicture(m_graph->picture, *path);
+    if (!result.ok()) m_seams.show_message(this, OutputFailureText(result.failure()));
 }
 
 void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "temporary_folder.h"
 
@@ -54,7 +56,7 @@ TEST(OutputFile, PiecesOfEverySizeArriveInOrder) {
             }
         }
     }
-    ASSERT_EQ(file.Commit(), "");
+    ASSERT_TRUE(file.Commit().ok());
     EXPECT_EQ(ContentOf(path), expected);
 }
 
@@ -65,6 +67,30 @@ TEST(OutputFile, NothingIsLeftWithoutACommit) {
         file.Append(std::string(300'000, 'x'));
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// Each step that can fail names itself, the path and the system's error, and
+// leaves nothing behind.
+TEST(OutputFile, NamesTheStepThatFailed) {
+    const testing::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path("taken"));
+    const struct {
+        const char* name;
+        std::string path;
+        OutputFailureKind kind;
+        int error_number;
+    } cases[] = {
+        {"NoSuchFolder", folder.Path("missing/out.csv").string(), OutputFailureKind::CannotCreate, ENOENT},
+        {"AFolderInTheWay", folder.Path("taken").string(), OutputFailureKind::CannotRename, EISDIR},
+    };
+    for (const auto& c : cases) {
+        const OutputResult result = WriteOutputFile(c.path, "a,b\n");
+        ASSERT_FALSE(result.ok()) << c.name;
+        EXPECT_EQ(result.failure().kind, c.kind) << c.name;
+        EXPECT_EQ(result.failure().path, c.path) << c.name;
+        EXPECT_EQ(result.failure().error_number, c.error_number) << c.name;
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"taken"});
 }
 
 }  // namespace

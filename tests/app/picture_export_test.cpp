@@ -268,7 +268,7 @@ TEST_F(PictureExport, WritesTheFormatItsExtensionNames) {
     };
     for (const auto& c : cases) {
         const QString path = QString::fromStdString(folder.Path(c.name).string());
-        EXPECT_EQ(ExportPicture(picture, path.toStdString()), "") << c.name;
+        EXPECT_TRUE(ExportPicture(picture, path.toStdString()).ok()) << c.name;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
@@ -279,9 +279,15 @@ TEST_F(PictureExport, RefusesWithoutLeavingAFile) {
     const testing::TemporaryFolder folder;
     const Picture picture = FlatFrequencyPicture();
     const std::string jpeg = folder.Path("graph.jpg").string();
-    EXPECT_EQ(ExportPicture(picture, jpeg), "cannot write " + jpeg + ": the picture must be a .png or .svg file");
+    const OutputResult unknown = ExportPicture(picture, jpeg);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_EQ(unknown.failure().kind, OutputFailureKind::UnknownPictureFormat);
+    EXPECT_EQ(unknown.failure().path, jpeg);
     const std::string missing = folder.Path("missing/graph.png").string();
-    EXPECT_TRUE(ExportPicture(picture, missing).starts_with("cannot write " + missing + ": "));
+    const OutputResult uncreated = ExportPicture(picture, missing);
+    ASSERT_FALSE(uncreated.ok());
+    EXPECT_EQ(uncreated.failure().kind, OutputFailureKind::CannotCreate);
+    EXPECT_EQ(uncreated.failure().path, missing);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
@@ -293,7 +299,7 @@ TEST_F(PictureExport, ReplacesAnExistingFileWhole) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(1 << 20, 'x'));  // longer than the picture
     }
-    ASSERT_EQ(ExportPicture(FlatFrequencyPicture(), path.toStdString()), "");
+    ASSERT_TRUE(ExportPicture(FlatFrequencyPicture(), path.toStdString()).ok());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(DecodePng(file.readAll()).size(), QSize(1100, 830));

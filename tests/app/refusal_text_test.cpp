@@ -3,11 +3,14 @@
 // with the file and, where it concerns one, the line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,6 +120,96 @@ TEST(WindowWording, NamesNoCommandLineOption) {
     for (const WordingCase& c : WordingCases()) {
         EXPECT_EQ(WindowWording(c.notice).find("--"), std::string::npos) << c.name;
     }
+}
+
+// Why a circuit text cannot be written or a value set in one, on the command
+// line: the value named, counted from 1.
+struct TextRefusalCase {
+    const char* name;
+    std::variant<WriteRefusal, std::pair<EditTarget, EditRefusal>> refusal;
+    std::string command_line;
+};
+
+void PrintTo(const TextRefusalCase& c, std::ostream* os) { *os << c.name; }
+
+std::pair<EditTarget, EditRefusal> Edit(EditTarget target, EditRefusal refusal) { return {target, refusal}; }
+
+const char* const kLineTooLong = " in place: a line near it is longer than the reader's 1023 characters";
+
+std::vector<TextRefusalCase> TextRefusalCases() {
+    return {
+        {"WriteNaNSetting", write_refused::NotANumber{Setting::sampling_period},
+         "cannot write sampling_period: it is not a number (NaN)"},
+        {"WriteNaNField", write_refused::NotANumber{SectionField{1, Field::L1}},
+         "cannot write L1 of section 2: it is not a number (NaN)"},
+        {"WriteNaNSample", write_refused::NotANumber{SampleAt{2}}, "cannot write sample 3: it is not a number (NaN)"},
+        {"WriteTooManySections", write_refused::TooManySections{1000},
+         "too many element blocks: a circuit file may hold at most 1000"},
+        {"WriteTooManySamples", write_refused::TooManySamples{100000},
+         "too many samples: a waveform data block may hold at most 100000"},
+        {"EditNaN", Edit(Setting::f_max, edit_refused::NotANumber{}),
+         "cannot set f_max: the value is not a number (NaN)"},
+        {"EditNotATypeCode", Edit(SectionField{0, Field::type}, edit_refused::NotATypeCode{2.5}),
+         "cannot set type of section 1: a type is a whole number within the int range"},
+        {"EditNoSuchSection", Edit(SectionField{2, Field::R}, edit_refused::NoSuchSection{2, 2}),
+         "cannot set R of section 3: the file has 2 sections"},
+        {"EditNoSectionsAtAll", Edit(SectionField{0, Field::C1}, edit_refused::NoSuchSection{0, 0}),
+         "cannot set C1 of section 1: the file has 0 sections"},
+        {"EditUnreadable", Edit(Setting::f_min, edit_refused::Unreadable{refused::MalformedLine{2, "x\n"}}),
+         "cannot set f_min: the reader refuses the text"},
+        {"EditLineTooLong", Edit(SectionField{0, Field::R}, edit_refused::LineTooLong{}),
+         "cannot set R of section 1" + std::string(kLineTooLong)},
+    };
+}
+
+std::string CommandLineWording(const TextRefusalCase& c) {
+    if (const auto* written = std::get_if<WriteRefusal>(&c.refusal)) return CommandLineText(*written);
+    const auto& [target, refusal] = std::get<std::pair<EditTarget, EditRefusal>>(c.refusal);
+    return CommandLineText(target, refusal);
+}
+
+class TextRefusalWording : public ::testing::TestWithParam<TextRefusalCase> {};
+
+TEST_P(TextRefusalWording, OnTheCommandLine) { EXPECT_EQ(CommandLineWording(GetParam()), GetParam().command_line); }
+
+INSTANTIATE_TEST_SUITE_P(Table, TextRefusalWording, ::testing::ValuesIn(TextRefusalCases()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(TextRefusalTable, HoldsEveryKindOfWriteAndEditRefusal) {
+    std::set<std::size_t> writes;
+    std::set<std::size_t> edits;
+    for (const TextRefusalCase& c : TextRefusalCases()) {
+        if (const auto* written = std::get_if<WriteRefusal>(&c.refusal)) writes.insert(written->index());
+        if (const auto* edit = std::get_if<1>(&c.refusal)) edits.insert(edit->second.index());
+    }
+    EXPECT_EQ(writes.size(), std::variant_size_v<WriteRefusal>);
+    EXPECT_EQ(edits.size(), std::variant_size_v<EditRefusal>);
+}
+
+// Why an output was not written, worded alike by the command line and the
+// window.
+TEST(OutputFailureWording, NamesThePathAndTheReason) {
+    const struct {
+        const char* name;
+        OutputFailure failure;
+        std::string text;
+    } cases[] = {
+        {"CannotCreate", {OutputFailureKind::CannotCreate, "out/a.csv", ENOENT, {}},
+         "cannot write out/a.csv: " + std::string(std::strerror(ENOENT))},
+        {"CannotWrite", {OutputFailureKind::CannotWrite, "a.csv", ENOSPC, {}},
+         "cannot write a.csv: " + std::string(std::strerror(ENOSPC))},
+        {"CannotWriteStandardOutput", {OutputFailureKind::CannotWrite, "-", EPIPE, {}},
+         "cannot write to standard output: " + std::string(std::strerror(EPIPE))},
+        {"CannotRename", {OutputFailureKind::CannotRename, "dir", EISDIR, {}},
+         "cannot write dir: " + std::string(std::strerror(EISDIR))},
+        {"UnknownPictureFormat", {OutputFailureKind::UnknownPictureFormat, "g.jpg", 0, {}},
+         "cannot write g.jpg: the picture must be a .png or .svg file"},
+        {"EncodingFailed", {OutputFailureKind::EncodingFailed, "g.png", 0, {}},
+         "cannot write g.png: the PNG encoder failed"},
+        {"NoExporter", {OutputFailureKind::NoExporter, "g.png", 0, "cannot find libvesk_export.so"},
+         "cannot find libvesk_export.so"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(OutputFailureText(c.failure), c.text) << c.name;
 }
 
 }  // namespace

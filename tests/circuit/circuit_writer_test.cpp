@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -58,10 +57,9 @@ std::unique_ptr<CircuitDescription> Read(const std::string& text) {
 // every value, whatever the reader held before.
 void ExpectRoundTrip(const CircuitDescription& record) {
     const WriteResult written = WriteCircuitText(record);
-    ASSERT_TRUE(written.ok()) << written.message;
-    EXPECT_TRUE(written.message.empty());
+    ASSERT_TRUE(written.ok());
     auto reread = PatternedRecord();
-    const ReadResult result = ReadText(written.text, *reread);
+    const ReadResult result = ReadText(written.text(), *reread);
     ASSERT_TRUE(result.ok());
     // Only what lies past the counts may still hold the pattern.
     auto expected = PatternedRecord();
@@ -84,7 +82,7 @@ TEST(CircuitWriterTest, WritesSettingsEveryFieldOfEverySectionAndTheSamples) {
     const std::vector<double> samples{0.0, 1.0, -0.0, Limits::infinity()};
     const WriteResult written = WriteCircuitText(settings, sections, samples);
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.text,
+    EXPECT_EQ(written.text(),
               "f_min 10\nf_max 20000\nY_max 60\nY_memori 10\ngain_hosei -0.5\nsampling_period 12.5\n"
               "begin\ntype 4\nR 0\nL1 0.001\nC1 0\nend\n"
               "begin\ntype 3\nR 50\nL1 0\nC1 1e-06\nend\n"
@@ -94,15 +92,15 @@ TEST(CircuitWriterTest, WritesSettingsEveryFieldOfEverySectionAndTheSamples) {
 TEST(CircuitWriterTest, WritesNoSampleBlockWithoutSamples) {
     const WriteResult written = WriteCircuitText(CircuitSettings{}, {}, {});
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.text, "f_min 0\nf_max 0\nY_max 0\nY_memori 0\ngain_hosei 0\nsampling_period 0\n");
+    EXPECT_EQ(written.text(), "f_min 0\nf_max 0\nY_max 0\nY_memori 0\ngain_hosei 0\nsampling_period 0\n");
 }
 
 TEST(CircuitWriterTest, TheReaderTakesTheInfiniteTextsAsInfinities) {
     const std::vector<double> samples{Limits::infinity(), -Limits::infinity()};
     const WriteResult written = WriteCircuitText(CircuitSettings{}, {}, samples);
     ASSERT_TRUE(written.ok());
-    EXPECT_NE(written.text.find("\n1e999\n-1e999\n"), std::string::npos);
-    const auto record = Read(written.text);
+    EXPECT_NE(written.text().find("\n1e999\n-1e999\n"), std::string::npos);
+    const auto record = Read(written.text());
     ASSERT_EQ(record->sample_count, 2);
     EXPECT_EQ(record->samples[0], Limits::infinity());
     EXPECT_EQ(record->samples[1], -Limits::infinity());
@@ -172,9 +170,7 @@ struct RefusalCase {
     CircuitSettings settings;
     std::vector<CircuitElement> sections;
     std::vector<double> samples;
-    WriteStatus status;
-    std::optional<ValuePlace> place;
-    const char* message;
+    WriteRefusal refusal;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -186,29 +182,24 @@ constexpr double kNaN = Limits::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriterRefusalTest,
     ::testing::Values(
-        RefusalCase{"NaNSetting", {1.0, 2.0, 3.0, 4.0, 5.0, kNaN}, {}, {}, WriteStatus::NotANumber,
-                    Setting::sampling_period, "cannot write sampling_period: it is not a number (NaN)"},
-        RefusalCase{"NaNField", {}, {{1, 1.0, 1.0, 1.0}, {5, 1.0, kNaN, kNaN}}, {}, WriteStatus::NotANumber,
-                    SectionField{1, Field::L1}, "cannot write L1 of section 2: it is not a number (NaN)"},
-        RefusalCase{"NaNSample", {}, {{1, 1.0, 1.0, 1.0}}, {0.0, 1.0, -kNaN, kNaN}, WriteStatus::NotANumber,
-                    SampleAt{2}, "cannot write sample 3: it is not a number (NaN)"},
-        RefusalCase{"FirstNaNNamed", {kNaN}, {{1, kNaN, 0.0, 0.0}}, {kNaN}, WriteStatus::NotANumber,
-                    Setting::f_min, "cannot write f_min: it is not a number (NaN)"},
+        RefusalCase{"NaNSetting", {1.0, 2.0, 3.0, 4.0, 5.0, kNaN}, {}, {},
+                    write_refused::NotANumber{Setting::sampling_period}},
+        RefusalCase{"NaNField", {}, {{1, 1.0, 1.0, 1.0}, {5, 1.0, kNaN, kNaN}}, {},
+                    write_refused::NotANumber{SectionField{1, Field::L1}}},
+        RefusalCase{"NaNSample", {}, {{1, 1.0, 1.0, 1.0}}, {0.0, 1.0, -kNaN, kNaN},
+                    write_refused::NotANumber{SampleAt{2}}},
+        RefusalCase{"FirstNaNNamed", {kNaN}, {{1, kNaN, 0.0, 0.0}}, {kNaN}, write_refused::NotANumber{Setting::f_min}},
         RefusalCase{"TooManySections", {}, std::vector<CircuitElement>(MAX_ELEMENTS + 1), {},
-                    WriteStatus::TooManySections, std::nullopt,
-                    "too many element blocks: a circuit file may hold at most 1000"},
-        RefusalCase{"TooManySamples", {}, {}, std::vector<double>(MAX_SAMPLES + 1), WriteStatus::TooManySamples,
-                    std::nullopt, "too many samples: a waveform data block may hold at most 100000"}),
+                    write_refused::TooManySections{MAX_ELEMENTS}},
+        RefusalCase{"TooManySamples", {}, {}, std::vector<double>(MAX_SAMPLES + 1),
+                    write_refused::TooManySamples{MAX_SAMPLES}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(WriterRefusalTest, RefusesWithNoText) {
     const RefusalCase& c = GetParam();
     const WriteResult written = WriteCircuitText(c.settings, c.sections, c.samples);
-    EXPECT_FALSE(written.ok());
-    EXPECT_EQ(written.status, c.status);
-    EXPECT_EQ(written.place, c.place);
-    EXPECT_EQ(written.message, c.message);
-    EXPECT_TRUE(written.text.empty());
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.refusal(), c.refusal);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "read_text.h"
 #include "records.h"
@@ -105,7 +108,6 @@ TEST_P(ValueEditTest, ChangesOnlyTheValueWordOrAddsOneLine) {
     std::string text = c.before;
     const EditResult result = EditValue(text, c.target, c.value);
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result.message.empty());
     EXPECT_EQ(text, c.after);
     ExpectOnlyChange(c.before, text, c.target, c.value);
 }
@@ -129,8 +131,7 @@ struct RefusalCase {
     std::string text;
     EditTarget target;
     double value;
-    EditStatus status;
-    const char* message;
+    EditRefusal refusal;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
@@ -147,52 +148,60 @@ std::string ManyBlocks(int count) {
     return text;
 }
 
+edit_refused::Unreadable Unreadable(Refusal refusal) { return {std::move(refusal)}; }
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ValueEditRefusalTest,
     ::testing::Values(
-        RefusalCase{"NaN", "f_max 1\n", Setting::f_max, Limits::quiet_NaN(), EditStatus::NotANumber,
-                    "cannot set f_max: the value is not a number (NaN)"},
-        RefusalCase{"FractionalType", "begin\nend\n", SectionField{0, Field::type}, 2.5, EditStatus::NotAType,
-                    "cannot set type of section 1: a type is a whole number within the int range"},
-        RefusalCase{"TypeBeyondInt", "begin\nend\n", SectionField{0, Field::type}, 3e9, EditStatus::NotAType,
-                    "cannot set type of section 1: a type is a whole number within the int range"},
-        RefusalCase{"NaNType", "begin\nend\n", SectionField{0, Field::type}, Limits::quiet_NaN(),
-                    EditStatus::NotAType,
-                    "cannot set type of section 1: a type is a whole number within the int range"},
+        RefusalCase{"NaN", "f_max 1\n", Setting::f_max, Limits::quiet_NaN(), edit_refused::NotANumber{}},
+        RefusalCase{"FractionalType", "begin\nend\n", SectionField{0, Field::type}, 2.5,
+                    edit_refused::NotATypeCode{2.5}},
+        RefusalCase{"TypeBeyondInt", "begin\nend\n", SectionField{0, Field::type}, 3e9,
+                    edit_refused::NotATypeCode{3e9}},
+        RefusalCase{"InfiniteType", "begin\nend\n", SectionField{0, Field::type}, -Limits::infinity(),
+                    edit_refused::NotATypeCode{-Limits::infinity()}},
         RefusalCase{"SectionPastTheLast", "begin\nend\nbegin\n", SectionField{2, Field::R}, 1.0,
-                    EditStatus::NoSuchSection, "cannot set R of section 3: the file has 2 sections"},
-        RefusalCase{"NegativeSection", "begin\nend\n", SectionField{-1, Field::R}, 1.0, EditStatus::NoSuchSection,
-                    "cannot set R of section 0: the file has 1 sections"},
-        RefusalCase{"NoSectionsAtAll", "f_max 1\n", SectionField{0, Field::C1}, 1.0, EditStatus::NoSuchSection,
-                    "cannot set C1 of section 1: the file has 0 sections"},
-        RefusalCase{"MalformedLine", "f_max 1\n  f_min=2\n", Setting::f_max, 1.0, EditStatus::Unreadable,
-                    "cannot set f_max: the reader refuses the text"},
+                    edit_refused::NoSuchSection{2, 2}},
+        RefusalCase{"NegativeSection", "begin\nend\n", SectionField{-1, Field::R}, 1.0,
+                    edit_refused::NoSuchSection{-1, 1}},
+        RefusalCase{"NoSectionsAtAll", "f_max 1\n", SectionField{0, Field::C1}, 1.0, edit_refused::NoSuchSection{0, 0}},
+        RefusalCase{"MalformedLine", "f_max 1\n  f_min=2\n", Setting::f_max, 1.0,
+                    Unreadable(refused::MalformedLine{2, "  f_min=2\n"})},
         RefusalCase{"BlankLineInABlock", "begin\r\n\r\nend\r\n", SectionField{0, Field::R}, 1.0,
-                    EditStatus::Unreadable, "cannot set R of section 1: the reader refuses the text"},
-        RefusalCase{"TooManyBlocks", ManyBlocks(MAX_ELEMENTS + 1), Setting::f_max, 1.0, EditStatus::Unreadable,
-                    "cannot set f_max: the reader refuses the text"},
+                    Unreadable(refused::MalformedLine{2, "\n"})},
+        RefusalCase{"TooManyBlocks", ManyBlocks(MAX_ELEMENTS + 1), Setting::f_max, 1.0,
+                    Unreadable(refused::TooManyElements{MAX_ELEMENTS, 2 * MAX_ELEMENTS + 1})},
         RefusalCase{"TooManySamples", "begin_hakei_data\n" + std::string(MAX_SAMPLES + 1, '\n'), Setting::f_max,
-                    1.0, EditStatus::Unreadable, "cannot set f_max: the reader refuses the text"},
-        RefusalCase{"MovesALineCut", kCutLine, SectionField{0, Field::R}, 1.25, EditStatus::LineTooLong,
-                    "cannot set R of section 1 in place: a line near it is longer than the reader's 1023 "
-                    "characters"}),
+                    1.0, Unreadable(refused::TooManySamples{MAX_SAMPLES, MAX_SAMPLES + 2})},
+        RefusalCase{"MovesALineCut", kCutLine, SectionField{0, Field::R}, 1.25, edit_refused::LineTooLong{}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ValueEditRefusalTest, RefusesAndLeavesTheTextAsItWas) {
     const RefusalCase& c = GetParam();
     std::string text = c.text;
     const EditResult result = EditValue(text, c.target, c.value);
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.message, c.message);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), c.refusal);
     EXPECT_EQ(text, c.text);
-    if (c.status == EditStatus::Unreadable) {
+    if (const auto* unreadable = std::get_if<edit_refused::Unreadable>(&result.refusal())) {
         // The reader's own refusal of the text, line number included.
         auto record = testing::MakeRecord();
         const ReadResult read = testing::ReadText(c.text, *record);
         ASSERT_FALSE(read.ok());
-        EXPECT_EQ(result.unreadable, read.refusal());
+        EXPECT_EQ(unreadable->refusal, read.refusal());
     }
+}
+
+// A NaN type code is refused as no type code, whose value no comparison
+// matches.
+TEST(ValueEditTest, ANaNTypeIsNoTypeCode) {
+    std::string text = "begin\nend\n";
+    const EditResult result = EditValue(text, SectionField{0, Field::type}, Limits::quiet_NaN());
+    ASSERT_FALSE(result.ok());
+    const auto* refusal = std::get_if<edit_refused::NotATypeCode>(&result.refusal());
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(std::isnan(refusal->value));
+    EXPECT_EQ(text, "begin\nend\n");
 }
 
 TEST(ValueEditTest, AValueOfTheSameLengthStaysOnACutLine) {

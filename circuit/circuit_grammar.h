@@ -1,0 +1,160 @@
+// The rules of a circuit file, line by line, written once for every reader
+// of the format: which first word is allowed where (the top level, an
+// element block, a waveform data block), the comments, the keywords, how a
+// value word is read, the limits on element blocks and samples, and the line
+// numbers that refusals carry.
+//
+// CircuitGrammar takes the lines one by one and tells a handler what each
+// one names; the handler decides what to keep (the reader stores values, the
+// layout scan notes where they stand). A handler has these members:
+//
+//   void Comment();                                      // a top-level comment line
+//   void SettingLine(Setting setting, const KeyedValue& value);
+//   void SectionBegin();                                 // a "begin" line
+//   void FieldLine(Field field, const KeyedValue& value);
+//   void SectionEnd();                                   // the block's "end" line
+//   void SamplesBegin();                                 // a "begin_hakei_data" line
+//   void Sample(int index, double value);                // counted from 0 in its block
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "circuit/circuit_description.h"
+#include "circuit/circuit_keys.h"
+#include "circuit/decimal_number.h"
+#include "circuit/extract_token.h"
+#include "circuit/refusal.h"
+
+namespace vesk {
+
+// The value a keyword line names.
+struct KeyedValue {
+    std::size_t keyword_end = 0;  // in the line, just after the keyword
+    std::string_view word;        // the value word, inside the line; empty (and
+                                  // after any blanks) when the line has none
+    double value = 0.0;           // as the reader reads it; a type code as a double
+};
+
+namespace grammar {
+
+inline std::optional<Setting> SettingNamed(std::string_view word) {
+    for (const Setting setting : kSettings) {
+        if (word == Keyword(setting)) return setting;
+    }
+    return std::nullopt;
+}
+
+inline std::optional<Field> FieldNamed(std::string_view word) {
+    for (const Field field : kFields) {
+        if (word == Keyword(field)) return field;
+    }
+    return std::nullopt;
+}
+
+// The word after the keyword, read as a decimal, or as a whole number for a
+// section's type.
+inline KeyedValue ValueAfter(std::string_view line, const Token& keyword, bool integer) {
+    const Token word = ExtractToken(line, keyword.end);
+    return {keyword.end, word.word,
+            integer ? static_cast<double>(ParseInteger(word.word)) : ParseDecimal(word.word)};
+}
+
+}  // namespace grammar
+
+template <typename Handler>
+class CircuitGrammar {
+public:
+    explicit CircuitGrammar(Handler& handler) : handler_(handler) {}
+
+    // Takes the next line, its line feed included when it has one, as the
+    // reader splits the file. False when the line is refused; refusal() then
+    // says why, and no line may follow.
+    bool Take(std::string_view line) {
+        ++line_number_;
+        const Token first = ExtractToken(line, 0);
+        switch (region_) {
+            case Region::TopLevel: return TopLevelLine(line, first);
+            case Region::ElementBlock: return ElementLine(line, first);
+            case Region::SampleBlock: return SampleLine(first);
+        }
+        return true;
+    }
+
+    const Refusal& refusal() const { return *refusal_; }
+
+    // The samples of the last waveform data block so far; 0 before any.
+    int samples_in_last_block() const { return samples_; }
+
+private:
+    enum class Region { TopLevel, ElementBlock, SampleBlock };
+
+    bool Refuse(Refusal refusal) {
+        refusal_ = std::move(refusal);
+        return false;
+    }
+
+    bool Malformed(std::string_view line) {
+        return Refuse(refused::MalformedLine{line_number_, std::string(line)});
+    }
+
+    bool TopLevelLine(std::string_view line, const Token& first) {
+        if (!line.empty() && line.front() == '#') {
+            handler_.Comment();
+            return true;
+        }
+        if (const auto setting = grammar::SettingNamed(first.word)) {
+            handler_.SettingLine(*setting, grammar::ValueAfter(line, first, false));
+            return true;
+        }
+        if (first.word == "begin") {
+            if (sections_ >= MAX_ELEMENTS) return Refuse(refused::TooManyElements{MAX_ELEMENTS, line_number_});
+            ++sections_;
+            handler_.SectionBegin();
+            region_ = Region::ElementBlock;
+            return true;
+        }
+        if (first.word == "begin_hakei_data") {
+            samples_ = 0;
+            handler_.SamplesBegin();
+            region_ = Region::SampleBlock;
+            return true;
+        }
+        return Malformed(line);
+    }
+
+    bool ElementLine(std::string_view line, const Token& first) {
+        if (const auto field = grammar::FieldNamed(first.word)) {
+            handler_.FieldLine(*field, grammar::ValueAfter(line, first, *field == Field::type));
+            return true;
+        }
+        if (first.word == "end") {
+            handler_.SectionEnd();
+            region_ = Region::TopLevel;
+            return true;
+        }
+        return Malformed(line);
+    }
+
+    bool SampleLine(const Token& first) {
+        if (first.word == "end") {
+            region_ = Region::TopLevel;
+            return true;
+        }
+        if (samples_ >= MAX_SAMPLES) return Refuse(refused::TooManySamples{MAX_SAMPLES, line_number_});
+        handler_.Sample(samples_++, ParseDecimal(first.word));
+        return true;
+    }
+
+    Handler& handler_;
+    Region region_ = Region::TopLevel;
+    int sections_ = 0;  // element blocks begun
+    int samples_ = 0;   // in the current (or last) waveform data block
+    std::int64_t line_number_ = 0;  // of the last line taken, counted from 1
+    std::optional<Refusal> refusal_;
+};
+
+}  // namespace vesk
