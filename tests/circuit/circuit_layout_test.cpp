@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LinesCutAfter1023Characters", "begin\n" + kLongLine + "end\n"},
         ScanCase{"SampleBlocks", "begin_hakei_data\n1\n2\nend\nbegin_hakei_data\n\n# x\nEND\nf_max 9\n 5 6"},
         ScanCase{"TheFileEndsInABlock", "begin\nend\nbegin\ntype 2\nL1 4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(ScanTest, FindsWhatTheReaderReads) {
     const ScanCase& c = GetParam();

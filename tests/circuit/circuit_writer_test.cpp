@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     write_refused::TooManySections{MAX_ELEMENTS}},
         RefusalCase{"TooManySamples", {}, {}, std::vector<double>(MAX_SAMPLES + 1),
                     write_refused::TooManySamples{MAX_SAMPLES}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(WriterRefusalTest, RefusesWithNoText) {
     const RefusalCase& c = GetParam();

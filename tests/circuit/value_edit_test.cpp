@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"LargestDouble", "f_max 1\n", Setting::f_max, Limits::max(), "f_max 1.7976931348623157e+308\n"},
         EditCase{"ValueEndsAtANul", std::string("f_max 1\0 2\n", 11), Setting::f_max, 3.0,
                  std::string("f_max 3\0 2\n", 11)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(ValueEditTest, ChangesOnlyTheValueWordOrAddsOneLine) {
     const EditCase& c = GetParam();
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TooManySamples", "begin_hakei_data\n" + std::string(MAX_SAMPLES + 1, '\n'), Setting::f_max,
                     1.0, Unreadable(refused::TooManySamples{MAX_SAMPLES, MAX_SAMPLES + 2})},
         RefusalCase{"MovesALineCut", kCutLine, SectionField{0, Field::R}, 1.25, edit_refused::LineTooLong{}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_P(ValueEditRefusalTest, RefusesAndLeavesTheTextAsItWas) {
     const RefusalCase& c = GetParam();
