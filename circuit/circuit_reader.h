@@ -7,25 +7,17 @@
 #include <utility>
 
 #include "circuit/circuit_description.h"
+#include "circuit/done_or_not.h"
 #include "circuit/refusal.h"
 
 namespace vesk {
 
 // A whole file read, or why it was refused: refused::FileOpen,
 // MalformedLine, TooManyElements, TooManySamples or ReadError.
-class ReadResult {
+class ReadResult : public DoneOrNot<Refusal> {
 public:
-    ReadResult() = default;                                        // read
-    ReadResult(Refusal refusal) : refusal_(std::move(refusal)) {}  // NOLINT: implicit on purpose
-
-    bool ok() const { return !refusal_.has_value(); }
-    const Refusal& refusal() const {
-        assert(!ok());
-        return *refusal_;
-    }
-
-private:
-    std::optional<Refusal> refusal_;
+    using DoneOrNot::DoneOrNot;
+    const Refusal& refusal() const { return why(); }
 };
 
 // Reads the file at `path`. On success the record holds what the file names,

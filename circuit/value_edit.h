@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "circuit/circuit_keys.h"
+#include "circuit/done_or_not.h"
 #include "circuit/refusal.h"
 
 namespace vesk {
@@ -61,19 +62,10 @@ using EditRefusal = std::variant<edit_refused::NotANumber, edit_refused::NotATyp
                                  edit_refused::Unreadable, edit_refused::LineTooLong>;
 
 // The value set, or why it was not.
-class EditResult {
+class EditResult : public DoneOrNot<EditRefusal> {
 public:
-    EditResult() = default;                                                // edited
-    EditResult(EditRefusal refusal) : refusal_(std::move(refusal)) {}      // NOLINT: implicit on purpose
-
-    bool ok() const { return !refusal_.has_value(); }
-    const EditRefusal& refusal() const {
-        assert(!ok());
-        return *refusal_;
-    }
-
-private:
-    std::optional<EditRefusal> refusal_;
+    using DoneOrNot::DoneOrNot;
+    const EditRefusal& refusal() const { return why(); }
 };
 
 // A setting, or one field of one section (counting element blocks from 0).

@@ -3,10 +3,9 @@
 // exporters' library, so it stays a plain struct.
 #pragma once
 
-#include <cassert>
-#include <optional>
 #include <string>
-#include <utility>
+
+#include "circuit/done_or_not.h"
 
 namespace vesk {
 
@@ -27,19 +26,10 @@ struct OutputFailure {
 };
 
 // Written, or why not.
-class OutputResult {
+class OutputResult : public DoneOrNot<OutputFailure> {
 public:
-    OutputResult() = default;                                                  // written
-    OutputResult(OutputFailure failure) : failure_(std::move(failure)) {}     // NOLINT: implicit on purpose
-
-    bool ok() const { return !failure_.has_value(); }
-    const OutputFailure& failure() const {
-        assert(!ok());
-        return *failure_;
-    }
-
-private:
-    std::optional<OutputFailure> failure_;
+    using DoneOrNot::DoneOrNot;
+    const OutputFailure& failure() const { return why(); }
 };
 
 }  // namespace vesk
