@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "analysis/level_db.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_sweep.h"
@@ -68,11 +69,6 @@ void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const
     analysis.phase_deg = UnwrapPhaseDegrees(omega, phase_radians, analysis.group_delay_s);
 }
 
-// 20*log10(sqrt(A.im^2 + A.re^2)) - gain_hosei, in that order.
-double LevelDb(double a_re, double a_im, double gain_hosei) {
-    return 20.0 * std::log10(std::sqrt(a_im * a_im + a_re * a_re)) - gain_hosei;
-}
-
 }  // namespace
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
@@ -94,7 +90,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     analysis.Y_max = plot.Y_max;
     analysis.Y_memori = plot.Y_memori;
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    const auto level = [&](Complex a) { return LevelDb(a.re, a.im, plot.gain_hosei); };
+    const auto level = [&](Complex a) { return LevelDb(a, plot.gain_hosei); };
     analysis.level_at_from = level(ComputeLadderA(ladder, ends.from));
     analysis.levels.reserve(analysis.frequencies.size());
     if (!request.chain) {
