@@ -2,10 +2,12 @@
 // and exit status.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "process_runner.h"
@@ -76,6 +78,41 @@ TEST(FreqCommand, EmptyLadderIsFlatAtMinusTheGainCorrection) {
     ASSERT_EQ(lines.size(), 1002u);
     EXPECT_EQ(lines[1], "0,-3.5");
     EXPECT_EQ(lines[1001], "1000,-3.5");
+}
+
+// Ladders whose |A| passes 1e154, where A.re^2 + A.im^2 overflows: every
+// level is a finite number of dB, and the named point's that of the closed form.
+TEST(FreqCommand, LevelStaysFiniteWhereTheSquaresOfAOverflow) {
+    const struct {
+        const char* file;
+        std::size_t line;  // 1 is the sweep's first point
+        double level_db;
+    } cases[] = {
+        // Three pairs of series C and shunt L at 0 Hz, each section -1e50:
+        // |A| = 1e300 to 1e-15, behind the 50-ohm shunt resistor too.
+        {"highpass_from_dc.txt", 1, 6000.0},
+        // Eight L-C pairs of 1 H and 1 F at 1 GHz: A = omega^16 to 1e-18,
+        // 320*log10(TwoPi * 1e9).
+        {"deep_stopband.txt", 1001, 3135.4175578745617},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunVesk({"freq", Fixture(c.file), "--csv", "-"});
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 1002u) << c.file;
+        for (std::size_t b = 1; b < lines.size(); ++b) {
+            const std::string& line = lines[b];
+            const std::size_t comma = line.find(',');
+            ASSERT_NE(comma, std::string::npos) << c.file << ": " << line;
+            double level = 0.0;
+            const auto parsed = std::from_chars(line.data() + comma + 1, line.data() + line.size(), level);
+            ASSERT_EQ(parsed.ec, std::errc{}) << c.file << ": " << line;
+            ASSERT_TRUE(std::isfinite(level)) << c.file << ": " << line;
+            if (b == c.line) {
+                EXPECT_NEAR(level, c.level_db, 1e-9) << c.file << ": " << line;
+            }
+        }
+    }
 }
 
 TEST(FreqCommand, ParsesAndPrintsNumbersWhateverTheLocale) {
