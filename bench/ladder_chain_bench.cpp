@@ -4,12 +4,12 @@
 // run ends with the ratio of the two.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "analysis/circuit_values.h"
+#include "analysis/level_db.h"
 #include "bench/bench_records.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
@@ -29,7 +29,7 @@ std::vector<double> SweepOf(const CircuitDescription& record) {
     return frequencies;
 }
 
-double Level(Complex a) { return 20.0 * std::log10(std::sqrt(a.im * a.im + a.re * a.re)); }
+double Level(Complex a) { return LevelDb(a, 0.0); }
 
 // Level, phase, group delay and input impedance from one chain.
 void UseTheFourColumns(const ChainWithDerivative& chain) {
