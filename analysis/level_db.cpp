@@ -9,10 +9,11 @@ namespace {
 constexpr double kDbPerOctave = 6.020599913279624;  // 20*log10(2)
 
 // 20*log10|A| of a finite, non-zero A whatever its size. Scaling both parts
-// by 2^-e, with e the exponent of the larger, is exact (only a part below
-// 2^-1022 of the other may lose bits, far below what the sum can hold) and
-// brings the larger into [1, 2), where the sum of squares neither overflows
-// nor underflows; the exponent comes back as e octaves.
+// by 2^-e, with e the exponent of the larger, is exact (only a part more than
+// 2^1022 times smaller than the other may lose bits, where its square could
+// not count in the sum anyway) and brings the larger into [1, 2), where the
+// sum of squares neither overflows nor underflows; the exponent comes back as
+// e octaves.
 double ScaledLevelDb(Complex a) {
     const int e = std::ilogb(std::max(std::abs(a.re), std::abs(a.im)));
     const double re = std::scalbn(a.re, -e);
