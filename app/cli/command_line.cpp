@@ -291,9 +291,10 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
     for (const GivenOption& given : options_) {
         const Option option = given.spec->option;
         if (option != Option::kYMin && option != Option::kYMax) continue;
+        // Apply has read the value already: it is a finite number.
         if (!(*FiniteNumber(given.value) > 0.0)) {
-            return Dashed(*given.spec) + " needs a number above 0 for --view " + std::string(row.word) +
-                   ", whose " + std::string(row.panels.front().axis_name) + " axis is logarithmic, not \"" + given.value + "\"";
+            return Dashed(*given.spec) + " needs a number above 0 for --view " + std::string(row.word) + ", whose " +
+                   std::string(row.panels.front().axis_name) + " axis is logarithmic, not \"" + given.value + "\"";
         }
     }
     return {};
