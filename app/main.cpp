@@ -27,7 +27,7 @@ void KeepFreedMemoryForReuse() {
 
 int UsageError(const std::string& problem) {
     std::cerr << "vesk: " << problem << '\n';
-    return vesk::ShowUsage();
+    return vesk::PointToHelp();
 }
 
 }  // namespace

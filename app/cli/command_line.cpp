@@ -74,6 +74,7 @@ private:
         return false;
     }
     bool Apply(const GivenOption& given, CommandLine& command);
+    std::string UndrawableBound(FrequencyView view) const;
 
     const std::vector<std::string>& arguments_;
     std::vector<std::string> positional_;
@@ -278,6 +279,34 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
     return false;
 }
 
+bool HasLogarithmicTopAxis(const ViewRow& row) {
+    return row.panels.front().style.scale == AxisScale::kLogarithmic;
+}
+
+// A --ymin or --ymax the view's top panel cannot draw: at or below 0 on a
+// logarithmic axis. Empty when every given bound can be drawn.
+std::string Parser::UndrawableBound(FrequencyView view) const {
+    const ViewRow& row = ViewRowOf(view);
+    if (!HasLogarithmicTopAxis(row)) return {};
+    for (const GivenOption& given : options_) {
+        const Option option = given.spec->option;
+        if (option != Option::kYMin && option != Option::kYMax) continue;
+        // Apply has read the value already: it is a finite number.
+        if (!(*FiniteNumber(given.value) > 0.0)) {
+            return Dashed(*given.spec) + " needs a number above 0 for --view " + std::string(row.word) + ", whose " +
+                   std::string(row.panels.front().axis_name) + " axis is logarithmic, not \"" + given.value + "\"";
+        }
+    }
+    return {};
+}
+
+// Standard output holds one output: two written there would run together.
+// (-o is never "-": a picture's name ends in .png or .svg.)
+std::string SharedStandardOutput(const CommandLine& command) {
+    if (command.csv != "-" || command.touchstone != "-") return {};
+    return "--csv and --touchstone both name standard output (-), which holds one output only";
+}
+
 ParsedCommandLine Parser::Parse() {
     if (!Split()) return {std::nullopt, problem_};
     const auto has = [&](Option option) {
@@ -323,12 +352,26 @@ ParsedCommandLine Parser::Parse() {
     if (command.image.empty() && (has(Option::kView) || has(Option::kYMin) || has(Option::kYMax))) {
         return {std::nullopt, "--view, --ymin and --ymax go with -o"};
     }
+    if (auto problem = UndrawableBound(command.view.view); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (command.view.ymin && command.view.ymax && !(*command.view.ymin < *command.view.ymax)) {
         return {std::nullopt, "--ymin must be below --ymax"};
     }
     if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
+    if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
     return {std::move(command), {}};
+}
+
+// Each view with the unit of its top panel, which --ymin and --ymax are in:
+// "level dB, ..., impedance Ω above 0".
+std::string BoundUnits() {
+    std::string text;
+    for (const ViewRow& row : FrequencyViewRows()) {
+        if (!text.empty()) text += ", ";
+        text += std::string(row.word) + " " + std::string(ReadingUnit(row.panels.front().value));
+        if (HasLogarithmicTopAxis(row)) text += " above 0";
+    }
+    return text;
 }
 
 }  // namespace
@@ -371,10 +414,11 @@ std::string UsageText() {
     text += "                       (default " + default_column + ")\n";
     text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
+    text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
+    text += "                       " + BoundUnits() + "\n";
     text +=
-        "  --ymin DB --ymax DB  fix the top panel's value axis of a view\n"
-        "OUT may be - for standard output (--csv only). Options take their value as\n"
-        "--name VALUE or --name=VALUE; -o also as -oVALUE.\n";
+        "OUT of --csv or of --touchstone (not both) may be - for standard output.\n"
+        "Options take their value as --name VALUE or --name=VALUE; -o also as -oVALUE.\n";
     return text;
 }
 

@@ -46,7 +46,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 // The words of --view or --columns, in the order the usage text gives them.
 std::vector<std::string_view> ListedWords(WordList list);
 
-// What `vesk --help` prints and a usage error shows after its problem.
+// What `vesk --help` prints.
 std::string UsageText();
 
 }  // namespace vesk

@@ -33,8 +33,9 @@ void ReportError(const std::string& message);
 // Prints each warning and refusal about `file` on standard error.
 NoticeSink ReportNotices(const std::string& file);
 
-// Prints the usage on standard error after a usage error's message; returns
-// the exit status of a usage error.
-int ShowUsage();
+// Points to the usage on standard error after a usage error's message (the
+// whole usage would bury the message); returns the exit status of a usage
+// error.
+int PointToHelp();
 
 }  // namespace vesk

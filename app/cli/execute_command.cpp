@@ -16,8 +16,8 @@ NoticeSink ReportNotices(const std::string& file) {
     return [file](const Notice& notice) { ReportError(CommandLineText(file, notice)); };
 }
 
-int ShowUsage() {
-    std::cerr << UsageText() << std::flush;
+int PointToHelp() {
+    std::cerr << "Try 'vesk --help'.\n" << std::flush;
     return kExitUsage;
 }
 

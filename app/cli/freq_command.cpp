@@ -37,7 +37,7 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
                                    .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel,
                                    .chain = command.NeedsChain()};
     const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportNotices(command.file));
-    if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? ShowUsage() : kExitInputRefused;
+    if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? PointToHelp() : kExitInputRefused;
     const FrequencyAnalysis& analysis = outcome.value();
     if (!command.touchstone.empty()) {
         if (const auto problem = TouchstoneSweepProblem(analysis)) {

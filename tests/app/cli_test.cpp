@@ -188,12 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
         RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1,
                     Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n"},
-        RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\n..."},
-        RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\n..."},
-        RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus\n..."},
-        RefusalCase{"JsonWithFreq", {"freq", kExample, "--json"}, 2, "vesk: --json goes with check\n..."},
+        RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\nTry 'vesk --help'.\n"},
+        RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\nTry 'vesk --help'.\n"},
+        RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus\nTry 'vesk --help'.\n"},
+        RefusalCase{"JsonWithFreq", {"freq", kExample, "--json"}, 2, "vesk: --json goes with check\nTry 'vesk --help'.\n"},
         RefusalCase{"ImageOfUnknownKind", {"freq", kExample, "-o", "out.bmp"}, 2,
-                    "vesk: -o needs a file name ending in .png or .svg\n..."}),
+                    "vesk: -o needs a file name ending in .png or .svg\nTry 'vesk --help'.\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

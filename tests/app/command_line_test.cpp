@@ -1,6 +1,7 @@
 // Every spelling of the command line through the real program: the accepted
-// ones do their work, everything else is a usage error (exit 2 with the usage
-// on standard error), and no spelling makes vesk abort or die on a signal.
+// ones do their work, everything else is a usage error (exit 2, its problem
+// and a pointer to --help on standard error, nothing written), and no
+// spelling makes vesk abort or die on a signal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,7 +52,9 @@ TEST_P(CommandLineSpelling, IsAcceptedOrAUsageErrorNeverACrash) {
     EXPECT_EQ(r.exit_status, c.exit_status) << r.err;
     EXPECT_EQ(r.err.substr(0, std::string(c.err_start).size()), c.err_start);
     if (c.exit_status == 2) {
-        EXPECT_NE(r.err.find("usage: vesk"), std::string::npos) << r.err;
+        const std::vector<std::string> lines = testing::Lines(r.err);
+        ASSERT_EQ(lines.size(), 2u) << r.err;
+        EXPECT_EQ(lines[1], "Try 'vesk --help'.");
         EXPECT_EQ(r.out, "");
         EXPECT_TRUE(fs::is_empty(folder_.path())) << "a usage error wrote a file";
     }
@@ -117,6 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"ViewWithoutPicture", {"freq", kExample, "--view", "bode"}, 2, "vesk: --view, --ymin and --ymax go with -o"},
         SpellingCase{"YminAboveYmax", {"freq", kExample, "-oOUT/a.png", "--ymin", "5", "--ymax", "5"}, 2,
                      "vesk: --ymin must be below --ymax"},
+        SpellingCase{"YminAboveYmaxOnTheLogAxis", {"freq", kExample, "-oOUT/a.png", "--view=impedance", "--ymin=1e3", "--ymax=10"},
+                     2, "vesk: --ymin must be below --ymax\n"},
+        SpellingCase{"ZeroYminOnTheLogAxis", {"freq", kExample, "-oOUT/a.png", "--view", "impedance", "--ymin", "0"}, 2,
+                     "vesk: --ymin needs a number above 0 for --view impedance, whose |Zin| axis is logarithmic, not "
+                     "\"0\"\n"},
+        SpellingCase{"NegativeYmaxBeforeTheLogView", {"freq", kExample, "--ymax=-5", "-oOUT/a.png", "--view=impedance"}, 2,
+                     "vesk: --ymax needs a number above 0 for --view impedance, whose |Zin| axis is logarithmic, not "
+                     "\"-5\"\n"},
+        SpellingCase{"PositiveBoundsOnTheLogAxis",
+                     {"freq", kExample, "-oOUT/a.svg", "--view", "impedance", "--ymin", "1e-3", "--ymax", "1e4"}, 0, ""},
+        SpellingCase{"NegativeBoundsOnALinearAxis",
+                     {"freq", kExample, "-oOUT/a.svg", "--view", "delay", "--ymin", "-1e-3", "--ymax", "-0"}, 0, ""},
+        SpellingCase{"NotANumberYmin", {"freq", kExample, "-oOUT/a.png", "--view", "bode", "--ymin", "nan"}, 2,
+                     "vesk: --ymin needs a finite number, not \"nan\"\n"},
+        SpellingCase{"CsvAndTouchstoneToStandardOutput", {"freq", kExample, "--csv", "-", "--touchstone=-"}, 2,
+                     "vesk: --csv and --touchstone both name standard output (-), which holds one output only\n"},
+        SpellingCase{"TouchstoneAloneToStandardOutput", {"freq", kExample, "--touchstone", "-"}, 0, ""},
+        SpellingCase{"CsvToStandardOutputBesideFiles",
+                     {"freq", kExample, "--csv", "-", "--touchstone", "OUT/a.s2p", "-oOUT/a.png"}, 0, ""},
+        SpellingCase{"PictureToStandardOutput", {"freq", kExample, "--csv", "-", "-o", "-"}, 2,
+                     "vesk: -o needs a file name ending in .png or .svg\n"},
         SpellingCase{"AllFreqOptions",
                      {"freq", kExample, "--sweep=log", "--from=10", "--to=1e6", "--points=51", "--columns=level,phase,delay,zin,abcd",
                       "--csv=OUT/a.csv", "--touchstone=OUT/a.s2p", "--z0=75", "-oOUT/a.png", "--view=level", "--ymin=-10", "--ymax=90"},
@@ -129,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineUsage, HelpPrintsTheUsageText) {
     const auto r = RunVesk({"--help"});
     EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, testing::ReadFile(VESK_SOURCE_DIR "/tests/data/cli/usage.txt"));
 }
 
