@@ -124,7 +124,10 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     if (lines.failed()) return Refusal{refused::ReadError{}};
     draft.sample_count = grammar.samples_in_last_block();
     draft.CommitTo(record);
-    return {};
+    std::vector<Warning> warnings;
+    grammar.number_notes().AppendTo(warnings);
+    if (record.f_min == 0.0 && record.f_max == 0.0) warnings.emplace_back(warned::NoFrequencyRange{});
+    return ReadResult(std::move(warnings));
 }
 
 }  // namespace vesk
