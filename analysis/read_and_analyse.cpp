@@ -24,10 +24,17 @@ Outcome<Value> Told(Outcome<Value> outcome, const NoticeSink& tell) {
 
 }  // namespace
 
+std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const FrequencySweep& sweep) {
+    if (sweep.from || sweep.to || file_sweep.from != 0.0 || file_sweep.to != 0.0) return std::nullopt;
+    return warned::NoFrequencyRange{};
+}
+
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell) {
     if (auto refusal = Read(path, record, tell)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
-    return Told(AnalyseFrequency(CircuitValuesOf(record), request), tell);
+    const CircuitValues circuit = CircuitValuesOf(record);
+    if (const auto warning = FileSweepWarning(circuit.file_sweep, request.sweep)) tell(*warning);
+    return Told(AnalyseFrequency(circuit, request), tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,

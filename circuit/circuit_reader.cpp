@@ -126,7 +126,6 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     draft.CommitTo(record);
     std::vector<Warning> warnings;
     grammar.number_notes().AppendTo(warnings);
-    if (record.f_min == 0.0 && record.f_max == 0.0) warnings.emplace_back(warned::NoFrequencyRange{});
     return ReadResult(std::move(warnings));
 }
 

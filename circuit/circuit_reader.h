@@ -23,10 +23,9 @@ public:
 
     const Refusal& refusal() const { return why(); }
 
-    // In the order of the file: each value word read by its leading digits
-    // or missing (warned::NumberWord, the first 100, then MoreNumberWords),
-    // then warned::NoFrequencyRange when f_min and f_max are both 0. None
-    // when refused.
+    // In the order of the file, each value word read by its leading digits
+    // or missing: warned::NumberWord, the first 100, then MoreNumberWords.
+    // None when refused.
     const std::vector<Warning>& warnings() const { return warnings_; }
 
 private:

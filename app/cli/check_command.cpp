@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/circuit_values.h"
+#include "analysis/read_and_analyse.h"
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/refusal_text.h"
@@ -91,10 +92,12 @@ int RunCheckCommand(const CommandLine& request) {
     std::vector<Warning> warnings;
     const auto record = LoadRecord(request.file, warnings);
     if (!record) return kExitInputRefused;
+    const CircuitValues circuit = CircuitValuesOf(*record);
+    if (const auto warning = FileSweepWarning(circuit.file_sweep, {})) warnings.push_back(*warning);
     const std::string text =
         request.json ? RecordAsJson(*record, warnings) : RecordAsSummary(*record, request.file, warnings);
     std::cout << text << std::flush;
-    if (const auto error = FindTypeError(CircuitValuesOf(*record).ladder)) {
+    if (const auto error = FindTypeError(circuit.ladder)) {
         ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type}}));
         return kExitInputRefused;
     }

@@ -40,6 +40,11 @@ GraphResult RunGraphRequest(const GraphRequest& request, TransformWorkspace& wor
             return result;
         }
         result.circuit = std::move(read.value());
+        if (request.command == GraphCommand::kFrequency) {
+            if (const auto warning = FileSweepWarning(result.circuit->file_sweep, request.choices.sweep)) {
+                warnings.push_back(*warning);
+            }
+        }
         result.file_note = FileNote(warnings);
     }
     if (stop.stop_requested()) return result;
