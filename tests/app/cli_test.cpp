@@ -15,6 +15,11 @@
 namespace vesk {
 namespace {
 
+// What may stand outside a block, as a refused line names it.
+const std::string kTopLevelHolds =
+    "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
+    "begin_hakei_data or a comment with # in its first column\n";
+
 using testing::Lines;
 using testing::ReadFile;
 using testing::RunVesk;
@@ -146,9 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Folder", {"check", VESK_SOURCE_DIR}, 1,
                     VESK_SOURCE_DIR ": cannot open the file (missing, unreadable or not a regular file)\n"},
         RefusalCase{"MalformedLine", {"freq", Fixture("malformed.txt"), "--csv", "-"}, 1,
-                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+                    Fixture("malformed.txt") + ":2: unknown keyword in \"F_MAX 10\"; " + kTopLevelHolds},
         RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1,
-                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+                    Fixture("malformed.txt") + ":2: unknown keyword in \"F_MAX 10\"; " + kTopLevelHolds},
         RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1,
                     Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n"},
         RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\n..."},
