@@ -21,7 +21,7 @@ void NumberNotes::NoteValue(std::int64_t line_number, std::string_view keyword, 
 
 void NumberNotes::NoteSample(std::int64_t line_number, std::string_view word, NumberReading reading) {
     word = WithoutCarriageReturn(word);
-    if (!word.empty() && reading.end != word.size()) Add(line_number, {}, word, reading.value);
+    if (reading.end != word.size()) Add(line_number, {}, word, reading.value);
 }
 
 void NumberNotes::Add(std::int64_t line_number, std::string_view keyword, std::string_view word, double value) {

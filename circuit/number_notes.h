@@ -21,7 +21,7 @@ public:
     // Notes the word after a keyword unless the reading took all of it (a
     // line's carriage return at its end aside); a keyword alone is noted too.
     void NoteValue(std::int64_t line_number, std::string_view keyword, std::string_view word, NumberReading reading);
-    // Notes a sample line's word likewise, but not a blank line.
+    // Notes a sample line's word likewise; a blank line is no word to note.
     void NoteSample(std::int64_t line_number, std::string_view word, NumberReading reading);
 
     // The words kept, then how many more there were, if any.
