@@ -102,7 +102,8 @@ private:
         return false;
     }
 
-    bool Malformed(std::string_view line, refused::LineFault fault) {
+    // Out of the line loop's way: a refusal ends the read.
+    [[gnu::cold, gnu::noinline]] bool Malformed(std::string_view line, refused::LineFault fault) {
         const int section = region_ == Region::ElementBlock ? sections_ : 0;
         return Refuse(refused::MalformedLine{line_number_, std::string(line), fault, section});
     }
@@ -175,8 +176,8 @@ private:
         }
         if (samples_ >= MAX_SAMPLES) return Refuse(refused::TooManySamples{MAX_SAMPLES, line_number_});
         const NumberReading reading = ReadDecimal(first.word);
-        notes_.NoteSample(line_number_, first.word, reading);
         handler_.Sample(samples_++, reading.value);
+        if (reading.end != first.word.size()) notes_.NoteSample(line_number_, first.word, reading);
         return true;
     }
 
