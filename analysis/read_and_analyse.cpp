@@ -7,10 +7,12 @@
 namespace vesk {
 namespace {
 
-std::optional<Refusal> Read(const std::string& path, CircuitDescription& record) {
+// Tells what the reader tells of a file it read.
+std::optional<Refusal> Read(const std::string& path, CircuitDescription& record, const NoticeSink& tell) {
     const ReadResult result = ReadCircuitFile(path, record);
-    if (result.ok()) return std::nullopt;
-    return result.refusal();
+    if (!result.ok()) return result.refusal();
+    for (const Warning& warning : result.warnings()) tell(warning);
+    return std::nullopt;
 }
 
 // Tells a refusal and passes the outcome on.
@@ -22,15 +24,22 @@ Outcome<Value> Told(Outcome<Value> outcome, const NoticeSink& tell) {
 
 }  // namespace
 
+std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const FrequencySweep& sweep) {
+    if (sweep.from || sweep.to || file_sweep.from != 0.0 || file_sweep.to != 0.0) return std::nullopt;
+    return warned::NoFrequencyRange{};
+}
+
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell) {
-    if (auto refusal = Read(path, record)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
-    return Told(AnalyseFrequency(CircuitValuesOf(record), request), tell);
+    if (auto refusal = Read(path, record, tell)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
+    const CircuitValues circuit = CircuitValuesOf(record);
+    if (const auto warning = FileSweepWarning(circuit.file_sweep, request.sweep)) tell(*warning);
+    return Told(AnalyseFrequency(circuit, request), tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
                                                  TransformWorkspace& workspace, const NoticeSink& tell) {
-    if (auto refusal = Read(path, record)) return Told<WaveformResponse>(std::move(*refusal), tell);
+    if (auto refusal = Read(path, record, tell)) return Told<WaveformResponse>(std::move(*refusal), tell);
     WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     for (const Warning& warning : analysis.warnings) tell(warning);
     return Told(std::move(analysis.response), tell);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,6 +21,10 @@ namespace vesk {
 // refusal that ends it.
 using Notice = std::variant<Warning, Refusal>;
 using NoticeSink = std::function<void(const Notice& notice)>;
+
+// warned::NoFrequencyRange when `sweep` takes both its ends from the file
+// and f_min and f_max are both 0 Hz: the graph would be the single point 0 Hz.
+std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const FrequencySweep& sweep);
 
 // A refused read leaves the record as it was.
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,

@@ -27,6 +27,7 @@
 #include "circuit/circuit_keys.h"
 #include "circuit/decimal_number.h"
 #include "circuit/extract_token.h"
+#include "circuit/number_notes.h"
 #include "circuit/refusal.h"
 
 namespace vesk {
@@ -37,6 +38,7 @@ struct KeyedValue {
     std::string_view word;        // the value word, inside the line; empty (and
                                   // after any blanks) when the line has none
     double value = 0.0;           // as the reader reads it; a type code as a double
+    std::size_t read_end = 0;     // in the word, where the reading stopped
 };
 
 namespace grammar {
@@ -59,8 +61,8 @@ inline std::optional<Field> FieldNamed(std::string_view word) {
 // section's type.
 inline KeyedValue ValueAfter(std::string_view line, const Token& keyword, bool integer) {
     const Token word = ExtractToken(line, keyword.end);
-    return {keyword.end, word.word,
-            integer ? static_cast<double>(ParseInteger(word.word)) : ParseDecimal(word.word)};
+    const NumberReading reading = integer ? ReadInteger(word.word) : ReadDecimal(word.word);
+    return {keyword.end, word.word, reading.value, reading.end};
 }
 
 }  // namespace grammar
@@ -89,6 +91,9 @@ public:
     // The samples of the last waveform data block so far; 0 before any.
     int samples_in_last_block() const { return samples_; }
 
+    // The value words so far that are not wholly a number.
+    const NumberNotes& number_notes() const { return notes_; }
+
 private:
     enum class Region { TopLevel, ElementBlock, SampleBlock };
 
@@ -97,8 +102,16 @@ private:
         return false;
     }
 
-    bool Malformed(std::string_view line) {
-        return Refuse(refused::MalformedLine{line_number_, std::string(line)});
+    // Out of the line loop's way: a refusal ends the read.
+    [[gnu::cold, gnu::noinline]] bool Malformed(std::string_view line, refused::LineFault fault) {
+        const int section = region_ == Region::ElementBlock ? sections_ : 0;
+        return Refuse(refused::MalformedLine{line_number_, std::string(line), fault, section});
+    }
+
+    KeyedValue NotedValue(std::string_view line, const Token& keyword, bool integer) {
+        const KeyedValue value = grammar::ValueAfter(line, keyword, integer);
+        notes_.NoteValue(line_number_, keyword.word, value.word, {value.value, value.read_end});
+        return value;
     }
 
     bool TopLevelLine(std::string_view line, const Token& first) {
@@ -107,7 +120,7 @@ private:
             return true;
         }
         if (const auto setting = grammar::SettingNamed(first.word)) {
-            handler_.SettingLine(*setting, grammar::ValueAfter(line, first, false));
+            handler_.SettingLine(*setting, NotedValue(line, first, false));
             return true;
         }
         if (first.word == "begin") {
@@ -123,12 +136,29 @@ private:
             region_ = Region::SampleBlock;
             return true;
         }
-        return Malformed(line);
+        return Malformed(line, TopLevelFault(first));
+    }
+
+    // A line of blanks, with a carriage return at its end or not.
+    static bool IsBlank(const Token& first) { return first.word.empty() || first.word == "\r"; }
+
+    static refused::LineFault TopLevelFault(const Token& first) {
+        if (IsBlank(first)) return refused::LineFault::kBlankLine;
+        if (first.word.front() == '#') return refused::LineFault::kIndentedComment;
+        if (first.word == "end") return refused::LineFault::kEndOutsideBlock;
+        return refused::LineFault::kUnknownWord;
+    }
+
+    static refused::LineFault SectionFault(const Token& first) {
+        if (IsBlank(first)) return refused::LineFault::kBlankInSection;
+        if (first.word.front() == '#') return refused::LineFault::kCommentInSection;
+        if (first.word == "begin") return refused::LineFault::kBeginInSection;
+        return refused::LineFault::kUnknownField;
     }
 
     bool ElementLine(std::string_view line, const Token& first) {
         if (const auto field = grammar::FieldNamed(first.word)) {
-            handler_.FieldLine(*field, grammar::ValueAfter(line, first, *field == Field::type));
+            handler_.FieldLine(*field, NotedValue(line, first, *field == Field::type));
             return true;
         }
         if (first.word == "end") {
@@ -136,7 +166,7 @@ private:
             region_ = Region::TopLevel;
             return true;
         }
-        return Malformed(line);
+        return Malformed(line, SectionFault(first));
     }
 
     bool SampleLine(const Token& first) {
@@ -145,7 +175,9 @@ private:
             return true;
         }
         if (samples_ >= MAX_SAMPLES) return Refuse(refused::TooManySamples{MAX_SAMPLES, line_number_});
-        handler_.Sample(samples_++, ParseDecimal(first.word));
+        const NumberReading reading = ReadDecimal(first.word);
+        handler_.Sample(samples_++, reading.value);
+        if (reading.end != first.word.size()) notes_.NoteSample(line_number_, first.word, reading);
         return true;
     }
 
@@ -155,6 +187,7 @@ private:
     int samples_ = 0;   // in the current (or last) waveform data block
     std::int64_t line_number_ = 0;  // of the last line taken, counted from 1
     std::optional<Refusal> refusal_;
+    NumberNotes notes_;
 };
 
 }  // namespace vesk

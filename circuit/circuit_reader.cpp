@@ -124,7 +124,9 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     if (lines.failed()) return Refusal{refused::ReadError{}};
     draft.sample_count = grammar.samples_in_last_block();
     draft.CommitTo(record);
-    return {};
+    std::vector<Warning> warnings;
+    grammar.number_notes().AppendTo(warnings);
+    return ReadResult(std::move(warnings));
 }
 
 }  // namespace vesk

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "circuit/circuit_description.h"
 #include "circuit/done_or_not.h"
@@ -12,12 +13,23 @@
 
 namespace vesk {
 
-// A whole file read, or why it was refused: refused::FileOpen,
-// MalformedLine, TooManyElements, TooManySamples or ReadError.
+// A whole file read, with what the user is to be told of it, or why it was
+// refused: refused::FileOpen, MalformedLine, TooManyElements, TooManySamples
+// or ReadError.
 class ReadResult : public DoneOrNot<Refusal> {
 public:
     using DoneOrNot::DoneOrNot;
+    explicit ReadResult(std::vector<Warning> warnings) : warnings_(std::move(warnings)) {}
+
     const Refusal& refusal() const { return why(); }
+
+    // In the order of the file, each value word read by its leading digits
+    // or missing: warned::NumberWord, the first 100, then MoreNumberWords.
+    // None when refused.
+    const std::vector<Warning>& warnings() const { return warnings_; }
+
+private:
+    std::vector<Warning> warnings_;
 };
 
 // Reads the file at `path`. On success the record holds what the file names,

@@ -90,7 +90,9 @@ bool ParseShortDecimal(std::string_view number, double& value) {
 
 }  // namespace
 
-double ParseDecimal(std::string_view word) {
+double ParseDecimal(std::string_view word) { return ReadDecimal(word).value; }
+
+NumberReading ReadDecimal(std::string_view word) {
     std::size_t i = SkipSpace(word);
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
@@ -103,7 +105,7 @@ double ParseDecimal(std::string_view word) {
         has_digits = has_digits || fraction_end > end + 1;
         if (has_digits) end = fraction_end;
     }
-    if (!has_digits) return 0.0;
+    if (!has_digits) return {};
     if (end < word.size() && (word[end] == 'e' || word[end] == 'E')) {
         std::size_t j = end + 1;
         if (j < word.size() && (word[j] == '+' || word[j] == '-')) ++j;
@@ -113,28 +115,32 @@ double ParseDecimal(std::string_view word) {
 
     const std::string_view number = word.substr(start, end - start);
     double value = 0.0;
-    if (ParseShortDecimal(number, value)) return negative ? -value : value;
+    if (ParseShortDecimal(number, value)) return {negative ? -value : value, end};
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                            std::chars_format::general);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         value = IsHugeMagnitude(number) ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, end};
 }
 
-int ParseInteger(std::string_view word) {
+int ParseInteger(std::string_view word) { return static_cast<int>(ReadInteger(word).value); }
+
+NumberReading ReadInteger(std::string_view word) {
     std::size_t i = SkipSpace(word);
     bool negative = false;
     if (i < word.size() && (word[i] == '+' || word[i] == '-')) negative = word[i++] == '-';
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<int>::max()} + 1;
     std::int64_t magnitude = 0;
+    const std::size_t start = i;
     for (; i < word.size() && IsDigit(word[i]); ++i) {
         magnitude = std::min<std::int64_t>(magnitude * 10 + (word[i] - '0'), kLimit);
     }
+    const std::size_t end = i > start ? i : 0;
     const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
+    if (value > std::numeric_limits<int>::max()) return {static_cast<double>(std::numeric_limits<int>::max()), end};
+    return {static_cast<double>(value), end};
 }
 
 }  // namespace vesk

@@ -18,10 +18,24 @@ struct FileOpen {
 // Line numbers count from 1 as the reader splits the file (ReadCircuitFile);
 // they are 64-bit, as a file of short lines may hold more than an int counts.
 
+// What is wrong with a line whose first word is not allowed where it stands.
+enum class LineFault {
+    kUnknownWord,       // outside a block: no setting, comment, begin or begin_hakei_data
+    kBlankLine,         // a blank line outside a block
+    kIndentedComment,   // a '#' outside a block but not in the first column
+    kEndOutsideBlock,   // an `end` with no block open
+    kUnknownField,      // in a section: no type, R, L1, C1 or end
+    kBlankInSection,    // a blank line in a section
+    kCommentInSection,  // a '#' line in a section
+    kBeginInSection,    // a `begin` before the open section's `end`
+};
+
 // A line whose first word is not allowed where it stands.
 struct MalformedLine {
     std::int64_t line_number = 0;
     std::string text;  // the line as read: its own bytes, its line feed included
+    LineFault fault = LineFault::kUnknownWord;
+    int section = 0;  // the open section, counted from 1; 0 outside a block
     friend bool operator==(const MalformedLine&, const MalformedLine&) = default;
 };
 
@@ -99,8 +113,31 @@ struct OddSampleCount {
     friend bool operator==(const OddSampleCount&, const OddSampleCount&) = default;
 };
 
+// A value word the reader reads by its leading digits (`10n` as 10, `abc`
+// as 0), or a keyword with no value (read as 0): the value is kept, the user
+// is told.
+struct NumberWord {
+    std::int64_t line_number = 0;
+    std::string keyword;  // the line's keyword; empty on a sample line
+    std::string word;     // the value word without a line's carriage return; empty when none
+    double value = 0.0;   // as read
+    friend bool operator==(const NumberWord&, const NumberWord&) = default;
+};
+
+// The words of that kind past the ones told one by one.
+struct MoreNumberWords {
+    std::int64_t count = 0;
+    friend bool operator==(const MoreNumberWords&, const MoreNumberWords&) = default;
+};
+
+// f_min and f_max both 0: the frequency sweep is the single point 0 Hz.
+struct NoFrequencyRange {
+    friend bool operator==(const NoFrequencyRange&, const NoFrequencyRange&) = default;
+};
+
 }  // namespace warned
 
-using Warning = std::variant<warned::OddSampleCount>;
+using Warning =
+    std::variant<warned::OddSampleCount, warned::NumberWord, warned::MoreNumberWords, warned::NoFrequencyRange>;
 
 }  // namespace vesk

@@ -4,7 +4,9 @@
 // names a line from 1 on, and the window's text of a malformed line is
 // well-formed UTF-8. Reading the same file again gives the same answer and, after a
 // success, the same record bit for bit: a read only ever writes what the file
-// names.
+// names. Each value word the reader tells of carries the value it read, a
+// line from 1 on, and is not wholly a number; at most 100 are told one by one.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <variant>
 
 #include "circuit/circuit_reader.h"
+#include "circuit/decimal_number.h"
 #include "circuit/messages.h"
 #include "fuzz/fuzz_support.h"
 
@@ -27,8 +30,26 @@ std::int64_t LineNumberOf(const Refusal& refusal) {
     return 1;
 }
 
+// The word read again as the reader reads a value of its keyword.
+NumberReading ReadAgain(const warned::NumberWord& w) {
+    return w.keyword == "type" ? ReadInteger(w.word) : ReadDecimal(w.word);
+}
+
+void CheckWarnings(const ReadResult& result) {
+    if (result.warnings().size() > 101) fuzz::Fail("more than 100 words told one by one");
+    for (const Warning& warning : result.warnings()) {
+        const auto* w = std::get_if<warned::NumberWord>(&warning);
+        if (w == nullptr) continue;
+        const NumberReading again = ReadAgain(*w);
+        if (w->line_number < 1) fuzz::Fail("a word told on a line before the first");
+        if (!w->word.empty() && again.end == w->word.size()) fuzz::Fail("a whole number told", w->word);
+        if (std::bit_cast<std::uint64_t>(again.value) != std::bit_cast<std::uint64_t>(w->value)) fuzz::Fail("a word told with another value", w->word);
+    }
+}
+
 void CheckAnswer(const ReadResult& result, const CircuitDescription& before, const CircuitDescription& after) {
     if (result.ok()) {
+        CheckWarnings(result);
         if (after.element_count < 0 || after.element_count > MAX_ELEMENTS) fuzz::Fail("element_count out of range");
         if (after.sample_count < 0 || after.sample_count > MAX_SAMPLES) fuzz::Fail("sample_count out of range");
         return;
@@ -58,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *after_first = *record;
     const ReadResult second = ReadCircuitFile(file.path(), *record);
     CheckAnswer(second, *after_first, *record);
-    if (second.ok() != first.ok() || (!first.ok() && second.refusal() != first.refusal())) {
+    if (second.ok() != first.ok() || (!first.ok() && second.refusal() != first.refusal()) ||
+        second.warnings() != first.warnings()) {
         fuzz::Fail("the second read answered differently");
     }
     if (!fuzz::SameBits(*after_first, *record)) fuzz::Fail("the second read changed the record");

@@ -3,13 +3,17 @@
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/circuit_values.h"
+#include "analysis/read_and_analyse.h"
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
 #include "app/cli/refusal_text.h"
+#include "circuit/messages.h"
 #include "circuit/number_text.h"
 #include "network/ladder.h"
 
@@ -21,7 +25,14 @@ using Json = nlohmann::ordered_json;
 // JSON has no infinities: they are written as the strings "inf" and "-inf".
 Json JsonNumber(double value) { return std::isfinite(value) ? Json(value) : Json(Shortest(value)); }
 
-std::string RecordAsJson(const CircuitDescription& r) {
+Json WarningAsJson(const warned::NumberWord& w) {
+    return {{"line", w.line_number}, {"word", messages::DecodeForDisplay(w.word)}, {"value", JsonNumber(w.value)}};
+}
+Json WarningAsJson(const warned::MoreNumberWords& w) { return {{"more_words", w.count}}; }
+Json WarningAsJson(const warned::NoFrequencyRange&) { return {{"f_min", 0}, {"f_max", 0}}; }
+Json WarningAsJson(const warned::OddSampleCount& w) { return {{"odd_sample_count", w.count}}; }
+
+std::string RecordAsJson(const CircuitDescription& r, const std::vector<Warning>& warnings) {
     Json record;
     record["f_min"] = JsonNumber(r.f_min);
     record["f_max"] = JsonNumber(r.f_max);
@@ -40,10 +51,17 @@ std::string RecordAsJson(const CircuitDescription& r) {
     Json samples = Json::array();
     for (int n = 0; n < r.sample_count; ++n) samples.push_back(JsonNumber(r.samples[static_cast<std::size_t>(n)]));
     record["samples"] = std::move(samples);
+    if (!warnings.empty()) {
+        Json told = Json::array();
+        for (const Warning& warning : warnings) {
+            told.push_back(std::visit([](const auto& kind) { return WarningAsJson(kind); }, warning));
+        }
+        record["warnings"] = std::move(told);
+    }
     return record.dump() + '\n';
 }
 
-std::string RecordAsSummary(const CircuitDescription& r) {
+std::string RecordAsSummary(const CircuitDescription& r, const std::string& file, const std::vector<Warning>& warnings) {
     std::string out;
     const auto setting = [&](const char* name, double value) {
         out += name;
@@ -63,17 +81,23 @@ std::string RecordAsSummary(const CircuitDescription& r) {
                "  L1 " + Shortest(e.L1) + "  C1 " + Shortest(e.C1) + '\n';
     }
     out += "samples         " + std::to_string(r.sample_count) + '\n';
+    if (!warnings.empty()) out += "warnings        " + std::to_string(warnings.size()) + '\n';
+    for (const Warning& warning : warnings) out += "  " + CommandLineText(file, warning) + '\n';
     return out;
 }
 
 }  // namespace
 
 int RunCheckCommand(const CommandLine& request) {
-    const auto record = LoadRecord(request.file);
+    std::vector<Warning> warnings;
+    const auto record = LoadRecord(request.file, warnings);
     if (!record) return kExitInputRefused;
-    const std::string text = request.json ? RecordAsJson(*record) : RecordAsSummary(*record);
+    const CircuitValues circuit = CircuitValuesOf(*record);
+    if (const auto warning = FileSweepWarning(circuit.file_sweep, {})) warnings.push_back(*warning);
+    const std::string text =
+        request.json ? RecordAsJson(*record, warnings) : RecordAsSummary(*record, request.file, warnings);
     std::cout << text << std::flush;
-    if (const auto error = FindTypeError(CircuitValuesOf(*record).ladder)) {
+    if (const auto error = FindTypeError(circuit.ladder)) {
         ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type}}));
         return kExitInputRefused;
     }

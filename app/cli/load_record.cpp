@@ -6,13 +6,14 @@
 
 namespace vesk {
 
-std::unique_ptr<CircuitDescription> LoadRecord(const std::string& path) {
+std::unique_ptr<CircuitDescription> LoadRecord(const std::string& path, std::vector<Warning>& warnings) {
     auto record = std::make_unique<CircuitDescription>();
     const ReadResult result = ReadCircuitFile(path, *record);
     if (!result.ok()) {
         ReportError(CommandLineText(path, result.refusal()));
         return nullptr;
     }
+    warnings = result.warnings();
     return record;
 }
 

@@ -17,15 +17,14 @@ std::string AtLine(const std::string& file, std::int64_t line_number) {
 
 std::string AtFile(const std::string& file) { return file + ": "; }
 
-// The line between double quotes, without its line feed, as UTF-8 (taken as
-// code page 932 when it is not), with quotes, backslashes and control
-// characters escaped so that the message stays one line on a terminal.
-std::string QuotedLine(std::string_view line) {
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    std::string quoted = "\"";
-    for (const char c : messages::DecodeForDisplay(line)) {
+// The text between `quote` characters, as UTF-8 (taken as code page 932
+// when it is not), with the quote, backslashes and control characters
+// escaped so that the message stays one line on a terminal.
+std::string Quoted(std::string_view text, char quote) {
+    std::string quoted(1, quote);
+    for (const char c : messages::DecodeForDisplay(text)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (c == quote || c == '\\') {
             quoted += '\\';
             quoted += c;
         } else if (c == '\t') {
@@ -41,7 +40,13 @@ std::string QuotedLine(std::string_view line) {
             quoted += c;
         }
     }
-    return quoted + '"';
+    return quoted + quote;
+}
+
+// The line between double quotes, without its line feed.
+std::string QuotedLine(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    return Quoted(line, '"');
 }
 
 // "--from is -5" for an end the user gave, "the file's f_min is 0 (set
@@ -56,8 +61,37 @@ std::string Text(const std::string& file, const refused::FileOpen&) {
     return AtFile(file) + "cannot open the file (missing, unreadable or not a regular file)";
 }
 
+// What a section's block may hold, and a line outside any block.
+constexpr std::string_view kSectionHolds = "a section holds type, R, L1, C1 and end";
+constexpr std::string_view kTopLevelHolds =
+    "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
+    "begin_hakei_data or a comment with # in its first column";
+
+std::string MalformedReason(const refused::MalformedLine& r) {
+    const std::string section = "section " + std::to_string(r.section);
+    switch (r.fault) {
+        case refused::LineFault::kUnknownWord:
+            return "unknown keyword in " + QuotedLine(r.text) + "; " + std::string(kTopLevelHolds);
+        case refused::LineFault::kBlankLine:
+            return "blank line outside a block; " + std::string(kTopLevelHolds);
+        case refused::LineFault::kIndentedComment:
+            return "'#' not in the first column in " + QuotedLine(r.text) + "; a comment starts the line";
+        case refused::LineFault::kEndOutsideBlock:
+            return "'end' outside a block; no section or waveform data block is open";
+        case refused::LineFault::kUnknownField:
+            return "unknown keyword in " + section + ": " + QuotedLine(r.text) + "; " + std::string(kSectionHolds);
+        case refused::LineFault::kBlankInSection:
+            return "blank line in " + section + "; " + std::string(kSectionHolds);
+        case refused::LineFault::kCommentInSection:
+            return "comment in " + section + ": " + QuotedLine(r.text) + "; comments stand outside blocks";
+        case refused::LineFault::kBeginInSection:
+            return "'begin' in " + section + ", which has no 'end' yet";
+    }
+    return "malformed line: " + QuotedLine(r.text);
+}
+
 std::string Text(const std::string& file, const refused::MalformedLine& r) {
-    return AtLine(file, r.line_number) + "malformed line: " + QuotedLine(r.text);
+    return AtLine(file, r.line_number) + MalformedReason(r);
 }
 
 std::string TooManyElementsText(int limit) {
@@ -109,6 +143,20 @@ std::string Text(const std::string&, const refused::LogSweepEnds& r) {
 std::string Text(const std::string& file, const warned::OddSampleCount& w) {
     return AtFile(file) + "warning: the waveform data hold an odd number of samples (" + std::to_string(w.count) +
            "); make it even";
+}
+
+std::string Text(const std::string& file, const warned::NumberWord& w) {
+    const std::string value = Shortest(w.value);
+    if (w.word.empty()) return AtLine(file, w.line_number) + w.keyword + " has no value; it is read as " + value;
+    return AtLine(file, w.line_number) + Quoted(w.word, '\'') + " is read as " + value;
+}
+
+std::string Text(const std::string& file, const warned::MoreNumberWords& w) {
+    return AtFile(file) + "warning: " + std::to_string(w.count) + " more value words are read by their leading digits";
+}
+
+std::string Text(const std::string& file, const warned::NoFrequencyRange&) {
+    return AtFile(file) + "warning: f_min and f_max are both 0; the frequency sweep is the single point 0 Hz";
 }
 
 std::string Text(const write_refused::NotANumber& r) {

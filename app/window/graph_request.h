@@ -35,6 +35,9 @@ struct GraphResult {
     // window's file and graph as they were.
     std::shared_ptr<const CircuitValues> circuit;
     std::vector<std::string> messages;  // in the order the user is to see them
+    // After a fresh read, what the readout line tells of the file (its first
+    // warning and how many more), empty when nothing; unset when not read.
+    std::optional<std::string> file_note;
     std::optional<ShownGraph> graph;    // nothing when refused or stopped
 };
 

@@ -52,6 +52,18 @@ std::string Text(const refused::LogSweepEnds& r) {
 
 std::string Text(const warned::OddSampleCount&) { return std::string(messages::kOddSampleCount); }
 
+std::string Text(const warned::NumberWord& w) {
+    const std::string value = Shortest(w.value);
+    if (w.word.empty()) return w.keyword + " に値がないので " + value + " として読みました" + AtLine(w.line_number);
+    return "'" + messages::DecodeForDisplay(w.word) + "' を " + value + " として読みました" + AtLine(w.line_number);
+}
+
+std::string Text(const warned::MoreNumberWords& w) {
+    return "ほかに " + std::to_string(w.count) + " 個の値を先頭の数字だけで読みました";
+}
+
+std::string Text(const warned::NoFrequencyRange&) { return "f_min と f_max がともに 0 です"; }
+
 }  // namespace
 
 std::string WindowText(const Refusal& refusal) {

@@ -296,6 +296,10 @@ void CVeskDlg::ShowResult(GraphResult result) {
         m_circuit = std::move(result.circuit);
         SetCurrentFile(result.path, result.command);
     }
+    if (result.file_note) {
+        m_fileNote = std::move(*result.file_note);
+        UpdateReadout();
+    }
     const std::uint64_t generation = result.generation;
     {
         const ResultsHeld held(*this);
@@ -385,9 +389,10 @@ void CVeskDlg::UpdateReadout() {
         m_readout->setText(QStringLiteral("計算中…"));
         return;
     }
+    // The value under the pointer, else what the file's read warned of.
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
-    m_readout->setText(text ? QString::fromStdString(*text) : QString());
+    m_readout->setText(QString::fromStdString(text ? *text : m_fileNote));
 }
 
 void CVeskDlg::OnAbout() {

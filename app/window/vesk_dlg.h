@@ -127,6 +127,7 @@ private:
     std::optional<ShownGraph> m_graph;
     std::string m_file;
     std::shared_ptr<const CircuitValues> m_circuit;  // what m_file held when read
+    std::string m_fileNote;  // the readout line's warning of m_file's read; empty when none
     GraphCommand m_command = GraphCommand::kFrequency;
     FileFollower m_follower;
     std::optional<QPoint> m_pointer;  // picture pixel under the pointer

@@ -54,10 +54,12 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
            a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale;
 }
 
-Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path) {
+Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path,
+                                                              std::vector<Warning>& warnings) {
     const auto record = std::make_unique<CircuitDescription>();
     const ReadResult result = ReadCircuitFile(path, *record);
     if (!result.ok()) return result.refusal();
+    warnings = result.warnings();
     return std::make_shared<const CircuitValues>(CircuitValuesOf(*record));
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <vector>
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
@@ -42,7 +43,9 @@ struct ShownGraph {
 // Reads `path` into a fresh record, as the command line does (what the file
 // does not name has the values of a program just started), and returns the
 // values the analyses take; the reader's refusal when the read was refused.
-Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path);
+// What the reader tells of a file it read goes to `warnings`.
+Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path,
+                                                              std::vector<Warning>& warnings);
 
 // Analyses the values and draws the command's graph; `file_name` names the
 // file in the title line of the frequency views. Nothing when the analysis

@@ -17,6 +17,11 @@
 namespace vesk {
 namespace {
 
+// What may stand outside a block, as a refused line names it.
+const std::string kTopLevelHolds =
+    "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
+    "begin_hakei_data or a comment with # in its first column\n";
+
 using testing::Lines;
 using testing::ReadFile;
 using testing::RunVesk;
@@ -58,6 +63,72 @@ TEST(CheckCommand, PrintsTheRecordThenRefusesABadType) {
     EXPECT_EQ(r.err, Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n");
     EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0.0,\"C1\":0.0}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"samples\":[\"-inf\",0.5]"), std::string::npos) << r.out;
+}
+
+// The same values as resistive_divider.txt, written with words the reader
+// reads by their leading digits or without a value.
+const char* const kLeadingDigits = "leading_digits.txt";
+const std::vector<std::string> kLeadingDigitsTold = {
+    ":1: '100Hz' is read as 100", ":3: gain_hosei has no value; it is read as 0", ":5: '2.0' is read as 2",
+    ":6: '50R' is read as 50", ":10: '50,0' is read as 50"};
+
+std::string ToldOnStandardError(const std::string& file, const std::vector<std::string>& told) {
+    std::string text;
+    for (const std::string& line : told) text += file + line + '\n';
+    return text;
+}
+
+TEST(CheckCommand, ListsTheWordsReadByTheirLeadingDigits) {
+    const std::string file = Fixture(kLeadingDigits);
+    const auto r = RunVesk({"check", file});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
+    const auto clean = RunVesk({"check", Fixture("resistive_divider.txt")});
+    std::string listed = "warnings        5\n";
+    for (const std::string& line : kLeadingDigitsTold) listed += "  " + file + line + '\n';
+    EXPECT_EQ(r.out, clean.out + listed);
+}
+
+TEST(CheckCommand, GivesTheWordsReadByTheirLeadingDigitsInJson) {
+    const auto r = RunVesk({"check", Fixture(kLeadingDigits), "--json"});
+    EXPECT_EQ(r.exit_status, 0);
+    const auto clean = RunVesk({"check", Fixture("resistive_divider.txt"), "--json"});
+    ASSERT_TRUE(clean.out.ends_with("}\n"));
+    EXPECT_EQ(r.out, clean.out.substr(0, clean.out.size() - 2) +
+                         ",\"warnings\":[{\"line\":1,\"word\":\"100Hz\",\"value\":100.0},"
+                         "{\"line\":3,\"word\":\"\",\"value\":0.0},{\"line\":5,\"word\":\"2.0\",\"value\":2.0},"
+                         "{\"line\":6,\"word\":\"50R\",\"value\":50.0},{\"line\":10,\"word\":\"50,0\",\"value\":50.0}]}\n");
+}
+
+const char* const kNoRange = ": warning: f_min and f_max are both 0; the frequency sweep is the single point 0 Hz\n";
+
+TEST(CheckCommand, TellsOfAnEmptySweepRange) {
+    const std::string file = Fixture("no_sweep_range.txt");
+    const auto text = RunVesk({"check", file});
+    EXPECT_EQ(text.exit_status, 0);
+    EXPECT_TRUE(text.out.ends_with("samples         0\nwarnings        1\n  " + file + kNoRange)) << text.out;
+    const auto json = RunVesk({"check", file, "--json"});
+    EXPECT_TRUE(json.out.ends_with(",\"warnings\":[{\"f_min\":0,\"f_max\":0}]}\n")) << json.out;
+}
+
+// Only where the sweep takes both its ends from the file.
+TEST(FreqCommand, TellsOfAnEmptySweepRangeItSweeps) {
+    const std::string file = Fixture("no_sweep_range.txt");
+    const auto from_file = RunVesk({"freq", file, "--csv", "-"});
+    EXPECT_EQ(from_file.exit_status, 0);
+    EXPECT_EQ(from_file.err, file + kNoRange);
+    const auto given = RunVesk({"freq", file, "--to", "100", "--csv", "-"});
+    EXPECT_EQ(given.exit_status, 0);
+    EXPECT_EQ(given.err, "");
+}
+
+// Told before the output, which stays what the same values written in full give.
+TEST(FreqCommand, TellsOfWordsReadByTheirLeadingDigitsAndWritesTheSameCsv) {
+    const std::string file = Fixture(kLeadingDigits);
+    const auto r = RunVesk({"freq", file, "--csv", "-"});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, ToldOnStandardError(file, kLeadingDigitsTold));
+    EXPECT_EQ(r.out, RunVesk({"freq", Fixture("resistive_divider.txt"), "--csv", "-"}).out);
 }
 
 TEST(FreqCommand, WritesTheSweepAsCsv) {
@@ -183,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Folder", {"check", VESK_SOURCE_DIR}, 1,
                     VESK_SOURCE_DIR ": cannot open the file (missing, unreadable or not a regular file)\n"},
         RefusalCase{"MalformedLine", {"freq", Fixture("malformed.txt"), "--csv", "-"}, 1,
-                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+                    Fixture("malformed.txt") + ":2: unknown keyword in \"F_MAX 10\"; " + kTopLevelHolds},
         RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1,
-                    Fixture("malformed.txt") + ":2: malformed line: \"F_MAX 10\"\n"},
+                    Fixture("malformed.txt") + ":2: unknown keyword in \"F_MAX 10\"; " + kTopLevelHolds},
         RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1,
                     Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n"},
         RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\nTry 'vesk --help'.\n"},

@@ -141,9 +141,16 @@ const std::string kNoSamplingPeriod = "FILE: no sampling period: sampling_period
 std::string BadVerticalAxis(const std::string& values) {
     return "FILE: the level graph's vertical axis cannot be drawn with " + values + "\n";
 }
-std::string MalformedLineText(int line_number, const std::string& text) {
-    return "FILE:" + std::to_string(line_number) + ": malformed line: \"" + text + "\"\n";
+const std::string kTopLevelHolds =
+    "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
+    "begin_hakei_data or a comment with # in its first column\n";
+std::string UnknownKeywordText(int line_number, const std::string& text) {
+    return "FILE:" + std::to_string(line_number) + ": unknown keyword in \"" + text + "\"; " + kTopLevelHolds;
 }
+std::string BlankLineText(int line_number) {
+    return "FILE:" + std::to_string(line_number) + ": blank line outside a block; " + kTopLevelHolds;
+}
+const std::string kNoRange = "FILE: warning: f_min and f_max are both 0; the frequency sweep is the single point 0 Hz\n";
 const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Valid UTF-8 (the program's decoder leaves only that unchanged), and no
@@ -175,21 +182,21 @@ std::vector<HostileCase> HostileCases() {
     return {
         // --- what the file is -------------------------------------------
         {"BinaryNoise", Text(Noise(64 * 1024)), {"check", "FILE"}, 1,
-         AllOf(StartsWith("FILE:"), HasSubstr(": malformed line: \""), IsCleanUtf8())},
+         AllOf(StartsWith("FILE:1: "), HasLineCount(1), IsCleanUtf8())},
         {"NulBytesEndTheTextOfALine", Text(std::string("f_min 10\0junk\nf_max 20\0\n", 24)),
          {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":10.0,\"f_max\":20.0,")},
         {"NulAtTheStartOfALineShowsAnEmptyLine", Text(std::string("\0f_min 10\n", 10)), {"check", "FILE"}, 1,
-         Eq(MalformedLineText(1, ""))},
+         Eq(BlankLineText(1))},
         {"TenMegabyteLineIsCutAt1023Characters", Text(std::string(10'000'000, 'a') + "\n"), {"check", "FILE"}, 1,
-         Eq(MalformedLineText(1, std::string(1023, 'a')))},
+         Eq(UnknownKeywordText(1, std::string(1023, 'a')))},
         // 10000001 characters with the line feed: 9775 pieces of 1023, then 176.
         {"TenMegabyteSampleLineReadsAsPiecesOf1023",
          Text("begin_hakei_data\n" + std::string(10'000'000, '0') + "\nend\n"), {"check", "FILE"}, 0, IsEmpty(),
-         EndsWith("samples         9776\n")},
+         HasSubstr("samples         9776\n")},
         {"LineOf1023CharactersIsOneLine", Text("#" + std::string(1021, 'x') + "\nf_min 5\n"),
          {"check", "FILE", "--json"}, 0, IsEmpty(), StartsWith("{\"f_min\":5.0,")},
         {"LineOf1024CharactersLeavesItsLineFeedAsABlankLine", Text("#" + std::string(1022, 'x') + "\nf_min 5\n"),
-         {"check", "FILE"}, 1, Eq(MalformedLineText(2, ""))},
+         {"check", "FILE"}, 1, Eq(BlankLineText(2))},
         {"ElementBlocks1000", Text(kSweep + Repeat(Element("2", "R 1\n"), 1000)), {"freq", "FILE", "--csv", "-"},
          0, IsEmpty(), AllOf(HasLineCount(1002), EndsWith("\n1000,0\n"))},
         {"ElementBlocks1001", Text(kSweep + Repeat(Element("2", "R 1\n"), 1001)), {"freq", "FILE", "-o", "OUT.png"},
@@ -216,7 +223,7 @@ std::vector<HostileCase> HostileCases() {
          {"check", "FILE", "--json"}, 0, IsEmpty(),
          StartsWith("{\"f_min\":\"inf\",\"f_max\":\"-inf\",\"Y_max\":0.0,\"Y_memori\":-0.0,\"gain_hosei\":-0.0,")},
         {"TypeCodePastTheIntegerRangeSaturates", Text(type_error), {"freq", "FILE", "--csv", "-"}, 1,
-         Eq("FILE: section 2: type 2147483647 is not an element type (1 to 8)\n")},
+         Eq(kNoRange + "FILE: section 2: type 2147483647 is not an element type (1 to 8)\n")},
         {"InfiniteSweepEnd", Text("f_min 0\nf_max 1e999\n" + Element("4", "L1 1\n") + Element("3", "C1 1\n")),
          {"freq", "FILE", "--csv", "-"}, 0, IsEmpty(),
          AllOf(HasLineCount(1002), HasSubstr("\nnan,nan\ninf,nan\n"))},
@@ -243,16 +250,16 @@ std::vector<HostileCase> HostileCases() {
 
         // --- graph settings that cannot make a scale --------------------
         {"YMemoriTiny", Text("Y_max 60\nY_memori 1e-300\n"), {"freq", "FILE", "-o", "OUT.png"}, 1,
-         Eq(BadVerticalAxis("Y_max 60 and Y_memori 1e-300"))},
+         Eq(kNoRange + BadVerticalAxis("Y_max 60 and Y_memori 1e-300"))},
         {"YMemoriOfTheWrongSign", Text("Y_max 60\nY_memori -10\n"), {"freq", "FILE", "-o", "OUT.svg"}, 1,
-         Eq(BadVerticalAxis("Y_max 60 and Y_memori -10"))},
+         Eq(kNoRange + BadVerticalAxis("Y_max 60 and Y_memori -10"))},
         {"YMemoriGivingTheMostGridLines", Text("Y_max 60\nY_memori 0.06\n"), {"freq", "FILE", "-o", "OUT.png"}, 0,
-         IsEmpty(), IsEmpty(), Picture::kPng},
+         Eq(kNoRange), IsEmpty(), Picture::kPng},
 
         // --- sampling periods -------------------------------------------
         // The file format has no word for NaN: "nan" reads as 0.
         {"SamplingPeriodNan", Text(kFourSamples + "sampling_period nan\n"), {"wave", "FILE", "-o", "OUT.png"}, 1,
-         Eq(kNoSamplingPeriod)},
+         Eq("FILE:8: 'nan' is read as 0\n" + kNoSamplingPeriod)},
         {"SamplingPeriodUnderflowsToZero", Text(kFourSamples + "sampling_period 1e-400\n"),
          {"wave", "FILE", "--csv", "-"}, 1, Eq(kNoSamplingPeriod)},
         {"SamplingPeriodNegative", Text(kFourSamples + "sampling_period -10\n"),
@@ -267,11 +274,11 @@ std::vector<HostileCase> HostileCases() {
 
         // --- text in other encodings in a malformed line ----------------
         {"Cp932TextInAMalformedLine", Text("\x94\x67\x8c\x60 10\n"), {"check", "FILE"}, 1,
-         Eq(MalformedLineText(1, "波形 10"))},
+         Eq(UnknownKeywordText(1, "波形 10"))},
         {"InvalidUtf8InAMalformedLine", Text("f_min\xff\xfe\x80 10\n"), {"freq", "FILE", "-o", "OUT.png"}, 1,
-         Eq(MalformedLineText(1, "f_min" + kReplacement + kReplacement + kReplacement + " 10"))},
+         Eq(UnknownKeywordText(1, "f_min" + kReplacement + kReplacement + kReplacement + " 10"))},
         {"Utf8TextInAMalformedElementLine", Text("begin\n波形 1\n"), {"check", "FILE"}, 1,
-         Eq(MalformedLineText(2, "波形 1"))},
+         Eq("FILE:2: unknown keyword in section 1: \"波形 1\"; a section holds type, R, L1, C1 and end\n")},
     };
 }
 

@@ -145,7 +145,7 @@ TEST_F(PictureCommand, RefusesBadVerticalAxisSettingsAndWritesNothing) {
 }
 
 TEST_F(PictureCommand, RefusedInputLeavesAnEarlierPictureAsItWas) {
-    const std::string bad_type = WriteCircuit("bad.txt", "Y_max 60\nY_memori 10\nsampling_period 1\n"
+    const std::string bad_type = WriteCircuit("bad.txt", "f_max 10\nY_max 60\nY_memori 10\nsampling_period 1\n"
                                                          "begin\ntype 9\nend\nbegin_hakei_data\n0\n1\nend\n");
     const std::string no_period = WriteCircuit("noperiod.txt", "begin_hakei_data\n0\n1\nend\n");
     const struct {

@@ -36,6 +36,17 @@ refused::LogSweepEnds LogSweep(bool start_bad, bool stop_bad, refused::SweepEnd 
     return {.start_bad = start_bad, .stop_bad = stop_bad, .start = start, .stop = stop};
 }
 
+using Fault = refused::LineFault;
+
+Notice Malformed(std::int64_t line_number, std::string text, Fault fault, int section = 0) {
+    return Refusal{refused::MalformedLine{line_number, std::move(text), fault, section}};
+}
+
+const std::string kTopLevel =
+    "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
+    "begin_hakei_data or a comment with # in its first column";
+const std::string kSectionHolds = "a section holds type, R, L1, C1 and end";
+
 const char* const kLogSweep = "対数の掃引には両端とも 0 Hz より大きい有限の周波数が必要です ";
 const char* const kLogOption = "vesk: --sweep log needs both ends of the sweep finite and above 0 Hz: ";
 
@@ -43,17 +54,29 @@ std::vector<WordingCase> WordingCases() {
     return {
         {"FileOpen", Refusal{refused::FileOpen{}}, "file open error",
          "c.txt: cannot open the file (missing, unreadable or not a regular file)"},
-        {"MalformedLine", Refusal{refused::MalformedLine{12, "F_MAX 10\n"}}, "error : F_MAX 10\n",
-         "c.txt:12: malformed line: \"F_MAX 10\""},
-        {"MalformedBlankLine", Refusal{refused::MalformedLine{3, "\n"}}, "error : \n", "c.txt:3: malformed line: \"\""},
-        {"MalformedLastLineWithoutLineFeed", Refusal{refused::MalformedLine{1, "end"}}, "error : end",
-         "c.txt:1: malformed line: \"end\""},
+        {"MalformedLine", Malformed(12, "F_MAX 10\n", Fault::kUnknownWord), "error : F_MAX 10\n",
+         "c.txt:12: unknown keyword in \"F_MAX 10\"; " + kTopLevel},
+        {"MalformedBlankLine", Malformed(3, "\n", Fault::kBlankLine), "error : \n",
+         "c.txt:3: blank line outside a block; " + kTopLevel},
+        {"MalformedIndentedComment", Malformed(5, "  # note\n", Fault::kIndentedComment), "error :   # note\n",
+         "c.txt:5: '#' not in the first column in \"  # note\"; a comment starts the line"},
+        {"MalformedLastLineWithoutLineFeed", Malformed(1, "end", Fault::kEndOutsideBlock), "error : end",
+         "c.txt:1: 'end' outside a block; no section or waveform data block is open"},
+        {"MalformedFieldInThirdSection", Malformed(9, "f_max 1\n", Fault::kUnknownField, 3), "error : f_max 1\n",
+         "c.txt:9: unknown keyword in section 3: \"f_max 1\"; " + kSectionHolds},
+        {"MalformedBlankLineInSection", Malformed(7, "\n", Fault::kBlankInSection, 3), "error : \n",
+         "c.txt:7: blank line in section 3; " + kSectionHolds},
+        {"MalformedCommentInSection", Malformed(2, "# R 1\n", Fault::kCommentInSection, 1), "error : # R 1\n",
+         "c.txt:2: comment in section 1: \"# R 1\"; comments stand outside blocks"},
+        {"MalformedBeginInSection", Malformed(4, "begin\n", Fault::kBeginInSection, 2), "error : begin\n",
+         "c.txt:4: 'begin' in section 2, which has no 'end' yet"},
         // Code page 932 is shown as UTF-8 by both; quotes, backslashes and
         // control characters are escaped on the command line only.
-        {"MalformedLineInCodePage932", Refusal{refused::MalformedLine{2, "\x94\x67\x8c\x60 1\n"}}, "error : 波形 1\n",
-         "c.txt:2: malformed line: \"波形 1\""},
-        {"MalformedLineWithQuotesAndControls", Refusal{refused::MalformedLine{4, "\ta\"b\\c\rd\x01\x7f\n"}},
-         "error : \ta\"b\\c\rd\x01\x7f\n", "c.txt:4: malformed line: \"\\ta\\\"b\\\\c\\rd\\x01\\x7F\""},
+        {"MalformedLineInCodePage932", Malformed(2, "\x94\x67\x8c\x60 1\n", Fault::kUnknownWord), "error : 波形 1\n",
+         "c.txt:2: unknown keyword in \"波形 1\"; " + kTopLevel},
+        {"MalformedLineWithQuotesAndControls", Malformed(4, "\ta\"b\\c\rd\x01\x7f\n", Fault::kUnknownWord),
+         "error : \ta\"b\\c\rd\x01\x7f\n",
+         "c.txt:4: unknown keyword in \"\\ta\\\"b\\\\c\\rd\\x01\\x7F\"; " + kTopLevel},
         {"TooManyElements", Refusal{refused::TooManyElements{1000, 4005}},
          "素子ブロックが多すぎます。素子は 1000 個までです (4005 行目)",
          "c.txt:4005: too many element blocks: a circuit file may hold at most 1000"},
@@ -86,6 +109,18 @@ std::vector<WordingCase> WordingCases() {
          kLogOption + std::string("the file's f_min is 0 (set --from) and --to is -0.001")},
         {"OddSampleCount", Warning{warned::OddSampleCount{7}}, "波形データが奇数個です、偶数にしてください",
          "c.txt: warning: the waveform data hold an odd number of samples (7); make it even"},
+        {"NumberWordReadByItsLeadingDigits", Warning{warned::NumberWord{6, "C1", "10n", 10.0}},
+         "'10n' を 10 として読みました (6 行目)", "c.txt:6: '10n' is read as 10"},
+        {"NumberWordWithQuoteAndCodePage932", Warning{warned::NumberWord{2, "", "1'\x94\x67\x8c\x60", 1.0}},
+         "'1'波形' を 1 として読みました (2 行目)", "c.txt:2: '1\\'波形' is read as 1"},
+        {"NumberWordMissing", Warning{warned::NumberWord{3, "L1", "", 0.0}}, "L1 に値がないので 0 として読みました (3 行目)",
+         "c.txt:3: L1 has no value; it is read as 0"},
+        {"NumberWordReadAsInfinity", Warning{warned::NumberWord{4, "R", "1e999x", kInf}},
+         "'1e999x' を inf として読みました (4 行目)", "c.txt:4: '1e999x' is read as inf"},
+        {"MoreNumberWords", Warning{warned::MoreNumberWords{99900}}, "ほかに 99900 個の値を先頭の数字だけで読みました",
+         "c.txt: warning: 99900 more value words are read by their leading digits"},
+        {"NoFrequencyRange", Warning{warned::NoFrequencyRange{}}, "f_min と f_max がともに 0 です",
+         "c.txt: warning: f_min and f_max are both 0; the frequency sweep is the single point 0 Hz"},
     };
 }
 

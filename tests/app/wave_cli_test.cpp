@@ -106,6 +106,18 @@ TEST_F(WaveCommand, OddCountIsWarnedAboutAndComputedAllTheSame) {
     }
 }
 
+// Told before the odd count, as the file is read before it is analysed; the
+// output is what the same values written in full give.
+TEST_F(WaveCommand, SampleWordsReadByTheirLeadingDigitsAreTold) {
+    const std::string path = File("words.txt", "sampling_period 2.5us\nbegin_hakei_data\n1V\n\nabc\nend\n");
+    const std::string same = File("same.txt", "sampling_period 2.5\nbegin_hakei_data\n1\n0\n0\nend\n");
+    const auto r = RunVesk({"wave", path, "--csv", "-"});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(testing::ReplaceAll(r.err, path, "FILE"),
+              "FILE:1: '2.5us' is read as 2.5\nFILE:3: '1V' is read as 1\nFILE:5: 'abc' is read as 0\n" + kOddCount);
+    EXPECT_EQ(r.out, RunVesk({"wave", same, "--csv", "-"}).out);
+}
+
 TEST_F(WaveCommand, NegativeSamplingPeriodIsAccepted) {
     const std::string path = File("negative.txt", "sampling_period -1\n" + Samples({1, 0}));
     const auto r = RunVesk({"wave", path, "--csv", "-"});

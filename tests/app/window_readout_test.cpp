@@ -245,6 +245,31 @@ TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
     }
 }
 
+// What the read warned of stands in the readout line while the pointer reads
+// no value, and no message box opens for it; a read without warnings clears it.
+TEST_F(ReadoutTest, WordsReadByTheirLeadingDigitsStandInTheReadoutLine) {
+    const std::string path = WriteFile("words.txt", kLadder + "begin\ntype 2\nR 1k\nC1 10n\nend\n");
+    RunWith(dialog_->frequencyButton(), path);
+    EXPECT_THAT(user_.messages, IsEmpty());
+    const QString note = QStringLiteral("'1k' を 1 として読みました (16 行目) ほか 1 件");
+    EXPECT_EQ(Readout(), note);
+    PointAt(600, 400);
+    EXPECT_TRUE(Readout().startsWith("f = ")) << Readout().toStdString();
+    QTest::mouseMove(dialog_.get(), dialog_->waveformButton()->geometry().center());
+    EXPECT_EQ(Readout(), note);
+
+    RunWith(dialog_->frequencyButton(), kExample);
+    EXPECT_EQ(Readout(), "");
+}
+
+// The frequency graph of a file without f_min and f_max is the point 0 Hz.
+TEST_F(ReadoutTest, AnEmptySweepRangeStandsInTheReadoutLine) {
+    const std::string path = WriteFile("range.txt", "Y_max 60\nY_memori 10\nbegin\ntype 2\nR 1\nend\n");
+    RunWith(dialog_->frequencyButton(), path);
+    EXPECT_THAT(user_.messages, IsEmpty());
+    EXPECT_EQ(Readout(), QStringLiteral("f_min と f_max がともに 0 です"));
+}
+
 TEST(ReadoutText, EveryViewShowsItsQuantities) {
     FrequencyGraphValues values;
     FrequencyAnalysis& a = values.analysis;

@@ -215,10 +215,14 @@ struct MalformedCase {
     std::string file;
     int line_number;   // as an editor counts
     std::string text;  // the line as read
+    refused::LineFault fault = refused::LineFault::kUnknownWord;
+    int section = 0;  // the open section, from 1
 };
 
 // Test logs name the case instead of dumping its bytes.
 void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+
+using Fault = refused::LineFault;
 
 class MalformedLineTest : public ReaderTest, public ::testing::WithParamInterface<MalformedCase> {};
 
@@ -227,7 +231,8 @@ TEST_P(MalformedLineTest, IsRefusedWithTheLineAndLeavesTheRecordAlone) {
     const auto before = std::make_unique<CircuitDescription>(*record_);
     const ReadResult result = Read(GetParam().file);
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{GetParam().line_number, GetParam().text})});
+    const MalformedCase& c = GetParam();
+    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{c.line_number, c.text, c.fault, c.section})});
     EXPECT_TRUE(SameRecord(*record_, *before));
 }
 
@@ -236,14 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"UpperCaseKeyword", "f_min 1\nF_MAX 10\n", 2, "F_MAX 10\n"},
         MalformedCase{"KeywordJoinedToValue", "f_max=10\n", 1, "f_max=10\n"},
-        MalformedCase{"CommentAfterBlank", " # note\n", 1, " # note\n"},
-        MalformedCase{"EndAtTopLevel", "end\n", 1, "end\n"},
-        MalformedCase{"BlankLineAtTopLevel", "f_min 1\n\n", 2, "\n"},
-        MalformedCase{"BlanksOnlyAtTopLevel", "   \n", 1, "   \n"},
-        MalformedCase{"BlankLineInBlock", "begin\n\nend\n", 2, "\n"},
-        MalformedCase{"CommentInBlock", "begin\n# R 1\nend\n", 2, "# R 1\n"},
-        MalformedCase{"BeginInBlock", "begin\nbegin\n", 2, "begin\n"},
-        MalformedCase{"SettingInBlock", "begin\nf_max 1\nend\n", 2, "f_max 1\n"},
+        MalformedCase{"CommentAfterBlank", " # note\n", 1, " # note\n", Fault::kIndentedComment},
+        MalformedCase{"EndAtTopLevel", "end\n", 1, "end\n", Fault::kEndOutsideBlock},
+        MalformedCase{"BlankLineAtTopLevel", "f_min 1\n\n", 2, "\n", Fault::kBlankLine},
+        MalformedCase{"BlanksOnlyAtTopLevel", "   \n", 1, "   \n", Fault::kBlankLine},
+        MalformedCase{"BlankLineInBlock", "begin\n\nend\n", 2, "\n", Fault::kBlankInSection, 1},
+        MalformedCase{"CommentInBlock", "begin\n# R 1\nend\n", 2, "# R 1\n", Fault::kCommentInSection, 1},
+        MalformedCase{"BeginInBlock", "begin\nbegin\n", 2, "begin\n", Fault::kBeginInSection, 1},
+        MalformedCase{"SettingInBlock", "begin\nf_max 1\nend\n", 2, "f_max 1\n", Fault::kUnknownField, 1},
+        MalformedCase{"BlankLineInThirdSection", "begin\nend\nbegin\nend\nbegin\nR 1\n\n", 7, "\n",
+                      Fault::kBlankInSection, 3},
+        MalformedCase{"CarriageReturnAloneInSectionIsBlank", "begin\r\n\r\n", 2, "\n", Fault::kBlankInSection, 1},
+        MalformedCase{"IndentedCommentInSection", "begin\n  # R 1\n", 2, "  # R 1\n", Fault::kCommentInSection, 1},
+        MalformedCase{"EndAfterTheBlockEnded", "begin\nend\nend\n", 3, "end\n", Fault::kEndOutsideBlock},
         MalformedCase{"CrLfLineShownWithLf", "f_min 1\r\nbogus\r\n", 2, "bogus\n"},
         MalformedCase{"LastLineWithoutLineFeed", "bogus", 1, "bogus"},
         // How lines are counted.
@@ -263,7 +273,7 @@ TEST_F(ReaderTest, NulInsideALineEndsItsText) {
 
     const ReadResult result = Read(std::string("\0f_max 1\n", 9));
     ASSERT_FALSE(result.ok());
-    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{1, ""})});
+    EXPECT_EQ(result.refusal(), Refusal{(refused::MalformedLine{1, "", refused::LineFault::kBlankLine})});
 }
 
 // A line holds at most 1023 characters; the rest is read as the next line.
@@ -274,7 +284,7 @@ TEST_F(ReaderTest, LongLinesContinueAsTheNextLine) {
 
     const ReadResult split = Read("f_max 6" + padding + " \n");
     ASSERT_FALSE(split.ok());
-    EXPECT_EQ(split.refusal(), Refusal{(refused::MalformedLine{2, "\n"})})
+    EXPECT_EQ(split.refusal(), Refusal{(refused::MalformedLine{2, "\n", refused::LineFault::kBlankLine})})
         << "the line feed alone forms the next, blank line";
 
     const std::string samples = "begin_hakei_data\n" + std::string(1023, '1') + "2\nend\n";
