@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/window/fitted_picture.h"
 #include "app/window/window_commands.h"
@@ -32,7 +33,8 @@ void Redraw(benchmark::State& state, GraphCommand command, std::unique_ptr<Circu
     const auto workspace = std::make_unique<TransformWorkspace>();
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        const auto read = ReadCommandFile(path);
+        std::vector<Warning> warnings;
+        const auto read = ReadCommandFile(path, warnings);
         if (read.refused()) state.SkipWithError("refused read");
         const std::optional<ShownGraph> graph =
             DrawGraph(command, *read.value(), *workspace, {}, "circuit.txt", kNoMessages);
