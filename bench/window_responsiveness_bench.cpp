@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "analysis/read_and_analyse.h"
-#include "app/window/analysis_state.h"
+#include "network/transform_workspace.h"
 #include "app/window/graph_view.h"
 #include "app/window/vesk_dlg.h"
 #include "app/window/window_settings.h"
@@ -195,8 +195,8 @@ int Run(const Options& options) {
     seams.choose_file_to_open = [&](QWidget*, const QString&) { return std::optional<std::string>(path); };
     seams.show_message = [](QWidget*, const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); };
     seams.open_settings = [&] { return std::make_unique<QSettings>(settings_file, QSettings::IniFormat); };
-    const auto state = std::make_unique<AnalysisState>();
-    CVeskDlg dialog(*state, seams);
+    const auto workspace = std::make_unique<TransformWorkspace>();
+    CVeskDlg dialog(*workspace, seams);
     dialog.show();
     RunLoopFor(200);
 

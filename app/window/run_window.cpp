@@ -6,7 +6,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/window/analysis_state.h"
+#include "network/transform_workspace.h"
 #include "app/window/app_icon.h"
 #include "app/window/vesk_dlg.h"
 
@@ -35,8 +35,8 @@ int RunWindow(const char* program, const std::string& file) {
     QApplication::setWindowIcon(AppIcon());
 
     // The transform workspace of the window's worker, kept for the window's life.
-    const auto state = std::make_unique<AnalysisState>();
-    CVeskDlg dialog(*state);
+    const auto workspace = std::make_unique<TransformWorkspace>();
+    CVeskDlg dialog(*workspace);
     // Ending the dialog (Escape, the close box) ends the program.
     QObject::connect(&dialog, &QDialog::finished, &application, [] { QApplication::exit(0); });
     dialog.PlaceOnScreen();

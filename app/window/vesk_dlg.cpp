@@ -74,12 +74,12 @@ private:
     CVeskDlg& m_dialog;
 };
 
-CVeskDlg::CVeskDlg(AnalysisState& state, DialogSeams seams, QWidget* parent)
+CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* parent)
     : QDialog(parent),
       m_seams(std::move(seams)),
       m_settings(m_seams.open_settings()),
       m_choices(m_settings.Choices()),
-      m_worker(std::make_unique<AnalysisWorker>(state.workspace,
+      m_worker(std::make_unique<AnalysisWorker>(workspace,
                                                 [this](GraphResult result) { OnWorkDone(std::move(result)); })) {
     setWindowTitle(QStringLiteral("Vesk"));
     setWindowIcon(AppIcon());

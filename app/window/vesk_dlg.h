@@ -14,12 +14,12 @@
 #include <optional>
 #include <string>
 
-#include "app/window/analysis_state.h"
 #include "app/window/dialog_seams.h"
 #include "app/window/file_follower.h"
 #include "app/window/graph_request.h"
 #include "app/window/window_commands.h"
 #include "app/window/window_settings.h"
+#include "network/transform_workspace.h"
 #include "plot/picture.h"
 
 class QAction;
@@ -36,7 +36,8 @@ class CVeskDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CVeskDlg(AnalysisState& state, DialogSeams seams = {}, QWidget* parent = nullptr);
+    // `workspace` serves the worker's transforms for the window's life.
+    explicit CVeskDlg(TransformWorkspace& workspace, DialogSeams seams = {}, QWidget* parent = nullptr);
     ~CVeskDlg() override;
 
     // Button 1, the default one, and button 2.

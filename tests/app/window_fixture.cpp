@@ -57,7 +57,7 @@ WindowTest::WindowTest() {
 
 void WindowTest::Reopen() {
     dialog_.reset();
-    dialog_ = std::make_unique<CVeskDlg>(*state_, user_.Seams());
+    dialog_ = std::make_unique<CVeskDlg>(*workspace_, user_.Seams());
     user_.owner = dialog_.get();
     dialog_->show();
     // Shortcuts (F5) and the focus work in the active window only.

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/analysis_state.h"
+#include "network/transform_workspace.h"
 #include "app/window/vesk_dlg.h"
 #include "circuit/messages.h"
 #include "plot/picture.h"
@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> ShownPicture() const;
 
     QTemporaryDir dir_;
-    std::unique_ptr<AnalysisState> state_ = std::make_unique<AnalysisState>();  // the window's workspace
+    std::unique_ptr<TransformWorkspace> workspace_ = std::make_unique<TransformWorkspace>();  // the window's
     ScriptedUser user_;
     std::unique_ptr<CVeskDlg> dialog_;
 };
