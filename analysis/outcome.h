@@ -21,6 +21,10 @@ public:
         assert(refused());
         return std::get<Refusal>(state_);
     }
+    Refusal& refusal() {
+        assert(refused());
+        return std::get<Refusal>(state_);
+    }
     const Value& value() const {
         assert(!refused());
         return std::get<Value>(state_);

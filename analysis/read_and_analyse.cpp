@@ -1,6 +1,7 @@
 #include "analysis/read_and_analyse.h"
 
 #include <optional>
+#include <variant>
 
 #include "circuit/circuit_reader.h"
 
@@ -15,10 +16,15 @@ std::optional<Refusal> Read(const std::string& path, CircuitDescription& record,
     return std::nullopt;
 }
 
-// Tells a refusal and passes the outcome on.
+// Tells a refusal and passes the outcome on. A section type refused by the
+// analysis is told with the line of the file that set it.
 template <typename Value>
-Outcome<Value> Told(Outcome<Value> outcome, const NoticeSink& tell) {
-    if (outcome.refused()) tell(outcome.refusal());
+Outcome<Value> Told(Outcome<Value> outcome, const CircuitDescription& record, const NoticeSink& tell) {
+    if (!outcome.refused()) return outcome;
+    if (auto* bad_type = std::get_if<refused::BadElementType>(&outcome.refusal())) {
+        bad_type->line_number = record.elements[bad_type->index].type_line;
+    }
+    tell(outcome.refusal());
     return outcome;
 }
 
@@ -31,18 +37,18 @@ std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const Frequ
 
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell) {
-    if (auto refusal = Read(path, record, tell)) return Told<FrequencyAnalysis>(std::move(*refusal), tell);
+    if (auto refusal = Read(path, record, tell)) return Told<FrequencyAnalysis>(std::move(*refusal), record, tell);
     const CircuitValues circuit = CircuitValuesOf(record);
     if (const auto warning = FileSweepWarning(circuit.file_sweep, request.sweep)) tell(*warning);
-    return Told(AnalyseFrequency(circuit, request), tell);
+    return Told(AnalyseFrequency(circuit, request), record, tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
                                                  TransformWorkspace& workspace, const NoticeSink& tell) {
-    if (auto refusal = Read(path, record, tell)) return Told<WaveformResponse>(std::move(*refusal), tell);
+    if (auto refusal = Read(path, record, tell)) return Told<WaveformResponse>(std::move(*refusal), record, tell);
     WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
     for (const Warning& warning : analysis.warnings) tell(warning);
-    return Told(std::move(analysis.response), tell);
+    return Told(std::move(analysis.response), record, tell);
 }
 
 }  // namespace vesk

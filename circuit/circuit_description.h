@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace vesk {
 
@@ -16,6 +17,9 @@ struct CircuitElement {
     double R = 0.0;   // ohms
     double L1 = 0.0;  // henries
     double C1 = 0.0;  // farads
+    // Where the last read set the type: the block's type line, or its begin
+    // line when it names none (the type is then the row's earlier one).
+    std::int64_t type_line = 0;
 };
 
 struct CircuitDescription {

@@ -10,7 +10,7 @@
 //
 //   void Comment();                                      // a top-level comment line
 //   void SettingLine(Setting setting, const KeyedValue& value);
-//   void SectionBegin();                                 // a "begin" line
+//   void SectionBegin(std::int64_t line_number);         // a "begin" line
 //   void FieldLine(Field field, const KeyedValue& value);
 //   void SectionEnd();                                   // the block's "end" line
 //   void SamplesBegin();                                 // a "begin_hakei_data" line
@@ -39,6 +39,7 @@ struct KeyedValue {
                                   // after any blanks) when the line has none
     double value = 0.0;           // as the reader reads it; a type code as a double
     std::size_t read_end = 0;     // in the word, where the reading stopped
+    std::int64_t line_number = 0;  // of the line, counted from 1
 };
 
 namespace grammar {
@@ -62,7 +63,7 @@ inline std::optional<Field> FieldNamed(std::string_view word) {
 inline KeyedValue ValueAfter(std::string_view line, const Token& keyword, bool integer) {
     const Token word = ExtractToken(line, keyword.end);
     const NumberReading reading = integer ? ReadInteger(word.word) : ReadDecimal(word.word);
-    return {keyword.end, word.word, reading.value, reading.end};
+    return {keyword.end, word.word, reading.value, reading.end, 0};
 }
 
 }  // namespace grammar
@@ -109,7 +110,8 @@ private:
     }
 
     KeyedValue NotedValue(std::string_view line, const Token& keyword, bool integer) {
-        const KeyedValue value = grammar::ValueAfter(line, keyword, integer);
+        KeyedValue value = grammar::ValueAfter(line, keyword, integer);
+        value.line_number = line_number_;
         notes_.NoteValue(line_number_, keyword.word, value.word, {value.value, value.read_end});
         return value;
     }
@@ -126,7 +128,7 @@ private:
         if (first.word == "begin") {
             if (sections_ >= MAX_ELEMENTS) return Refuse(refused::TooManyElements{MAX_ELEMENTS, line_number_});
             ++sections_;
-            handler_.SectionBegin();
+            handler_.SectionBegin(line_number_);
             region_ = Region::ElementBlock;
             return true;
         }

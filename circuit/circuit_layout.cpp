@@ -38,7 +38,7 @@ public:
         layout_.settings[static_cast<std::size_t>(setting)] = Noted(value);
     }
     // Until its "end" line, the block ends with the text.
-    void SectionBegin() { layout_.sections.push_back({{}, text_size_}); }
+    void SectionBegin(std::int64_t /*line_number*/) { layout_.sections.push_back({{}, text_size_}); }
     void FieldLine(Field field, const KeyedValue& value) {
         layout_.sections.back().fields[static_cast<std::size_t>(field)] = Noted(value);
     }

@@ -83,8 +83,15 @@ public:
 
     void Comment() {}
     void SettingLine(Setting setting, const KeyedValue& value) { StoreSetting(draft_.settings, setting, value.value); }
-    void SectionBegin() { draft_.elements.push_back(draft_.record.elements[draft_.elements.size()]); }
-    void FieldLine(Field field, const KeyedValue& value) { StoreField(draft_.elements.back(), field, value.value); }
+    void SectionBegin(std::int64_t line_number) {
+        draft_.elements.push_back(draft_.record.elements[draft_.elements.size()]);
+        draft_.elements.back().type_line = line_number;
+    }
+    void FieldLine(Field field, const KeyedValue& value) {
+        CircuitElement& element = draft_.elements.back();
+        StoreField(element, field, value.value);
+        if (field == Field::type) element.type_line = value.line_number;
+    }
     void SectionEnd() {}
     void SamplesBegin() {
         // Address space only: pages are touched as samples arrive, and the

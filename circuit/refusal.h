@@ -62,6 +62,7 @@ struct ReadError {
 struct BadElementType {
     int index = 0;  // the row, counted from 0
     int code = 0;
+    std::int64_t line_number = 0;  // where the file sets it; 0 when not known
     friend bool operator==(const BadElementType&, const BadElementType&) = default;
 };
 

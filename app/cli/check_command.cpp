@@ -98,7 +98,8 @@ int RunCheckCommand(const CommandLine& request) {
         request.json ? RecordAsJson(*record, warnings) : RecordAsSummary(*record, request.file, warnings);
     std::cout << text << std::flush;
     if (const auto error = FindTypeError(circuit.ladder)) {
-        ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type}}));
+        const std::int64_t line = record->elements[error->index].type_line;
+        ReportError(CommandLineText(request.file, Refusal{refused::BadElementType{error->index, error->type, line}}));
         return kExitInputRefused;
     }
     return kExitSuccess;

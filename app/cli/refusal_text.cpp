@@ -115,7 +115,8 @@ std::string Text(const std::string& file, const refused::ReadError&) {
 }
 
 std::string Text(const std::string& file, const refused::BadElementType& r) {
-    return AtFile(file) + "section " + std::to_string(r.index + 1) + ": type " + std::to_string(r.code) +
+    const std::string place = r.line_number > 0 ? AtLine(file, r.line_number) : AtFile(file);
+    return place + "section " + std::to_string(r.index + 1) + ": type " + std::to_string(r.code) +
            " is not an element type (1 to 8)";
 }
 

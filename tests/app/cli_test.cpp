@@ -60,7 +60,7 @@ TEST(CheckCommand, PrintsTheRecordAsJson) {
 TEST(CheckCommand, PrintsTheRecordThenRefusesABadType) {
     const auto r = RunVesk({"check", Fixture("bad_type.txt"), "--json"});
     EXPECT_EQ(r.exit_status, 1);
-    EXPECT_EQ(r.err, Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n");
+    EXPECT_EQ(r.err, Fixture("bad_type.txt") + ":7: section 2: type 9 is not an element type (1 to 8)\n");
     EXPECT_NE(r.out.find("{\"type\":2,\"R\":\"inf\",\"L1\":0.0,\"C1\":0.0}"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"samples\":[\"-inf\",0.5]"), std::string::npos) << r.out;
 }
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MalformedLineOnCheck", {"check", Fixture("malformed.txt")}, 1,
                     Fixture("malformed.txt") + ":2: unknown keyword in \"F_MAX 10\"; " + kTopLevelHolds},
         RefusalCase{"TypeError", {"freq", Fixture("bad_type.txt"), "--csv", "-"}, 1,
-                    Fixture("bad_type.txt") + ": section 2: type 9 is not an element type (1 to 8)\n"},
+                    Fixture("bad_type.txt") + ":7: section 2: type 9 is not an element type (1 to 8)\n"},
         RefusalCase{"NoCommand", {"freq"}, 2, "vesk: expected a command and one FILE\nTry 'vesk --help'.\n"},
         RefusalCase{"UnknownCommand", {"plot", kExample}, 2, "vesk: unknown command: plot\nTry 'vesk --help'.\n"},
         RefusalCase{"UnknownOption", {"freq", kExample, "--bogus"}, 2, "vesk: unknown option: --bogus\nTry 'vesk --help'.\n"},

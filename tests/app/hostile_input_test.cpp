@@ -223,7 +223,7 @@ std::vector<HostileCase> HostileCases() {
          {"check", "FILE", "--json"}, 0, IsEmpty(),
          StartsWith("{\"f_min\":\"inf\",\"f_max\":\"-inf\",\"Y_max\":0.0,\"Y_memori\":-0.0,\"gain_hosei\":-0.0,")},
         {"TypeCodePastTheIntegerRangeSaturates", Text(type_error), {"freq", "FILE", "--csv", "-"}, 1,
-         Eq(kNoRange + "FILE: section 2: type 2147483647 is not an element type (1 to 8)\n")},
+         Eq(kNoRange + "FILE:6: section 2: type 2147483647 is not an element type (1 to 8)\n")},
         {"InfiniteSweepEnd", Text("f_min 0\nf_max 1e999\n" + Element("4", "L1 1\n") + Element("3", "C1 1\n")),
          {"freq", "FILE", "--csv", "-"}, 0, IsEmpty(),
          AllOf(HasLineCount(1002), HasSubstr("\nnan,nan\ninf,nan\n"))},

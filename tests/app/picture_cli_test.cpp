@@ -152,8 +152,8 @@ TEST_F(PictureCommand, RefusedInputLeavesAnEarlierPictureAsItWas) {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {{"freq", bad_type}, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n"},
-        {{"wave", bad_type}, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n"},
+        {{"freq", bad_type}, bad_type + ":6: section 1: type 9 is not an element type (1 to 8)\n"},
+        {{"wave", bad_type}, bad_type + ":6: section 1: type 9 is not an element type (1 to 8)\n"},
         {{"wave", no_period}, no_period + ": no sampling period: sampling_period is missing or 0\n"},
         {{"freq", Path("missing.txt").string()},
          Path("missing.txt").string() + ": cannot open the file (missing, unreadable or not a regular file)\n"},

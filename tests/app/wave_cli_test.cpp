@@ -139,10 +139,12 @@ TEST_F(WaveCommand, RefusalsSayWhyAndLeaveNoFile) {
         {"odd count, no period", Samples({1, 2, 3}), kOddCount + kNoPeriod},
         {"period minus zero", "sampling_period -0\n" + Samples({1, 2}), kNoPeriod},
         {"bad element type", "sampling_period 1\nbegin\ntype 9\nend\n" + Samples({1, 2}),
-         "FILE: section 1: type 9 is not an element type (1 to 8)\n"},
+         "FILE:3: section 1: type 9 is not an element type (1 to 8)\n"},
         {"odd count, bad element type", "sampling_period 1\nbegin\ntype 2\nend\nbegin\ntype 0\nend\n" +
                                             Samples({1, 2, 3}),
-         kOddCount + "FILE: section 2: type 0 is not an element type (1 to 8)\n"},
+         kOddCount + "FILE:6: section 2: type 0 is not an element type (1 to 8)\n"},
+        {"a block naming no type points at its begin line", "sampling_period 1\n# no type line\nbegin\nR 1\nend\n" + Samples({1, 2}),
+         "FILE:3: section 1: type 0 is not an element type (1 to 8)\n"},
     };
     const fs::path out = folder_.Path("wave.csv");
     for (const Case& c : cases) {
