@@ -4,6 +4,5 @@
 
 namespace vesk {
 namespace {
-TEST(PhaseFollow, Placeholder) {}
 }  // namespace
 }  // namespace vesk
