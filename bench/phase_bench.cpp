@@ -110,7 +110,8 @@ BENCHMARK_CAPTURE(BM_LevelAndDelay, chebyshev20, std::string("chebyshev20"))->Un
 BENCHMARK_CAPTURE(BM_Phase, chebyshev20, std::string("chebyshev20"))->Unit(benchmark::kMicrosecond);
 
 // The usual table, then the phase's time over that of level and delay for
-// each ladder.
+// each ladder, in CPU time: other work on a shared machine stretches the
+// real time of either run at random.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -119,7 +120,7 @@ public:
             const std::string name = run.benchmark_name();
             const std::size_t slash = name.find('/');
             if (slash == std::string::npos) continue;
-            (name.starts_with("BM_Phase") ? phase_ : level_delay_)[name.substr(slash + 1)] = run.GetAdjustedRealTime();
+            (name.starts_with("BM_Phase") ? phase_ : level_delay_)[name.substr(slash + 1)] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -38,7 +38,11 @@ constexpr double kLeafTurn = kPi / 2.0;
 // Below this product of w and |d(log A)/dw| (less the 0 Hz pole), and this
 // distance from the 0 Hz limit, the phase is taken to be at that limit.
 constexpr double kSettled = 0.05;
-constexpr int kDescentSteps = 1100;  // halvings: down to the smallest doubles
+// The course's first leaves span this ratio of frequencies (powers of 16 Hz):
+// wide where nothing happens, split where something does.
+constexpr double kLeafOctaves = 4.0;
+constexpr double kLeafRatio = 16.0;
+constexpr int kDescentSteps = 270;  // steps of kLeafRatio: down to the smallest doubles
 
 // Nodes evaluated before leaves are taken unchecked (a ladder whose values
 // overflow everywhere would otherwise be split without end).
@@ -69,8 +73,6 @@ double TurnTo(const Node& x, double f, double delay_f) {
     return -(x.slope.im + delay_f) / 2.0 * ((f - x.f) * TwoPi);
 }
 
-// The delay at a sweep point, or NaN.
-double DelayOf(const ASample& s) { return Divide(s.da, s.a).im; }
 
 class PhaseCourse {
 public:
@@ -95,12 +97,15 @@ public:
         bool at_jump = false;
     };
 
-    Target TargetAt(double g, const ASample& sample, bool has_phase) const {
+    // `node` is the index of the last node at or below g (or of the first
+    // node), found from the one given before: sweeps mostly move on by less
+    // than a leaf.
+    Target TargetAt(double g, const ASample& sample, bool has_phase, std::size_t& node) const {
         if (nodes_.empty()) return {};
-        auto next = std::upper_bound(nodes_.begin(), nodes_.end(), g, [](double f, const Node& n) { return f < n.f; });
-        const Node& n = next == nodes_.begin() ? *next : *(next - 1);
+        node = NodeAtOrBelow(g, node);
+        const Node& n = nodes_[node];
         if (!std::isfinite(n.phase)) return {};
-        double delay = DelayOf(sample);
+        double delay = GroupDelay(sample.a, sample.da);
         if (!std::isfinite(delay)) delay = n.slope.im;
         Target target{n.phase + TurnTo(n, g, delay), false};
         auto jump = std::upper_bound(jumps_.begin(), jumps_.end(), n.f, [](double f, const Jump& j) { return f < j.f; });
@@ -117,10 +122,21 @@ public:
     }
 
 private:
-    // The candidates up to twice the top of the course, in order, those
+    bool NodeHolds(std::size_t i, double g) const {
+        return nodes_[i].f <= g && (i + 1 == nodes_.size() || g < nodes_[i + 1].f);
+    }
+
+    std::size_t NodeAtOrBelow(double g, std::size_t hint) const {
+        if (hint < nodes_.size() && NodeHolds(hint, g)) return hint;
+        if (hint + 1 < nodes_.size() && NodeHolds(hint + 1, g)) return hint + 1;
+        const auto next = std::upper_bound(nodes_.begin(), nodes_.end(), g, [](double f, const Node& n) { return f < n.f; });
+        return next == nodes_.begin() ? 0 : static_cast<std::size_t>(next - nodes_.begin()) - 1;
+    }
+
+    // The candidates up to the course's last leaf, in order, those
     // closer than kSamePole taken as one.
     static std::vector<double> MergedCandidates(std::vector<double> candidates, double top) {
-        std::erase_if(candidates, [&](double f) { return !(f > 0.0 && f < 2.0 * top); });
+        std::erase_if(candidates, [&](double f) { return !(f > 0.0 && f < kLeafRatio * top); });
         std::sort(candidates.begin(), candidates.end());
         std::vector<double> merged;
         for (const double f : candidates) {
@@ -179,12 +195,12 @@ private:
                std::abs(std::remainder(n.principal - dc_phase_, 2.0 * kPi)) <= kSettled;
     }
 
-    // From a power of two at or below `from` down until the phase is at its
+    // From a power of kLeafRatio at or below `from` down until the phase is at its
     // 0 Hz limit (or A stops being finite); false if no node had a phase.
     bool Start(double from) {
-        double f = std::exp2(std::floor(std::log2(std::min(1.0, from))));
+        double f = std::exp2(kLeafOctaves * std::floor(std::log2(std::min(1.0, from)) / kLeafOctaves));
         Node start;
-        for (int step = 0; step < kDescentSteps && f > 0.0; ++step, f /= 2.0) {
+        for (int step = 0; step < kDescentSteps && f > 0.0; ++step, f /= kLeafRatio) {
             const Node n = MakeNode(f);
             if (!n.valid) {
                 if (start.valid) break;
@@ -264,7 +280,7 @@ private:
         Append(y);
     }
 
-    // The course from its start through every octave up to `top`, crossing
+    // The course from its start through every leaf up to `top`, crossing
     // the poles on the way.
     void Follow(double lowest, double top) {
         if (!Start(lowest)) return;
@@ -273,7 +289,7 @@ private:
             const Jump* crossed;  // the pole just before f, or none
         };
         std::vector<Stop> stops;
-        for (double f = nodes_.front().f * 2.0; f < 2.0 * top && std::isfinite(f); f *= 2.0) {
+        for (double f = nodes_.front().f * kLeafRatio; f < kLeafRatio * top && std::isfinite(f); f *= kLeafRatio) {
             const bool beside_pole = std::any_of(poles_.begin(), poles_.end(), [&](const Jump& p) {
                 return std::abs(f - p.f) <= kBesidePole * p.f;
             });
@@ -320,6 +336,7 @@ std::vector<double> FollowPhaseDegrees(const AProbe& probe, const PhaseLandmarks
     assert(frequencies.size() == samples.size());
     const PhaseCourse course(probe, landmarks, TopFrequency(frequencies));
     std::vector<double> degrees(frequencies.size(), kNaN);
+    std::size_t node = 0;
     for (std::size_t i = 0; i < frequencies.size(); ++i) {
         const double f = frequencies[i];
         if (!std::isfinite(f)) continue;
@@ -329,7 +346,7 @@ std::vector<double> FollowPhaseDegrees(const AProbe& probe, const PhaseLandmarks
         }
         const double principal = PhaseRadians(samples[i].a) * kDegreesPerRadian;
         const bool has_phase = std::isfinite(principal);
-        const PhaseCourse::Target target = course.TargetAt(std::abs(f), samples[i], has_phase);
+        const PhaseCourse::Target target = course.TargetAt(std::abs(f), samples[i], has_phase, node);
         // The phase is odd in f: A at -f is the conjugate of A at f.
         const double sign = f < 0.0 ? -1.0 : 1.0;
         const double target_degrees = sign * target.radians * kDegreesPerRadian;

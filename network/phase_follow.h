@@ -37,7 +37,7 @@ struct PhaseLandmarks {
 // PhaseRadians gives it) plus the whole turns that the phase has taken on
 // its way up from its 0 Hz limit. The way up is chosen by the two-port
 // alone: from a frequency low enough for the phase to be its limit, through
-// every octave (powers of two in hertz), each split until the delay at its
+// every span between powers of 16 Hz, each split until the delay at its
 // ends and middle predicts the phase and the level it meets there. Where A
 // is infinite the phase rises by 180 degrees per order of the pole, where
 // it is zero on the axis (a half-turn that the delay does not explain) it
