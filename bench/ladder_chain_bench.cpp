@@ -11,10 +11,11 @@
 #include "analysis/circuit_values.h"
 #include "analysis/level_db.h"
 #include "bench/bench_records.h"
+#include "bench/run_with_reporter.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
-#include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
+#include "network/ladder_sweep.h"
 
 namespace vesk {
 namespace {
@@ -117,10 +118,6 @@ private:
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     vesk::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vesk::RunBenchmarksWith(argc, argv, reporter);
 }

@@ -15,6 +15,7 @@
 
 #include "analysis/circuit_values.h"
 #include "analysis/level_db.h"
+#include "bench/run_with_reporter.h"
 #include "circuit/circuit_reader.h"
 #include "network/element_type.h"
 #include "network/ladder_chain.h"
@@ -143,10 +144,6 @@ private:
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     vesk::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vesk::RunBenchmarksWith(argc, argv, reporter);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/run_with_reporter.h"
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 #include "network/element_type.h"
@@ -117,10 +118,6 @@ private:
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     vesk::ComparingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vesk::RunBenchmarksWith(argc, argv, reporter);
 }

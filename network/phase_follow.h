@@ -46,6 +46,10 @@ struct PhaseLandmarks {
 // sides; at 0 Hz it is the limit. A negative frequency has the opposite
 // phase of its positive one. NaN where A has no phase (zero, infinite or
 // NaN) other than at a pole or zero, and at a frequency that is not finite.
+// A stretch where A is not finite (its values overflow) cannot be followed
+// through: beyond it the phase takes the branch nearest the last one known,
+// and where A is finite at no frequency low enough to start from, the
+// phase is the principal value.
 std::vector<double> FollowPhaseDegrees(const AProbe& probe, const PhaseLandmarks& landmarks,
                                        std::span<const double> frequencies, std::span<const ASample> samples);
 
