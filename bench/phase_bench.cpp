@@ -15,7 +15,7 @@
 
 #include "analysis/circuit_values.h"
 #include "analysis/level_db.h"
-#include "bench/run_with_reporter.h"
+#include "bench/summary_reporter.h"
 #include "circuit/circuit_reader.h"
 #include "network/element_type.h"
 #include "network/ladder_chain.h"
@@ -110,34 +110,19 @@ BENCHMARK_CAPTURE(BM_Phase, elliptic, std::string("elliptic"))->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_LevelAndDelay, chebyshev20, std::string("chebyshev20"))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Phase, chebyshev20, std::string("chebyshev20"))->Unit(benchmark::kMicrosecond);
 
-// The usual table, then the phase's time over that of level and delay for
-// each ladder, in CPU time: other work on a shared machine stretches the
-// real time of either run at random.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            const std::size_t slash = name.find('/');
-            if (slash == std::string::npos) continue;
-            (name.starts_with("BM_Phase") ? phase_ : level_delay_)[name.substr(slash + 1)] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const auto& [ladder, phase] : phase_) {
-            const auto other = level_delay_.find(ladder);
-            if (other == level_delay_.end() || other->second <= 0.0) continue;
-            std::printf("%s: phase over level,delay: %.2f\n", ladder.c_str(), phase / other->second);
+// The phase's time over that of level and delay for each ladder, in CPU
+// time: other work on a shared machine stretches the real time of either
+// run at random.
+class RatioReporter : public SummaryReporter {
+    void Summarise() override {
+        for (const auto& [name, phase] : seconds_) {
+            if (!name.starts_with("BM_Phase/")) continue;
+            const std::string ladder = name.substr(name.find('/') + 1);
+            const auto other = seconds_.find("BM_LevelAndDelay/" + ladder);
+            if (other == seconds_.end() || other->second.cpu <= 0.0) continue;
+            std::printf("%s: phase over level,delay: %.2f\n", ladder.c_str(), phase.cpu / other->second.cpu);
         }
     }
-
-private:
-    std::map<std::string, double> phase_;
-    std::map<std::string, double> level_delay_;
 };
 
 }  // namespace
