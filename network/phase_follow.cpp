@@ -84,7 +84,7 @@ public:
             if (const int order = OrderAt(f); order != 0) poles_.push_back({f, order});
         }
         jumps_ = poles_;
-        if (top > 0.0) Follow(candidates.empty() ? 1.0 : candidates.front() / 16.0, top);
+        if (top > 0.0) Follow(LowestCandidate(landmarks.pole_candidates) / 16.0, top);
         std::sort(jumps_.begin(), jumps_.end(), [](const Jump& a, const Jump& b) { return a.f < b.f; });
     }
 
@@ -131,6 +131,15 @@ private:
         if (hint + 1 < nodes_.size() && NodeHolds(hint + 1, g)) return hint + 1;
         const auto next = std::upper_bound(nodes_.begin(), nodes_.end(), g, [](double f, const Node& n) { return f < n.f; });
         return next == nodes_.begin() ? 0 : static_cast<std::size_t>(next - nodes_.begin()) - 1;
+    }
+
+    // The lowest of all candidates (whatever the sweep), or 16 Hz.
+    static double LowestCandidate(const std::vector<double>& candidates) {
+        double lowest = 16.0;
+        for (const double f : candidates) {
+            if (f > 0.0) lowest = std::min(lowest, f);
+        }
+        return lowest;
     }
 
     // The candidates up to the course's last leaf, in order, those
