@@ -73,7 +73,6 @@ double TurnTo(const Node& x, double f, double delay_f) {
     return -(x.slope.im + delay_f) / 2.0 * ((f - x.f) * TwoPi);
 }
 
-
 class PhaseCourse {
 public:
     PhaseCourse(const AProbe& probe, const PhaseLandmarks& landmarks, double top)
