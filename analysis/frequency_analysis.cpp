@@ -8,10 +8,9 @@
 #include "analysis/level_db.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_phase.h"
 #include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
-#include "network/phase_unwrap.h"
-#include "network/two_pi.h"
 
 namespace vesk {
 namespace {
@@ -47,26 +46,21 @@ bool LevelAxisUsable(const PlotSettings& plot) {
 }
 
 // The chain matrix at every frequency, and what follows from it and its
-// derivative: the unwrapped phase, the group delay and the input impedance.
+// derivative: the continuous phase, the group delay and the input impedance.
 void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const std::stop_token& stop) {
     const std::size_t count = analysis.frequencies.size();
     analysis.chains.reserve(count);
     analysis.group_delay_s.reserve(count);
     analysis.input_impedance.reserve(count);
-    std::vector<double> omega(count);
-    std::vector<double> phase_radians(count);
     std::vector<ChainWithDerivative> chains(count);
     SweepInChunks(ComputeLadderChainSweep, ladder, analysis.frequencies, std::span<ChainWithDerivative>(chains), stop);
     for (std::size_t b = 0; b < count; ++b) {
-        const double f = analysis.frequencies[b];
         const ChainWithDerivative& chain = chains[b];
-        omega[b] = f * TwoPi;
-        phase_radians[b] = PhaseRadians(chain.value.A);
         analysis.group_delay_s.push_back(GroupDelay(chain.value.A, chain.derivative.A));
         analysis.input_impedance.push_back(InputImpedance(chain.value));
         analysis.chains.push_back(chain.value);
     }
-    analysis.phase_deg = UnwrapPhaseDegrees(omega, phase_radians, analysis.group_delay_s);
+    if (!stop.stop_requested()) analysis.phase_deg = LadderPhaseDegrees(ladder, analysis.frequencies, chains);
 }
 
 }  // namespace

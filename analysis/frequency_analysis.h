@@ -38,7 +38,7 @@ struct FrequencyAnalysis {
 
     // With FrequencyRequest::chain only, one entry per frequency, else empty:
     std::vector<ChainMatrix> chains;      // [A B; C D] of the whole ladder
-    std::vector<double> phase_deg;        // -arg A, unwrapped along the sweep; NaN where A is 0 or infinite
+    std::vector<double> phase_deg;        // -arg A, continuous from 0 Hz (LadderPhaseDegrees)
     std::vector<double> group_delay_s;    // Im(A'/A) with A' = dA/dw; NaN where A is 0 or infinite
     std::vector<Complex> input_impedance; // A / C in ohms, the output open
 };

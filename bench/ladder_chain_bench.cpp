@@ -11,10 +11,11 @@
 #include "analysis/circuit_values.h"
 #include "analysis/level_db.h"
 #include "bench/bench_records.h"
+#include "bench/summary_reporter.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
-#include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
+#include "network/ladder_sweep.h"
 
 namespace vesk {
 namespace {
@@ -88,39 +89,20 @@ void BM_LevelPhaseDelayZinFromChainSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelPhaseDelayZinFromChainSweep)->Unit(benchmark::kMillisecond);
 
-// The usual table, then the time of the four columns over that of the level.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const std::string name = run.benchmark_name();
-            if (name == "BM_LevelFromA") level_ = run.GetAdjustedRealTime();
-            if (name == "BM_LevelPhaseDelayZinFromChain") columns_ = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
+// The time of the four columns over that of the level.
+class RatioReporter : public SummaryReporter {
+    void Summarise() override {
+        const auto level = seconds_.find("BM_LevelFromA");
+        const auto columns = seconds_.find("BM_LevelPhaseDelayZinFromChain");
+        if (level == seconds_.end() || columns == seconds_.end() || level->second.real <= 0.0) return;
+        std::printf("level, phase, delay, zin over level alone: %.2f\n", columns->second.real / level->second.real);
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        if (level_ > 0.0 && columns_ > 0.0) {
-            std::printf("level, phase, delay, zin over level alone: %.2f\n", columns_ / level_);
-        }
-    }
-
-private:
-    double level_ = 0.0;
-    double columns_ = 0.0;
 };
 
 }  // namespace
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     vesk::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vesk::RunBenchmarksWith(argc, argv, reporter);
 }

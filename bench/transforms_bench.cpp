@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/summary_reporter.h"
 #include "network/chirp_z_transform.h"
 #include "network/direct_dft.h"
 #include "network/element_type.h"
@@ -82,45 +83,29 @@ BENCHMARK(BM_ComputeWaveformResponse)->Arg(100000)->Unit(benchmark::kMillisecond
 
 // Prints the usual table, then the direct sums extrapolated to 100000 samples
 // (as N*N) against the chirp-z transforms measured at that count.
-class ComparingReporter : public benchmark::ConsoleReporter {
+class ComparingReporter : public SummaryReporter {
 public:
-    ComparingReporter() : ConsoleReporter(OO_Tabular) {}
+    ComparingReporter() : SummaryReporter(OO_Tabular) {}
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) {
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+private:
+    void Summarise() override {
         const auto fast = seconds_.find("BM_ChirpZForwardInverse/100000");
         if (fast == seconds_.end()) return;
         for (const int n : {4096, 8192}) {
             const auto direct = seconds_.find("BM_DirectForwardInverse/" + std::to_string(n));
             if (direct == seconds_.end()) continue;
             const double scale = (100000.0 / n) * (100000.0 / n);
-            const double extrapolated = direct->second * scale;
+            const double extrapolated = direct->second.real * scale;
             std::printf("direct sums from N = %d, extrapolated to N = 100000: %.0f s; chirp-z: %.1f ms; ratio %.0f\n",
-                        n, extrapolated, fast->second * 1e3, extrapolated / fast->second);
+                        n, extrapolated, fast->second.real * 1e3, extrapolated / fast->second.real);
         }
     }
-
-private:
-    std::map<std::string, double> seconds_;
 };
 
 }  // namespace
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     vesk::ComparingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return vesk::RunBenchmarksWith(argc, argv, reporter);
 }

@@ -118,6 +118,33 @@ TEST_F(FreqQuantities, SweepsThatTouchstoneCannotHoldAreRefusedAndNothingIsWritt
     }
 }
 
+// The elliptic low-pass's phase at its top, 100 MHz, is one number in a
+// sweep of 2 points, of the file's 1001, of 100001 log points and of one
+// that starts there, and it lies on the branch of -90 degrees.
+TEST_F(FreqQuantities, ThePhaseAtAFrequencyIsTheSameInEverySweep) {
+    const std::string elliptic = VESK_TEST_DATA_DIR "/phase/elliptic_series_tanks.txt";
+    const std::vector<std::vector<std::string>> sweeps{
+        {"--points", "2"},
+        {},
+        {"--sweep", "log", "--from", "1", "--to", "100e6", "--points", "100001"},
+        {"--from", "100e6", "--to", "200e6", "--points", "2"},
+    };
+    std::vector<std::string> at_top;
+    for (const auto& sweep : sweeps) {
+        std::vector<std::string> arguments{"freq", elliptic, "--columns", "phase"};
+        arguments.insert(arguments.end(), sweep.begin(), sweep.end());
+        const auto r = RunVesk(arguments);
+        ASSERT_EQ(r.exit_status, 0) << r.err;
+        for (const std::string& line : Lines(r.out)) {
+            if (line.starts_with("1e+08,")) at_top.push_back(line);
+        }
+    }
+    ASSERT_EQ(at_top.size(), sweeps.size());
+    for (const std::string& line : at_top) EXPECT_EQ(line, at_top[0]);
+    const double phase = std::stod(Fields(at_top[0])[1]);
+    EXPECT_NEAR(phase, -90.0, 15.0);
+}
+
 TEST_F(FreqQuantities, ADefaultRunIsTheLevelCsvAlone) {
     const auto plain = RunVesk({"freq", kButterworth, "--csv", "-"});
     const auto level = RunVesk({"freq", kButterworth, "--columns", "level", "--from", "10", "--to", "10000"});

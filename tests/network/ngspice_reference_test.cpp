@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_quantities.h"
-#include "network/phase_unwrap.h"
+#include "network/ladder_phase.h"
 #include "network/two_pi.h"
 
 namespace vesk {
@@ -69,6 +70,15 @@ protected:
         std::cout << "  " << GetParam() << ": largest " << what << " deviation " << deviation << "\n";
     }
 
+    // The whole turns that a vanishing loss adds below f and that the
+    // simulator's lossless dense grid cannot see: every_section's tank (series
+    // arm) and branch (shunt arm after it) resonate together, a pole of A of
+    // order 2 across which the phase rises by 360 degrees.
+    static double PoleTurnBelow(double f) {
+        const double resonance = 1.0 / std::sqrt(1e-3 * 1e-6) / TwoPi;
+        return std::string(GetParam()) == "every_section" && f > resonance ? 360.0 : 0.0;
+    }
+
     std::unique_ptr<CircuitDescription> record_;
     Ladder ladder_;
     std::vector<SweepPoint> sweep_;
@@ -116,29 +126,30 @@ TEST_P(NgspiceReference, GroupDelayMatchesTheSlopeOfTheSimulatedPhase) {
     Report("group delay (relative to the largest)", worst);
 }
 
-// The CSV's 41 points, unwrapped with their delays, turn as the simulator's
-// continuous phase on its dense grid does (whose first point lies below the
-// CSV's first, so the two may start on other branches).
-TEST_P(NgspiceReference, UnwrappedPhaseFollowsTheSimulatedOne) {
-    std::vector<double> omega;
-    std::vector<double> phase;
-    std::vector<double> delay;
+// The CSV's 41 points, each given its continuous phase on its own, turn as
+// the simulator's continuous phase on its dense grid does (whose first point
+// lies below the CSV's first, so the two may start on other branches).
+TEST_P(NgspiceReference, ContinuousPhaseFollowsTheSimulatedOne) {
+    std::vector<double> frequencies;
+    std::vector<ChainWithDerivative> chains;
     for (const SweepPoint& p : sweep_) {
-        const ChainWithDerivative chain = ComputeLadderChain(ladder_, p.frequency);
-        omega.push_back(p.frequency * TwoPi);
-        phase.push_back(PhaseRadians(chain.value.A));
-        delay.push_back(GroupDelay(chain.value.A, chain.derivative.A));
+        frequencies.push_back(p.frequency);
+        chains.push_back(ComputeLadderChain(ladder_, p.frequency));
     }
-    const std::vector<double> unwrapped = UnwrapPhaseDegrees(omega, phase, delay);
+    std::vector<double> phase(sweep_.size());
+    for (std::size_t i = 0; i < sweep_.size(); ++i) {
+        phase[i] = LadderPhaseDegrees(ladder_, std::span(frequencies).subspan(i, 1), std::span(chains).subspan(i, 1))[0];
+    }
     const double degrees_per_radian = 180.0 / std::numbers::pi;
     double worst = 0.0;
     for (std::size_t i = 0; i < sweep_.size(); ++i) {
-        const double turn = unwrapped[i] - unwrapped[0];
-        const double simulated = (sweep_[i].unwrapped - sweep_[0].unwrapped) * degrees_per_radian;
+        const double turn = phase[i] - phase[0];
+        const double simulated = (sweep_[i].unwrapped - sweep_[0].unwrapped) * degrees_per_radian +
+                                 PoleTurnBelow(sweep_[i].frequency) - PoleTurnBelow(sweep_[0].frequency);
         EXPECT_NEAR(turn, simulated, 1e-8) << "f = " << sweep_[i].frequency;
         worst = std::max(worst, std::abs(turn - simulated));
     }
-    Report("unwrapped phase (degrees)", worst);
+    Report("continuous phase (degrees)", worst);
 }
 
 TEST_P(NgspiceReference, InputImpedanceIsAOverC) {
