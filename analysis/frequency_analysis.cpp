@@ -8,6 +8,7 @@
 #include "analysis/level_db.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_limits.h"
 #include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
 #include "network/phase_unwrap.h"
@@ -69,6 +70,19 @@ void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const
     analysis.phase_deg = UnwrapPhaseDegrees(omega, phase_radians, analysis.group_delay_s);
 }
 
+// The chain's entries, the input impedance and the delay at the points
+// where the product gives no value or the fixed 0 Hz entries: their limits.
+// The levels are taken before, from the described A.
+void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis) {
+    for (std::size_t b = 0; b < analysis.chains.size(); ++b) {
+        ChainQuantities values{analysis.chains[b], analysis.input_impedance[b], analysis.group_delay_s[b]};
+        MendAtLimitPoint(ladder, analysis.frequencies[b], values);
+        analysis.chains[b] = values.chain;
+        analysis.input_impedance[b] = values.input_impedance;
+        analysis.group_delay_s[b] = values.group_delay;
+    }
+}
+
 }  // namespace
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
@@ -101,6 +115,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     }
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
+    TakeLimits(ladder, analysis);
     return analysis;
 }
 

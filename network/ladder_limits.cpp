@@ -1,0 +1,196 @@
+#include "network/ladder_limits.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "network/ladder.h"
+#include "network/laurent_series.h"
+#include "network/section_expansions.h"
+#include "network/section_kinds.h"
+#include "network/two_pi.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr Complex kNaNComplex{kNaN, kNaN};
+
+// Coefficients carried per series: doubled until every limit asked for is
+// decided (leading terms that cancel use up the lower ones).
+constexpr int kFirstTerms = 8;
+constexpr int kMostTerms = 64;
+
+struct SeriesChain {
+    LaurentSeries A;
+    LaurentSeries B;
+    LaurentSeries C;
+    LaurentSeries D;
+};
+
+Arm ArmOf(ElementType kind) {
+    Arm arm = Arm::kSeries;
+    VisitSectionKind(kind, [&](auto row) { arm = kSectionKinds[decltype(row)::value].arm; });
+    return arm;
+}
+
+// The product M0*M1*... with each section's entry as a series: a series
+// section [1 z; 0 1] changes the second column, a shunt one [1 0; y 1] the
+// first.
+SeriesChain ExpandLadder(const Ladder& ladder, double f, int terms) {
+    const double w = f * TwoPi;
+    const LaurentSeries one = LaurentSeries::Monomial({1.0, 0.0}, 0);
+    SeriesChain p{one, LaurentSeries::Zero(), LaurentSeries::Zero(), one};
+    for (const Section& section : ladder.sections) {
+        const LaurentSeries entry = ExpandSectionEntry(section, w, terms);
+        if (ArmOf(section.kind) == Arm::kSeries) {
+            p.B = Add(p.B, Multiply(p.A, entry, terms), terms);
+            p.D = Add(p.D, Multiply(p.C, entry, terms), terms);
+        } else {
+            p.A = Add(p.A, Multiply(p.B, entry, terms), terms);
+            p.C = Add(p.C, Multiply(p.D, entry, terms), terms);
+        }
+    }
+    return p;
+}
+
+// The ladder's series at one point, worked out for as many terms as a limit
+// has needed so far.
+class Expansions {
+public:
+    Expansions(const Ladder& ladder, double f) : ladder_(ladder), f_(f) {}
+
+    // limit(chain, terms) with more terms until it is decided; `undecided`
+    // when even the most terms leave it open.
+    template <typename Value, typename Limit>
+    Value Decide(Limit limit, Value undecided) {
+        std::size_t level = 0;
+        for (int terms = kFirstTerms; terms <= kMostTerms; terms *= 2, ++level) {
+            if (level == chains_.size()) chains_.push_back(ExpandLadder(ladder_, f_, terms));
+            if (const std::optional<Value> value = limit(chains_[level], terms)) return *value;
+        }
+        return undecided;
+    }
+
+    Complex Entry(LaurentSeries SeriesChain::*entry) {
+        return Decide([&](const SeriesChain& p, int) { return Limit(p.*entry); }, kNaNComplex);
+    }
+    Complex InputImpedance() {
+        return Decide([](const SeriesChain& p, int terms) { return RatioLimit(p.A, p.C, terms); }, kNaNComplex);
+    }
+    double GroupDelay() {
+        return Decide([](const SeriesChain& p, int) { return ImaginaryLogDerivativeLimit(p.A); }, kNaN);
+    }
+    SParameters ScatteringParameters(double z0);
+
+private:
+    const Ladder& ladder_;
+    double f_;
+    std::vector<SeriesChain> chains_;
+};
+
+// As ComputeSParameters: delta = A + B/z0 + C*z0 + D, S21 = S12 = 2/delta.
+SParameters Expansions::ScatteringParameters(double z0) {
+    const auto ratio = [&](auto numerator) {
+        return Decide(
+            [&](const SeriesChain& p, int terms) {
+                const LaurentSeries b = Scale(p.B, {1.0 / z0, 0.0});
+                const LaurentSeries c = Scale(p.C, {z0, 0.0});
+                const LaurentSeries delta = Add(Add(Add(p.A, b, terms), c, terms), p.D, terms);
+                return RatioLimit(numerator(p, b, c, terms), delta, terms);
+            },
+            kNaNComplex);
+    };
+    const Complex s21 = ratio([](const SeriesChain&, const LaurentSeries&, const LaurentSeries&, int) {
+        return LaurentSeries::Monomial({2.0, 0.0}, 0);
+    });
+    const Complex s11 = ratio([](const SeriesChain& p, const LaurentSeries& b, const LaurentSeries& c, int terms) {
+        return Subtract(Subtract(Add(p.A, b, terms), c, terms), p.D, terms);
+    });
+    const Complex s22 = ratio([](const SeriesChain& p, const LaurentSeries& b, const LaurentSeries& c, int terms) {
+        return Add(Subtract(Subtract(b, p.A, terms), c, terms), p.D, terms);
+    });
+    return {s11, s21, s21, s22};
+}
+
+bool IsFinite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+bool HasSectionWith(const Ladder& ladder, bool (*has)(const SectionKind& kind)) {
+    for (const Section& section : ladder.sections) {
+        bool found = false;
+        VisitSectionKind(section.kind, [&](auto row) { found = has(kSectionKinds[decltype(row)::value]); });
+        if (found) return true;
+    }
+    return false;
+}
+
+// At 0 Hz a shunt L or series C holds a large finite stand-in for its
+// infinite entry, so every entry built on it is wrong there.
+bool HasFixedEntryAt(const Ladder& ladder, double f) {
+    return f == 0.0 && HasSectionWith(ladder, [](const SectionKind& k) { return k.fixed_at_dc && k.dc_entry != 0.0; });
+}
+
+// At 0 Hz the tank, branch, shunt L and series C hold a derivative of 0.
+bool HasFixedDerivativeAt(const Ladder& ladder, double f) {
+    return f == 0.0 && HasSectionWith(ladder, [](const SectionKind& k) { return k.fixed_at_dc; });
+}
+
+// The cheap look first: most points are neither at 0 Hz nor give a value
+// that is not finite.
+bool MayBeLimitPoint(double f, bool all_finite) { return f == 0.0 || !all_finite; }
+
+}  // namespace
+
+bool IsLimitPoint(const Ladder& ladder, double f) {
+    if (!std::isfinite(f) || ladder.sections.empty()) return false;
+    return f == 0.0 || HasOpenOrShortSection(ladder, f);
+}
+
+void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values) {
+    ChainMatrix& m = values.chain;
+    const bool all_finite = IsFinite(m.A) && IsFinite(m.B) && IsFinite(m.C) && IsFinite(m.D) &&
+                            IsFinite(values.input_impedance) && std::isfinite(values.group_delay);
+    if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return;
+    const bool fixed_entry = HasFixedEntryAt(ladder, f);
+    Expansions limits(ladder, f);
+    const auto mend = [&](Complex& entry, LaurentSeries SeriesChain::*series) {
+        if (fixed_entry || !IsFinite(entry)) entry = limits.Entry(series);
+    };
+    mend(m.A, &SeriesChain::A);
+    mend(m.B, &SeriesChain::B);
+    mend(m.C, &SeriesChain::C);
+    mend(m.D, &SeriesChain::D);
+    if (fixed_entry || !IsFinite(values.input_impedance)) values.input_impedance = limits.InputImpedance();
+    if (HasFixedDerivativeAt(ladder, f) || !std::isfinite(values.group_delay)) {
+        values.group_delay = limits.GroupDelay();
+    }
+}
+
+SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, double z0) {
+    SParameters s = ComputeSParameters(chain, z0);
+    const bool all_finite = IsFinite(s.s11) && IsFinite(s.s21) && IsFinite(s.s22);
+    if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return s;
+    if (!HasFixedEntryAt(ladder, f) && all_finite) return s;
+    // S12 is S21, so the three distinct entries are mended together.
+    const SParameters limits = Expansions(ladder, f).ScatteringParameters(z0);
+    const bool fixed_entry = HasFixedEntryAt(ladder, f);
+    for (auto entry : {&SParameters::s11, &SParameters::s21, &SParameters::s12, &SParameters::s22}) {
+        if (fixed_entry || !IsFinite(s.*entry)) s.*entry = limits.*entry;
+    }
+    return s;
+}
+
+ChainQuantities ComputeChainLimits(const Ladder& ladder, double f) {
+    Expansions limits(ladder, f);
+    return {{limits.Entry(&SeriesChain::A), limits.Entry(&SeriesChain::B), limits.Entry(&SeriesChain::C),
+             limits.Entry(&SeriesChain::D)},
+            limits.InputImpedance(),
+            limits.GroupDelay()};
+}
+
+SParameters ComputeSParameterLimits(const Ladder& ladder, double f, double z0) {
+    return Expansions(ladder, f).ScatteringParameters(z0);
+}
+
+}  // namespace vesk

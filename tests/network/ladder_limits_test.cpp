@@ -1,0 +1,148 @@
+#include "network/ladder_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "network/ladder.h"
+#include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
+#include "network/two_pi.h"
+
+namespace vesk {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kZ0 = 50.0;
+
+// L1 = 1 uH, C1 = 1 nF resonate at a frequency where the pair's formula
+// gives d = 0 exactly, so the entry is infinite there.
+constexpr double kPairL = 1e-6;
+constexpr double kPairC = 1e-9;
+const double kResonance = 1.0 / (TwoPi * std::sqrt(kPairL * kPairC));
+
+Section Element(ElementType kind, double R, double L1 = 0.0, double C1 = 0.0) {
+    Section s;
+    s.kind = kind;
+    s.R = R;
+    s.L1 = L1;
+    s.C1 = C1;
+    return s;
+}
+
+struct LimitCase {
+    std::string name;
+    std::vector<Section> sections;
+    double f;
+    ChainMatrix chain;
+    Complex input_impedance;
+    Complex s11, s21, s22;  // z0 = 50 ohm
+    double delay;
+};
+
+std::ostream& operator<<(std::ostream& out, const LimitCase& c) { return out << c.name; }
+
+// Equal within a few units of the last place, an infinity of the same sign.
+void ExpectPart(double actual, double expected, const std::string& what) {
+    if (std::isinf(expected) || expected == 0.0) {
+        EXPECT_EQ(actual, expected) << what;
+    } else {
+        EXPECT_NEAR(actual, expected, std::abs(expected) * 1e-12) << what;
+    }
+}
+
+void ExpectComplex(Complex actual, Complex expected, const std::string& what) {
+    ExpectPart(actual.re, expected.re, what + ".re");
+    ExpectPart(actual.im, expected.im, what + ".im");
+}
+
+class LadderLimits : public ::testing::TestWithParam<LimitCase> {};
+
+// The values as the frequency analysis gives them: the ordinary product,
+// then the limits where it has none.
+TEST_P(LadderLimits, TakeTheirClosedForms) {
+    const LimitCase& c = GetParam();
+    const Ladder ladder{c.sections};
+    ASSERT_TRUE(IsLimitPoint(ladder, c.f));
+    const ChainWithDerivative ordinary = ComputeLadderChain(ladder, c.f);
+    ChainQuantities values{ordinary.value, InputImpedance(ordinary.value),
+                           GroupDelay(ordinary.value.A, ordinary.derivative.A)};
+    MendAtLimitPoint(ladder, c.f, values);
+    ExpectComplex(values.chain.A, c.chain.A, "A");
+    ExpectComplex(values.chain.B, c.chain.B, "B");
+    ExpectComplex(values.chain.C, c.chain.C, "C");
+    ExpectComplex(values.chain.D, c.chain.D, "D");
+    ExpectComplex(values.input_impedance, c.input_impedance, "Zin");
+    ExpectPart(values.group_delay, c.delay, "delay");
+    const SParameters s = SParametersAt(ladder, c.f, values.chain, kZ0);
+    ExpectComplex(s.s11, c.s11, "S11");
+    ExpectComplex(s.s21, c.s21, "S21");
+    ExpectComplex(s.s12, c.s21, "S12");
+    ExpectComplex(s.s22, c.s22, "S22");
+}
+
+// Each ladder puts the element under test behind or before 100 ohm (50 ohm
+// for the opens and shorts): a series element Z before a shunt R gives
+// A = 1 + Z/R, Zin = R + Z; a shunt element Y after a series R gives
+// A = 1 + R*Y, Zin = R + 1/Y. At a pole Z (or Y) = k/t + r + O(t), t the
+// distance above the point, so A'/A = -1/t + Im-part of the regular ratio.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LadderLimits,
+    ::testing::Values(
+        // 50 ohm, then a short: Zin = 50; port 2 sees the short.
+        LimitCase{"ShuntShortAfter50Ohm", {Element(SeriesResistor, 50.0), Element(ShuntResistor, 0.0)}, 1000.0,
+                  {{kInf, 0}, {50, 0}, {kInf, 0}, {1, 0}}, {50, 0}, {0, 0}, {0, 0}, {-1, 0}, 0.0},
+        // 50 ohm shunts on both sides of an open: each port sees 50 ohm.
+        LimitCase{"SeriesOpenBetween50OhmShunts",
+                  {Element(ShuntResistor, 50.0), Element(SeriesResistor, kInf), Element(ShuntResistor, 50.0)}, 1000.0,
+                  {{kInf, 0}, {kInf, 0}, {kInf, 0}, {kInf, 0}}, {50, 0}, {0, 0}, {0, 0}, {0, 0}, 0.0},
+        // The tank's Z = -j/(2 C1) (1/t + 1/(2 w0)) near w0: Zin = 100 - j inf,
+        // port 1 open, port 2 sees 100 ohm, delay Im((1 - j/(4 C1 w0 R)) /
+        // (-j/(2 C1 R))) = 2 R C1.
+        LimitCase{"TankAtResonanceBefore100Ohm",
+                  {Element(SeriesParallelLC, 0, kPairL, kPairC), Element(ShuntResistor, 100.0)}, kResonance,
+                  {{1, -kInf}, {0, -kInf}, {0.01, 0}, {1, 0}}, {100, -kInf}, {1, 0}, {0, 0}, {1.0 / 3.0, 0},
+                  2.0 * 100.0 * kPairC},
+        // The branch shorts the line after 50 ohm; delay 2 L1 / R as above.
+        LimitCase{"BranchAtResonanceAfter50Ohm",
+                  {Element(SeriesResistor, 50.0), Element(ShuntSeriesLC, 0, kPairL, kPairC)}, kResonance,
+                  {{1, -kInf}, {50, 0}, {0, -kInf}, {1, 0}}, {50, 0}, {0, 0}, {0, 0}, {-1, 0},
+                  2.0 * kPairL / 50.0},
+        // 0 Hz, every kind.
+        LimitCase{"ZeroHzShuntR", {Element(SeriesResistor, 100.0), Element(ShuntResistor, 50.0)}, 0.0,
+                  {{3, 0}, {100, 0}, {0.02, 0}, {1, 0}}, {150, 0}, {3.0 / 7, 0}, {2.0 / 7, 0}, {-1.0 / 7, 0}, 0.0},
+        LimitCase{"ZeroHzSeriesR", {Element(SeriesResistor, 50.0), Element(ShuntResistor, 100.0)}, 0.0,
+                  {{1.5, 0}, {50, 0}, {0.01, 0}, {1, 0}}, {150, 0}, {0.25, 0}, {0.5, 0}, {0, 0}, 0.0},
+        // The shunt C is open: Zin = 100 + 1/(j w C1) = 100 - j inf, delay R C1.
+        LimitCase{"ZeroHzShuntC", {Element(SeriesResistor, 100.0), Element(ShuntCapacitor, 0, 0, 1e-6)}, 0.0,
+                  {{1, 0}, {100, 0}, {0, 0}, {1, 0}}, {100, -kInf}, {0.5, 0}, {0.5, 0}, {0.5, 0}, 1e-4},
+        // The series L is a through line: delay L1 / R.
+        LimitCase{"ZeroHzSeriesL", {Element(SeriesInductor, 0, 1e-3), Element(ShuntResistor, 100.0)}, 0.0,
+                  {{1, 0}, {0, 0}, {0.01, 0}, {1, 0}}, {100, 0}, {-0.2, 0}, {0.8, 0}, {-0.2, 0}, 1e-5},
+        // The tank is its L at 0 Hz.
+        LimitCase{"ZeroHzTank", {Element(SeriesParallelLC, 0, 1e-3, 1e-6), Element(ShuntResistor, 100.0)}, 0.0,
+                  {{1, 0}, {0, 0}, {0.01, 0}, {1, 0}}, {100, 0}, {-0.2, 0}, {0.8, 0}, {-0.2, 0}, 1e-5},
+        // The branch is its C at 0 Hz.
+        LimitCase{"ZeroHzBranch", {Element(SeriesResistor, 100.0), Element(ShuntSeriesLC, 0, 1e-3, 1e-6)}, 0.0,
+                  {{1, 0}, {100, 0}, {0, 0}, {1, 0}}, {100, -kInf}, {0.5, 0}, {0.5, 0}, {0.5, 0}, 1e-4},
+        // The shunt L shorts: Y = -j/(w L1), A = 1 - j inf, Zin = 100 + j w L1
+        // -> 100, the RL high-pass's delay L1 / R.
+        LimitCase{"ZeroHzShuntL", {Element(SeriesResistor, 100.0), Element(ShuntInductor, 0, 1e-3)}, 0.0,
+                  {{1, -kInf}, {100, 0}, {0, -kInf}, {1, 0}}, {100, 0}, {1.0 / 3, 0}, {0, 0}, {-1, 0}, 1e-5},
+        // The series C opens: the first-order high-pass, Zin = 100 - j inf,
+        // delay R C1.
+        LimitCase{"ZeroHzSeriesC", {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntResistor, 100.0)}, 0.0,
+                  {{1, -kInf}, {0, -kInf}, {0.01, 0}, {1, 0}}, {100, -kInf}, {1, 0}, {0, 0}, {1.0 / 3, 0}, 1e-4}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+TEST(LadderLimits, ResonanceOfTheCasesIsExact) {
+    const ChainMatrix m = ComputeElementMatrix(Element(SeriesParallelLC, 0, kPairL, kPairC), kResonance);
+    EXPECT_EQ(m.B.im, -kInf);
+}
+
+}  // namespace
+}  // namespace vesk
