@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "network/ladder.h"
-#include "network/laurent_series.h"
+#include "network/limit_series.h"
 #include "network/section_expansions.h"
 #include "network/section_kinds.h"
 #include "network/two_pi.h"
@@ -23,10 +23,10 @@ constexpr int kFirstTerms = 8;
 constexpr int kMostTerms = 64;
 
 struct SeriesChain {
-    LaurentSeries A;
-    LaurentSeries B;
-    LaurentSeries C;
-    LaurentSeries D;
+    LimitSeries A;
+    LimitSeries B;
+    LimitSeries C;
+    LimitSeries D;
 };
 
 Arm ArmOf(ElementType kind) {
@@ -40,10 +40,10 @@ Arm ArmOf(ElementType kind) {
 // first.
 SeriesChain ExpandLadder(const Ladder& ladder, double f, int terms) {
     const double w = f * TwoPi;
-    const LaurentSeries one = LaurentSeries::Monomial({1.0, 0.0}, 0);
-    SeriesChain p{one, LaurentSeries::Zero(), LaurentSeries::Zero(), one};
+    const LimitSeries one = LimitSeries::Regular(LaurentSeries::Monomial({1.0, 0.0}, 0));
+    SeriesChain p{one, {}, {}, one};
     for (const Section& section : ladder.sections) {
-        const LaurentSeries entry = ExpandSectionEntry(section, w, terms);
+        const LimitSeries entry = ExpandSectionEntry(section, w, terms);
         if (ArmOf(section.kind) == Arm::kSeries) {
             p.B = Add(p.B, Multiply(p.A, entry, terms), terms);
             p.D = Add(p.D, Multiply(p.C, entry, terms), terms);
@@ -61,26 +61,28 @@ class Expansions {
 public:
     Expansions(const Ladder& ladder, double f) : ladder_(ladder), f_(f) {}
 
-    // limit(chain, terms) with more terms until it is decided; `undecided`
-    // when even the most terms leave it open.
+    // limit(chain, terms, last) with more terms until it is decided; on the
+    // last try (the most terms) a coefficient still unknown counts as zero.
     template <typename Value, typename Limit>
     Value Decide(Limit limit, Value undecided) {
         std::size_t level = 0;
         for (int terms = kFirstTerms; terms <= kMostTerms; terms *= 2, ++level) {
             if (level == chains_.size()) chains_.push_back(ExpandLadder(ladder_, f_, terms));
-            if (const std::optional<Value> value = limit(chains_[level], terms)) return *value;
+            if (const std::optional<Value> value = limit(chains_[level], terms, terms == kMostTerms)) return *value;
         }
         return undecided;
     }
 
-    Complex Entry(LaurentSeries SeriesChain::*entry) {
-        return Decide([&](const SeriesChain& p, int) { return Limit(p.*entry); }, kNaNComplex);
+    Complex Entry(LimitSeries SeriesChain::*entry) {
+        return Decide([&](const SeriesChain& p, int, bool last) { return Limit(p.*entry, last); }, kNaNComplex);
     }
     Complex InputImpedance() {
-        return Decide([](const SeriesChain& p, int terms) { return RatioLimit(p.A, p.C, terms); }, kNaNComplex);
+        return Decide([](const SeriesChain& p, int terms, bool last) { return RatioLimit(p.A, p.C, terms, last); },
+                      kNaNComplex);
     }
     double GroupDelay() {
-        return Decide([](const SeriesChain& p, int) { return ImaginaryLogDerivativeLimit(p.A); }, kNaN);
+        return Decide([](const SeriesChain& p, int, bool last) { return ImaginaryLogDerivativeLimit(p.A, last); },
+                      kNaN);
     }
     SParameters ScatteringParameters(double z0);
 
@@ -94,21 +96,21 @@ private:
 SParameters Expansions::ScatteringParameters(double z0) {
     const auto ratio = [&](auto numerator) {
         return Decide(
-            [&](const SeriesChain& p, int terms) {
-                const LaurentSeries b = Scale(p.B, {1.0 / z0, 0.0});
-                const LaurentSeries c = Scale(p.C, {z0, 0.0});
-                const LaurentSeries delta = Add(Add(Add(p.A, b, terms), c, terms), p.D, terms);
-                return RatioLimit(numerator(p, b, c, terms), delta, terms);
+            [&](const SeriesChain& p, int terms, bool last) {
+                const LimitSeries b = Scale(p.B, {1.0 / z0, 0.0});
+                const LimitSeries c = Scale(p.C, {z0, 0.0});
+                const LimitSeries delta = Add(Add(Add(p.A, b, terms), c, terms), p.D, terms);
+                return RatioLimit(numerator(p, b, c, terms), delta, terms, last);
             },
             kNaNComplex);
     };
-    const Complex s21 = ratio([](const SeriesChain&, const LaurentSeries&, const LaurentSeries&, int) {
-        return LaurentSeries::Monomial({2.0, 0.0}, 0);
+    const Complex s21 = ratio([](const SeriesChain&, const LimitSeries&, const LimitSeries&, int) {
+        return LimitSeries::Regular(LaurentSeries::Monomial({2.0, 0.0}, 0));
     });
-    const Complex s11 = ratio([](const SeriesChain& p, const LaurentSeries& b, const LaurentSeries& c, int terms) {
+    const Complex s11 = ratio([](const SeriesChain& p, const LimitSeries& b, const LimitSeries& c, int terms) {
         return Subtract(Subtract(Add(p.A, b, terms), c, terms), p.D, terms);
     });
-    const Complex s22 = ratio([](const SeriesChain& p, const LaurentSeries& b, const LaurentSeries& c, int terms) {
+    const Complex s22 = ratio([](const SeriesChain& p, const LimitSeries& b, const LimitSeries& c, int terms) {
         return Add(Subtract(Subtract(b, p.A, terms), c, terms), p.D, terms);
     });
     return {s11, s21, s21, s22};
@@ -154,7 +156,7 @@ void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values) {
     if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return;
     const bool fixed_entry = HasFixedEntryAt(ladder, f);
     Expansions limits(ladder, f);
-    const auto mend = [&](Complex& entry, LaurentSeries SeriesChain::*series) {
+    const auto mend = [&](Complex& entry, LimitSeries SeriesChain::*series) {
         if (fixed_entry || !IsFinite(entry)) entry = limits.Entry(series);
     };
     mend(m.A, &SeriesChain::A);

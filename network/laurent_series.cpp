@@ -53,17 +53,6 @@ LaurentSeries Combine(const LaurentSeries& x, const LaurentSeries& y, double y_s
     return Normalised(std::move(s), terms);
 }
 
-std::optional<double> PartLimit(const LaurentSeries& x, double Complex::*part) {
-    for (std::size_t i = 0; i < x.c.size() && x.lo + static_cast<int>(i) <= 0; ++i) {
-        const double value = x.c[i].*part;
-        if (std::isnan(value)) return kNaN;
-        if (value == 0.0) continue;
-        return x.lo + static_cast<int>(i) < 0 ? std::copysign(kInfinity, value) : value;
-    }
-    if (x.top < 0) return std::nullopt;
-    return 0.0;
-}
-
 }  // namespace
 
 LaurentSeries LaurentSeries::Monomial(Complex value, int order) { return Polynomial({value}, order); }
@@ -126,29 +115,27 @@ LaurentSeries Divide(const LaurentSeries& x, const LaurentSeries& y, int terms) 
     return Normalised(std::move(q), terms);
 }
 
-std::optional<double> RealPartLimit(const LaurentSeries& x) { return PartLimit(x, &Complex::re); }
-std::optional<double> ImaginaryPartLimit(const LaurentSeries& x) { return PartLimit(x, &Complex::im); }
-
-std::optional<Complex> Limit(const LaurentSeries& x) {
-    const auto re = RealPartLimit(x);
-    const auto im = ImaginaryPartLimit(x);
-    if (!re || !im) return std::nullopt;
-    return Complex{*re, *im};
+std::optional<double> PartLimit(const LaurentSeries& x, double Complex::*part, bool unknown_is_zero) {
+    for (std::size_t i = 0; i < x.c.size() && x.lo + static_cast<int>(i) <= 0; ++i) {
+        const double value = x.c[i].*part;
+        if (std::isnan(value)) return kNaN;
+        if (value == 0.0) continue;
+        return x.lo + static_cast<int>(i) < 0 ? std::copysign(kInfinity, value) : value;
+    }
+    if (x.top < 0 && !unknown_is_zero) return std::nullopt;
+    return 0.0;
 }
 
-std::optional<Complex> RatioLimit(const LaurentSeries& x, const LaurentSeries& y, int terms) {
-    if (y.Empty()) {
-        if (!y.ExactlyZero()) return std::nullopt;
-        const auto numerator = Limit(x);
-        if (!numerator) return std::nullopt;
-        return Divide(*numerator, Complex{});
+std::optional<double> LeadingPart(const LaurentSeries& x, double Complex::*part, bool unknown_is_zero) {
+    for (const Complex& z : x.c) {
+        if (z.*part != 0.0) return z.*part;  // NaN included
     }
-    return Limit(Divide(x, y, terms));
+    if (x.top < LaurentSeries::kExact && !unknown_is_zero) return std::nullopt;
+    return 0.0;
 }
 
 std::optional<double> ImaginaryLogDerivativeLimit(const LaurentSeries& x) {
-    if (x.Empty()) return x.ExactlyZero() ? std::optional<double>(kNaN) : std::nullopt;
-    if (x.top < x.lo + 1) return std::nullopt;
+    if (x.Empty() || x.top < x.lo + 1) return std::nullopt;
     return Divide(x.At(x.lo + 1), x.c[0]).im;
 }
 

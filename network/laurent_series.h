@@ -49,22 +49,21 @@ LaurentSeries Scale(const LaurentSeries& x, Complex factor);
 // x / y; y must have a known leading coefficient (not Empty()).
 LaurentSeries Divide(const LaurentSeries& x, const LaurentSeries& y, int terms);
 
-// The limit as t -> 0+ of the real or imaginary part of x: +-inf where the
-// lowest order with a nonzero part is negative, that part at order 0, and 0
-// when every order up to 0 has a zero part. Nothing when the orders it needs
-// are unknown. A NaN coefficient gives NaN.
-std::optional<double> RealPartLimit(const LaurentSeries& x);
-std::optional<double> ImaginaryPartLimit(const LaurentSeries& x);
-// Both parts, or nothing when either is undecided.
-std::optional<Complex> Limit(const LaurentSeries& x);
+// The limit as t -> 0+ of one part (&Complex::re or &Complex::im) of x:
+// +-inf where the lowest order with a nonzero part is negative, that part at
+// order 0, and 0 when every order up to 0 has a zero part. Nothing when the
+// orders it needs are unknown, unless `unknown_is_zero`. NaN for a NaN
+// coefficient.
+std::optional<double> PartLimit(const LaurentSeries& x, double Complex::*part, bool unknown_is_zero);
 
-// The limit of x / y. Where y is exactly zero, each part of x's limit
-// divided by zero (as Divide in ladder_quantities.h does it).
-std::optional<Complex> RatioLimit(const LaurentSeries& x, const LaurentSeries& y, int terms);
+// The first nonzero coefficient of one part, whatever its order, or 0 when
+// that part is zero at every order; nothing when the orders it needs are
+// unknown, unless `unknown_is_zero`. Its sign is that of the part for small t.
+std::optional<double> LeadingPart(const LaurentSeries& x, double Complex::*part, bool unknown_is_zero);
 
 // The limit of Im(x'/x), x' = dx/dt: x = t^lo * (a0 + a1 t + ...) gives
 // x'/x = lo/t + a1/a0 + O(t), whose singular part is real, so the limit is
-// Im(a1/a0). NaN where x is exactly zero.
+// Im(a1/a0). Nothing when a1 is unknown.
 std::optional<double> ImaginaryLogDerivativeLimit(const LaurentSeries& x);
 
 }  // namespace vesk

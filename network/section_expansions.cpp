@@ -11,17 +11,17 @@
 namespace vesk {
 namespace {
 
-using Expansion = LaurentSeries (*)(const Section& s, double w, int terms);
+using Expansion = LimitSeries (*)(const Section& s, double w, int terms);
 
 // value in the entry's part (real or imaginary).
 Complex InPart(Part part, double value) { return part == Part::kReal ? Complex{value, 0.0} : Complex{0.0, value}; }
 
 // An entry infinite at every frequency, with the sign its formula gives.
-LaurentSeries Ideal(Part part, double sign) {
-    return LaurentSeries::Monomial(InPart(part, std::copysign(1.0, sign)), -kIdealOrder);
-}
+LimitSeries Ideal(Part part, double sign) { return LimitSeries::Ideal(InPart(part, std::copysign(1.0, sign))); }
 
-LaurentSeries Constant(Part part, double value) { return LaurentSeries::Monomial(InPart(part, value), 0); }
+LimitSeries Constant(Part part, double value) {
+    return LimitSeries::Regular(LaurentSeries::Monomial(InPart(part, value), 0));
+}
 
 // 1 / (w + t): a pole at 0 Hz, else (1/w) * sum (-t/w)^n, known up to the
 // last of `terms` coefficients.
@@ -69,22 +69,22 @@ LaurentSeries PairEntry(double p, double q, double w, int terms) {
 
 // The tank and the branch with an infinite value: an infinite p leaves
 // -j/(q*(w + t)), the other element alone; an infinite q shorts the pair.
-LaurentSeries PairWithValues(double p, double q, double w, int terms) {
-    if (std::isinf(q)) return LaurentSeries::Zero();
-    if (std::isinf(p)) return ImaginaryInverse(-1.0 / q, w, terms);
-    return PairEntry(p, q, w, terms);
+LimitSeries PairWithValues(double p, double q, double w, int terms) {
+    if (std::isinf(q)) return LimitSeries::Regular(LaurentSeries::Zero());
+    if (std::isinf(p)) return LimitSeries::Regular(ImaginaryInverse(-1.0 / q, w, terms));
+    return LimitSeries::Regular(PairEntry(p, q, w, terms));
 }
 
 // The entry of an element whose value v is 0 in a 1/v formula or infinite
 // in a v formula: ideal, with the sign of the entry at w.
-LaurentSeries InverseElement(double value, double w, int terms) {
+LimitSeries InverseElement(double value, double w, int terms) {
     if (value == 0.0) return Ideal(Part::kImaginary, w == 0.0 ? -1.0 : -1.0 / (w * value));
-    return ImaginaryInverse(-1.0 / value, w, terms);
+    return LimitSeries::Regular(ImaginaryInverse(-1.0 / value, w, terms));
 }
 
-LaurentSeries LinearElement(double value, double w) {
+LimitSeries LinearElement(double value, double w) {
     if (std::isinf(value)) return Ideal(Part::kImaginary, w < 0.0 ? -value : value);
-    return ImaginaryLinear(value, w);
+    return LimitSeries::Regular(ImaginaryLinear(value, w));
 }
 
 // One expansion per row of kSectionKinds, in its order.
@@ -115,8 +115,8 @@ static_assert(kSectionKinds[0].code == ShuntResistor && kSectionKinds[1].code ==
 
 }  // namespace
 
-LaurentSeries ExpandSectionEntry(const Section& section, double w, int terms) {
-    LaurentSeries entry;
+LimitSeries ExpandSectionEntry(const Section& section, double w, int terms) {
+    LimitSeries entry;
     VisitSectionKind(section.kind, [&](auto row) { entry = kExpansions[decltype(row)::value](section, w, terms); });
     return entry;
 }

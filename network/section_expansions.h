@@ -5,21 +5,18 @@
 // A frequency pole (0 Hz for a series C or shunt L, a tank or branch at
 // resonance) is an order -1 in t. An ideal element, an entry infinite at
 // every frequency (a shunt R of 0, a series R of inf, a series C of 0, a
-// shunt L of 0, an infinite C or L in the entry's numerator), is an order
-// -kIdealOrder: an infinity taken before the frequency's, whatever the
-// frequency orders around it. The series carries the sign of the entry's
-// infinite part, as the entry's formula gives it.
+// shunt L of 0, an infinite C or L in the entry's numerator), is 1/d
+// (limit_series.h) with the sign of the entry's infinite part as its
+// formula gives it.
 #pragma once
 
-#include "network/laurent_series.h"
 #include "network/ladder_model.h"
+#include "network/limit_series.h"
 
 namespace vesk {
 
-inline constexpr int kIdealOrder = 1 << 16;
-
 // The entry of the section at w + t; `terms` coefficients are enough for
 // the caller. The kind must be valid.
-LaurentSeries ExpandSectionEntry(const Section& section, double w, int terms);
+LimitSeries ExpandSectionEntry(const Section& section, double w, int terms);
 
 }  // namespace vesk

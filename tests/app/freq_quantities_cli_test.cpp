@@ -66,6 +66,30 @@ TEST_F(FreqQuantities, AResistiveDividerHasTheClosedFormValues) {
     EXPECT_EQ(Lines(r.out)[1], "100,6.020599913279624,0,0,100,0,2,0,50,0,0.02,0,1,0");
 }
 
+// 50 ohm, then a shunt resistor of 0 ohm: Zin = 50 ohm, A and C infinite,
+// and in the Touchstone file port 1 matched, no transmission, port 2 shorted.
+TEST_F(FreqQuantities, AShuntShortHasItsLimitsNotNan) {
+    const std::string file = VESK_TEST_DATA_DIR "/cli/shunt_short.txt";
+    const auto r = RunVesk({"freq", file, "--points", "2", "--columns", "zin,abcd"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out)[1], "100,50,0,inf,0,50,0,inf,0,1,0");
+    const auto t = RunVesk({"freq", file, "--points", "2", "--touchstone", "-"});
+    ASSERT_EQ(t.exit_status, 0) << t.err;
+    EXPECT_EQ(t.out.substr(t.out.find("\n100 ")), "\n100 0 0 0 0 0 0 -1 0\n10000 0 0 0 0 0 0 -1 0\n");
+}
+
+// The first-order high-pass from 0 Hz: the level of the described -1e50
+// entry, the delay R*C and Zin = 100 - j*inf; port 1 open, port 2 on 100 ohm.
+TEST_F(FreqQuantities, AHighPassAtZeroHzHasItsLimits) {
+    const std::string file = VESK_TEST_DATA_DIR "/cli/first_order_highpass.txt";
+    const auto r = RunVesk({"freq", file, "--points", "2", "--columns", "level,delay,zin"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out)[1], "0,960,0.0001,100,-inf");
+    const auto t = RunVesk({"freq", file, "--points", "2", "--touchstone", "-"});
+    ASSERT_EQ(t.exit_status, 0) << t.err;
+    EXPECT_EQ(Lines(t.out)[2], "0 1 0 0 0 0 0 0.3333333333333333 0");
+}
+
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {
     const auto r = RunVesk({"freq", kDivider, "--points", "2", "--touchstone", Out("d.s2p"), "--z0", "50"});
     ASSERT_EQ(r.exit_status, 0) << r.err;

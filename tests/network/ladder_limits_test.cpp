@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -143,6 +145,163 @@ TEST(LadderLimits, ResonanceOfTheCasesIsExact) {
     const ChainMatrix m = ComputeElementMatrix(Element(SeriesParallelLC, 0, kPairL, kPairC), kResonance);
     EXPECT_EQ(m.B.im, -kInf);
 }
+
+// ---- Against a long-double evaluation approaching the point --------------
+
+using LongComplex = std::complex<long double>;
+
+struct LongChain {
+    LongComplex A = 1, B = 0, C = 0, D = 1;
+    LongComplex dA = 0, dB = 0, dC = 0, dD = 0;  // d/dw
+};
+
+// The section's entry and its derivative at w from the textbook forms, in
+// long double; true for a series section.
+bool LongEntry(const Section& s, long double w, LongComplex& e, LongComplex& de) {
+    const long double R = s.R, L = s.L1, C = s.C1;
+    const LongComplex j(0, 1);
+    switch (s.kind) {
+        case ShuntResistor: e = 1 / R, de = 0; return false;
+        case SeriesResistor: e = R, de = 0; return true;
+        case ShuntCapacitor: e = j * w * C, de = j * C; return false;
+        case SeriesInductor: e = j * w * L, de = j * L; return true;
+        case SeriesParallelLC:
+        case ShuntSeriesLC: {
+            const long double p = s.kind == SeriesParallelLC ? L : C;
+            const long double x = 1 - w * w * L * C;
+            e = j * w * p / x, de = j * p * (1 + w * w * L * C) / (x * x);
+            return s.kind == SeriesParallelLC;
+        }
+        case ShuntInductor: e = -j / (w * L), de = j / (w * w * L); return false;
+        case SeriesCapacitor: e = -j / (w * C), de = j / (w * w * C); return true;
+    }
+    return true;
+}
+
+LongChain LongChainAt(const std::vector<Section>& sections, long double w) {
+    LongChain p;
+    for (const Section& s : sections) {
+        LongComplex e, de;
+        if (LongEntry(s, w, e, de)) {  // [1 e; 0 1]: B += A e, D += C e
+            p.dB += p.dA * e + p.A * de, p.dD += p.dC * e + p.C * de;
+            p.B += p.A * e, p.D += p.C * e;
+        } else {  // [1 0; e 1]: A += B e, C += D e
+            p.dA += p.dB * e + p.B * de, p.dC += p.dD * e + p.D * de;
+            p.A += p.B * e, p.C += p.D * e;
+        }
+    }
+    return p;
+}
+
+// A finite part within a millionth of the quantity's size (at least
+// `least_size`: a part that is 0 in the limit comes out of the series with
+// the rounding of the parts beside it); an infinite part large with its sign.
+void ExpectApproached(LongComplex near, Complex limit, const std::string& what, double least_size = 1.0) {
+    double size = least_size;
+    for (const double part : {limit.re, limit.im}) {
+        if (std::isfinite(part)) size = std::max(size, std::abs(part));
+    }
+    const double parts[] = {static_cast<double>(near.real()), static_cast<double>(near.imag())};
+    const double limits[] = {limit.re, limit.im};
+    for (int i = 0; i < 2; ++i) {
+        const std::string part = what + (i == 0 ? ".re" : ".im");
+        if (std::isinf(limits[i])) {
+            EXPECT_GT(parts[i] * limits[i], 0.0) << part << " near " << parts[i];
+            EXPECT_GT(std::abs(parts[i]), 1e4 * size) << part;
+        } else {
+            EXPECT_NEAR(parts[i], limits[i], 1e-6 * size) << part;
+        }
+    }
+}
+
+struct ApproachCase {
+    std::string name;
+    std::vector<Section> sections;  // as the file gives them
+    std::vector<Section> near;      // the opens and shorts replaced by 1e30 and 1e-30
+    double f;
+    double above;                   // rad/s above f*TwoPi where the long doubles are taken
+};
+
+std::ostream& operator<<(std::ostream& out, const ApproachCase& c) { return out << c.name; }
+
+class LimitsApproached : public ::testing::TestWithParam<ApproachCase> {};
+
+TEST_P(LimitsApproached, ByLongDoubles) {
+    const ApproachCase& c = GetParam();
+    const ChainQuantities limits = ComputeChainLimits(Ladder{c.sections}, c.f);
+    const SParameters s = ComputeSParameterLimits(Ladder{c.sections}, c.f, kZ0);
+    const LongChain p = LongChainAt(c.near.empty() ? c.sections : c.near,
+                                    static_cast<long double>(c.f) * TwoPi + c.above);
+    ExpectApproached(p.A, limits.chain.A, "A");
+    ExpectApproached(p.B, limits.chain.B, "B");
+    ExpectApproached(p.C, limits.chain.C, "C");
+    ExpectApproached(p.D, limits.chain.D, "D");
+    ExpectApproached(p.A / p.C, limits.input_impedance, "Zin");
+    const long double delay = (p.dA / p.A).imag();
+    ExpectApproached(delay, {limits.group_delay, 0.0}, "delay", 1e-12);
+    const LongComplex delta = p.A + p.B / (long double)kZ0 + p.C * (long double)kZ0 + p.D;
+    ExpectApproached((p.A + p.B / (long double)kZ0 - p.C * (long double)kZ0 - p.D) / delta, s.s11, "S11");
+    ExpectApproached((long double)2 / delta, s.s21, "S21");
+    ExpectApproached((p.B / (long double)kZ0 - p.A - p.C * (long double)kZ0 + p.D) / delta, s.s22, "S22");
+}
+
+const double kW0 = kResonance * TwoPi;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladders, LimitsApproached,
+    ::testing::Values(
+        // An elliptic-like low-pass whose first tank is at resonance.
+        ApproachCase{"LowPassWithTankAtResonance",
+                     {Element(SeriesResistor, 50), Element(SeriesInductor, 0, 2e-6), Element(ShuntCapacitor, 0, 0, 1e-9),
+                      Element(SeriesParallelLC, 0, kPairL, kPairC), Element(ShuntCapacitor, 0, 0, 2e-9),
+                      Element(SeriesParallelLC, 0, 2e-6, 1e-9), Element(ShuntResistor, 50)},
+                     {}, kResonance, kW0 * 1e-9},
+        // Three tanks tuned to one frequency: a pole of order three.
+        ApproachCase{"ThreeTanksAtOneResonance",
+                     {Element(SeriesParallelLC, 0, kPairL, kPairC), Element(ShuntCapacitor, 0, 0, 1e-9),
+                      Element(SeriesParallelLC, 0, kPairL, kPairC), Element(ShuntCapacitor, 0, 0, 1e-9),
+                      Element(SeriesParallelLC, 0, kPairL, kPairC), Element(ShuntResistor, 50)},
+                     {}, kResonance, kW0 * 1e-9},
+        // Two shunt branches at resonance around a series L.
+        ApproachCase{"TwoBranchesAtResonance",
+                     {Element(SeriesResistor, 50), Element(ShuntSeriesLC, 0, kPairL, kPairC),
+                      Element(SeriesInductor, 0, 1e-6), Element(ShuntSeriesLC, 0, kPairL, kPairC),
+                      Element(ShuntResistor, 50)},
+                     {}, kResonance, kW0 * 1e-9},
+        // The three-pair high-pass from 0 Hz: A grows as 1/w^6.
+        ApproachCase{"SixthOrderHighPassAtZeroHz",
+                     {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 0.01),
+                      Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 0.01),
+                      Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 0.01), Element(ShuntResistor, 50)},
+                     {}, 0.0, 1e-3},
+        // Every kind at 0 Hz in one ladder.
+        ApproachCase{"EveryKindAtZeroHz",
+                     {Element(SeriesResistor, 10), Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3),
+                      Element(SeriesInductor, 0, 1e-3), Element(ShuntCapacitor, 0, 0, 1e-6),
+                      Element(SeriesParallelLC, 0, 1e-3, 1e-6), Element(ShuntSeriesLC, 0, 1e-3, 1e-6),
+                      Element(ShuntResistor, 100)},
+                     {}, 0.0, 1e-3},
+        // A short in the middle of an L-C ladder.
+        ApproachCase{"ShuntShortInsideLadder",
+                     {Element(SeriesResistor, 50), Element(SeriesInductor, 0, 1e-3), Element(ShuntResistor, 0),
+                      Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntResistor, 50)},
+                     {Element(SeriesResistor, 50), Element(SeriesInductor, 0, 1e-3), Element(ShuntResistor, 1e-30),
+                      Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntResistor, 50)},
+                     1000.0, 0.0},
+        // A series C of 0 F opens the line; a shunt L of 0 H shorts it.
+        ApproachCase{"SeriesCOfZeroAndShuntLOfZero",
+                     {Element(ShuntCapacitor, 0, 0, 1e-6), Element(SeriesCapacitor, 0, 0, 0.0),
+                      Element(ShuntInductor, 0, 0.0), Element(SeriesResistor, 50)},
+                     {Element(ShuntCapacitor, 0, 0, 1e-6), Element(SeriesCapacitor, 0, 0, 1e-30),
+                      Element(ShuntInductor, 0, 1e-30), Element(SeriesResistor, 50)},
+                     1000.0, 0.0},
+        // A short at the output, taken before 0 Hz: the series C alone is seen.
+        ApproachCase{"ShortAtZeroHz",
+                     {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3), Element(ShuntResistor, 0)},
+                     {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3),
+                      Element(ShuntResistor, 1e-30)},
+                     0.0, 1e-3}),
+    [](const ::testing::TestParamInfo<ApproachCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vesk
