@@ -170,17 +170,20 @@ void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values) {
 }
 
 SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, double z0) {
-    SParameters s = ComputeSParameters(chain, z0);
-    const bool all_finite = IsFinite(s.s11) && IsFinite(s.s21) && IsFinite(s.s22);
+    const SParameters s = ComputeSParameters(chain, z0);
+    const bool chain_finite = IsFinite(chain.A) && IsFinite(chain.B) && IsFinite(chain.C) && IsFinite(chain.D);
+    const bool all_finite = chain_finite && IsFinite(s.s11) && IsFinite(s.s21) && IsFinite(s.s22);
     if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return s;
-    if (!HasFixedEntryAt(ladder, f) && all_finite) return s;
-    // S12 is S21, so the three distinct entries are mended together.
+    // A chain with an infinite entry (or one that stands for it) gives no S
+    // entry that can be trusted: all of them are the limits then; a finite
+    // chain keeps its finite entries.
     const SParameters limits = Expansions(ladder, f).ScatteringParameters(z0);
-    const bool fixed_entry = HasFixedEntryAt(ladder, f);
+    if (!chain_finite || HasFixedEntryAt(ladder, f)) return limits;
+    SParameters mended = s;
     for (auto entry : {&SParameters::s11, &SParameters::s21, &SParameters::s12, &SParameters::s22}) {
-        if (fixed_entry || !IsFinite(s.*entry)) s.*entry = limits.*entry;
+        if (!IsFinite(s.*entry)) mended.*entry = limits.*entry;
     }
-    return s;
+    return mended;
 }
 
 ChainQuantities ComputeChainLimits(const Ladder& ladder, double f) {

@@ -84,7 +84,7 @@ TEST_F(FreqQuantities, AHighPassAtZeroHzHasItsLimits) {
     const std::string file = VESK_TEST_DATA_DIR "/cli/first_order_highpass.txt";
     const auto r = RunVesk({"freq", file, "--points", "2", "--columns", "level,delay,zin"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(Lines(r.out)[1], "0,960,0.0001,100,-inf");
+    EXPECT_EQ(Lines(r.out)[1], "0,960,1e-04,100,-inf");
     const auto t = RunVesk({"freq", file, "--points", "2", "--touchstone", "-"});
     ASSERT_EQ(t.exit_status, 0) << t.err;
     EXPECT_EQ(Lines(t.out)[2], "0 1 0 0 0 0 0 0.3333333333333333 0");
