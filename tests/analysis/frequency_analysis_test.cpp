@@ -90,17 +90,26 @@ TEST(AnalyseFrequency, ExactResonanceIsAnInfiniteLevelNotNan) {
     EXPECT_GT(a.levels[501], 40.0);
 }
 
+CircuitValues ValuesOfFile(const char* path) {
+    auto record = std::make_unique<CircuitDescription>();
+    EXPECT_TRUE(ReadCircuitFile(path, *record).ok()) << path;
+    return CircuitValuesOf(*record);
+}
+
+// The analysis with the chain over the file's own sweep.
+FrequencyAnalysis ChainAnalysis(const CircuitValues& circuit) {
+    auto analysis = AnalyseFrequency(circuit, {.sweep = {}, .level_graph = false, .chain = true});
+    EXPECT_FALSE(analysis.refused());
+    return analysis.value();
+}
+
 // Where the product has no value (the tank at resonance) and at 0 Hz, the
 // level keeps the described A, and the delay and Zin take their limits:
 // with Z = -j/(2 C1) (1/t + ...) above w0, A = 2 + Z/R gives the delay 4 R C1
 // and Zin = 2R - j inf; at 0 Hz the tank is its L1, delay L1 / (2R).
 TEST(AnalyseFrequency, LimitsAtResonanceAndZeroHzLeaveTheLevel) {
-    auto record = std::make_unique<CircuitDescription>();
-    ASSERT_TRUE(ReadCircuitFile(VESK_TEST_DATA_DIR "/resonance/tank_at_sweep_point.txt", *record).ok());
-    const CircuitValues circuit = CircuitValuesOf(*record);
-    const auto analysis = AnalyseFrequency(circuit, {.sweep = {}, .level_graph = false, .chain = true});
-    ASSERT_FALSE(analysis.refused());
-    const FrequencyAnalysis& a = analysis.value();
+    const CircuitValues circuit = ValuesOfFile(VESK_TEST_DATA_DIR "/resonance/tank_at_sweep_point.txt");
+    const FrequencyAnalysis a = ChainAnalysis(circuit);
     const double R = 600.0;
     const double L1 = 0.1;
     const double C1 = 2.533029591059723e-07;
@@ -123,12 +132,8 @@ TEST(AnalyseFrequency, LimitsAtResonanceAndZeroHzLeaveTheLevel) {
 // The first-order high-pass at 0 Hz: the level of the described -1e50
 // entry (A = 1 - 1e48 j), the delay R C1 and Zin = R - j inf of the limit.
 TEST(AnalyseFrequency, HighPassAtZeroHzKeepsItsDescribedLevel) {
-    auto record = std::make_unique<CircuitDescription>();
-    ASSERT_TRUE(ReadCircuitFile(VESK_TEST_DATA_DIR "/cli/first_order_highpass.txt", *record).ok());
-    const CircuitValues circuit = CircuitValuesOf(*record);
-    const auto analysis = AnalyseFrequency(circuit, {.sweep = {}, .level_graph = false, .chain = true});
-    ASSERT_FALSE(analysis.refused());
-    const FrequencyAnalysis& a = analysis.value();
+    const CircuitValues circuit = ValuesOfFile(VESK_TEST_DATA_DIR "/cli/first_order_highpass.txt");
+    const FrequencyAnalysis a = ChainAnalysis(circuit);
     const Complex described = ComputeLadderA(circuit.ladder, 0.0);
     EXPECT_EQ(described.im, -1e48);
     EXPECT_EQ(a.levels[0], 20.0 * std::log10(std::sqrt(described.im * described.im + described.re * described.re)));
