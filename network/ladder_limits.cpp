@@ -1,5 +1,6 @@
 #include "network/ladder_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -22,12 +23,29 @@ constexpr Complex kNaNComplex{kNaN, kNaN};
 constexpr int kFirstTerms = 8;
 constexpr int kMostTerms = 64;
 
+// The chain's entries are 2^exponent times these series, so that a long
+// ladder's product does not overflow; ratios of entries do not see the
+// power. `step` is the unit of t in rad/s (section_expansions.h).
 struct SeriesChain {
     LimitSeries A;
     LimitSeries B;
     LimitSeries C;
     LimitSeries D;
+    int exponent = 0;
+    double step = 1.0;
 };
+
+// Above this the four series are scaled down together by a power of two.
+constexpr int kLargestExponent = 512;
+
+void KeepInRange(SeriesChain& p) {
+    const double largest = std::max({LargestPart(p.A), LargestPart(p.B), LargestPart(p.C), LargestPart(p.D)});
+    if (!(largest > std::ldexp(1.0, kLargestExponent)) || std::isinf(largest)) return;
+    const int e = std::ilogb(largest);
+    const Complex scale{std::ldexp(1.0, -e), 0.0};
+    for (LimitSeries* entry : {&p.A, &p.B, &p.C, &p.D}) *entry = Scale(*entry, scale);
+    p.exponent += e;
+}
 
 Arm ArmOf(ElementType kind) {
     Arm arm = Arm::kSeries;
@@ -39,11 +57,11 @@ Arm ArmOf(ElementType kind) {
 // section [1 z; 0 1] changes the second column, a shunt one [1 0; y 1] the
 // first.
 SeriesChain ExpandLadder(const Ladder& ladder, double f, int terms) {
-    const double w = f * TwoPi;
+    const ExpansionPoint at = ExpansionPointAt(f * TwoPi);
     const LimitSeries one = LimitSeries::Regular(LaurentSeries::Monomial({1.0, 0.0}, 0));
-    SeriesChain p{one, {}, {}, one};
+    SeriesChain p{one, {}, {}, one, 0, at.step};
     for (const Section& section : ladder.sections) {
-        const LimitSeries entry = ExpandSectionEntry(section, w, terms);
+        const LimitSeries entry = ExpandSectionEntry(section, at, terms);
         if (ArmOf(section.kind) == Arm::kSeries) {
             p.B = Add(p.B, Multiply(p.A, entry, terms), terms);
             p.D = Add(p.D, Multiply(p.C, entry, terms), terms);
@@ -51,6 +69,7 @@ SeriesChain ExpandLadder(const Ladder& ladder, double f, int terms) {
             p.A = Add(p.A, Multiply(p.B, entry, terms), terms);
             p.C = Add(p.C, Multiply(p.D, entry, terms), terms);
         }
+        KeepInRange(p);
     }
     return p;
 }
@@ -74,15 +93,25 @@ public:
     }
 
     Complex Entry(LimitSeries SeriesChain::*entry) {
-        return Decide([&](const SeriesChain& p, int, bool last) { return Limit(p.*entry, last); }, kNaNComplex);
+        const auto scaled = [&](const SeriesChain& p, int, bool last) -> std::optional<Complex> {
+            const std::optional<Complex> limit = Limit(p.*entry, last);
+            if (!limit) return std::nullopt;
+            return Complex{std::ldexp(limit->re, p.exponent), std::ldexp(limit->im, p.exponent)};
+        };
+        return Decide(scaled, kNaNComplex);
     }
     Complex InputImpedance() {
         return Decide([](const SeriesChain& p, int terms, bool last) { return RatioLimit(p.A, p.C, terms, last); },
                       kNaNComplex);
     }
     double GroupDelay() {
-        return Decide([](const SeriesChain& p, int, bool last) { return ImaginaryLogDerivativeLimit(p.A, last); },
-                      kNaN);
+        // d/dw = (1/step) d/dt.
+        const auto delay = [](const SeriesChain& p, int, bool last) -> std::optional<double> {
+            const std::optional<double> per_step = ImaginaryLogDerivativeLimit(p.A, last);
+            if (!per_step) return std::nullopt;
+            return *per_step / p.step;
+        };
+        return Decide(delay, kNaN);
     }
     SParameters ScatteringParameters(double z0);
 

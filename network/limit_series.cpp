@@ -84,6 +84,14 @@ LimitSeries Scale(const LimitSeries& x, Complex factor) {
     return Trimmed(std::move(s));
 }
 
+double LargestPart(const LimitSeries& x) {
+    double largest = 0.0;
+    for (const LaurentSeries& coefficient : x.c) {
+        for (const Complex& z : coefficient.c) largest = std::max({largest, std::abs(z.re), std::abs(z.im)});
+    }
+    return largest;
+}
+
 std::optional<Complex> Limit(const LimitSeries& x, bool unknown_is_zero) {
     const std::optional<double> re = PartLimitOf(x, &Complex::re, unknown_is_zero);
     const std::optional<double> im = PartLimitOf(x, &Complex::im, unknown_is_zero);

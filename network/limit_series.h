@@ -37,6 +37,9 @@ LimitSeries Subtract(const LimitSeries& x, const LimitSeries& y, int terms);
 LimitSeries Multiply(const LimitSeries& x, const LimitSeries& y, int terms);
 LimitSeries Scale(const LimitSeries& x, Complex factor);
 
+// The largest magnitude of a real or imaginary part of a coefficient.
+double LargestPart(const LimitSeries& x);
+
 // The limit of each part of x: +-inf, a number or 0.
 std::optional<Complex> Limit(const LimitSeries& x, bool unknown_is_zero);
 

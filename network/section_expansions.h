@@ -1,6 +1,8 @@
-// Each kind of section's entry (section_kinds.h) as a Laurent series in
-// t = w' - w, the distance above the angular frequency w, for the limits at
-// a point where an entry is infinite or undefined.
+// Each kind of section's entry (section_kinds.h) as a Laurent series in t,
+// the distance above the angular frequency w in units of `step`
+// (w' = w + step*t), for the limits at a point where an entry is infinite
+// or undefined. The step is |w| (1 rad/s at 0 Hz), so that the series of
+// 1/w' has coefficients of one size, however small or large w is.
 //
 // A frequency pole (0 Hz for a series C or shunt L, a tank or branch at
 // resonance) is an order -1 in t. An ideal element, an entry infinite at
@@ -15,8 +17,15 @@
 
 namespace vesk {
 
-// The entry of the section at w + t; `terms` coefficients are enough for
-// the caller. The kind must be valid.
-LimitSeries ExpandSectionEntry(const Section& section, double w, int terms);
+struct ExpansionPoint {
+    double w;
+    double step;
+};
+
+ExpansionPoint ExpansionPointAt(double w);
+
+// The entry of the section at w + step*t; `terms` coefficients are enough
+// for the caller. The kind must be valid.
+LimitSeries ExpandSectionEntry(const Section& section, const ExpansionPoint& at, int terms);
 
 }  // namespace vesk

@@ -247,6 +247,15 @@ TEST_P(LimitsApproached, ByLongDoubles) {
 
 const double kW0 = kResonance * TwoPi;
 
+// 999 sections of every kind in turn (R 50, L1 1 mH, C1 1 uF), whose product
+// overflows a double, then a short (or 1e-30 ohm).
+std::vector<Section> LongLadderIntoAShort(double short_ohms) {
+    std::vector<Section> sections;
+    for (int i = 0; i < 999; ++i) sections.push_back(Element(static_cast<ElementType>(i % 8 + 1), 50, 1e-3, 1e-6));
+    sections.push_back(Element(ShuntResistor, short_ohms));
+    return sections;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ladders, LimitsApproached,
     ::testing::Values(
@@ -295,6 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {Element(ShuntCapacitor, 0, 0, 1e-6), Element(SeriesCapacitor, 0, 0, 1e-30),
                       Element(ShuntInductor, 0, 1e-30), Element(SeriesResistor, 50)},
                      1000.0, 0.0},
+        // The chain is carried with a power of two beside it: A is far beyond
+        // a double, Zin is about 25 ohm.
+        ApproachCase{"LongLadderIntoAShort", LongLadderIntoAShort(0.0), LongLadderIntoAShort(1e-30), 10.0, 0.0},
         // A short at the output, taken before 0 Hz: the series C alone is seen.
         ApproachCase{"ShortAtZeroHz",
                      {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3), Element(ShuntResistor, 0)},
