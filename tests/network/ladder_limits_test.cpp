@@ -307,6 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The chain is carried with a power of two beside it: A is far beyond
         // a double, Zin is about 25 ohm.
         ApproachCase{"LongLadderIntoAShort", LongLadderIntoAShort(0.0), LongLadderIntoAShort(1e-30), 10.0, 0.0},
+        // A short far below a hertz, where 1/w' is huge.
+        ApproachCase{"ShortFarBelowAHertz",
+                     {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3), Element(SeriesResistor, 50),
+                      Element(ShuntResistor, 0)},
+                     {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3), Element(SeriesResistor, 50),
+                      Element(ShuntResistor, 1e-30)},
+                     1e-45, 0.0},
         // A short at the output, taken before 0 Hz: the series C alone is seen.
         ApproachCase{"ShortAtZeroHz",
                      {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntInductor, 0, 1e-3), Element(ShuntResistor, 0)},
