@@ -72,9 +72,10 @@ void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const
 
 // The chain's entries, the input impedance and the delay at the points
 // where the product gives no value or the fixed 0 Hz entries: their limits.
-// The levels are taken before, from the described A.
-void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis) {
-    for (std::size_t b = 0; b < analysis.chains.size(); ++b) {
+// The levels are taken before, from the described A. A stopped analysis is
+// thrown away, so it takes none.
+void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::stop_token& stop) {
+    for (std::size_t b = 0; b < analysis.chains.size() && !stop.stop_requested(); ++b) {
         ChainQuantities values{analysis.chains[b], analysis.input_impedance[b], analysis.group_delay_s[b]};
         MendAtLimitPoint(ladder, analysis.frequencies[b], values);
         analysis.chains[b] = values.chain;
@@ -115,7 +116,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     }
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
-    TakeLimits(ladder, analysis);
+    TakeLimits(ladder, analysis, stop);
     return analysis;
 }
 
