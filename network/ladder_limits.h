@@ -2,9 +2,10 @@
 // infinities or the fixed 0 Hz entries: an ideal open or short (a shunt R
 // of 0, a series R of inf, ...), a tank or branch at resonance, and 0 Hz
 // with a tank, branch, shunt L or series C. There they take their exact
-// limits: the chain product is carried as Laurent series in the distance t
-// above the point (section_expansions.h), and each part of each ratio is
-// the limit of its series as t -> 0+. An infinite limit is +-inf; a part that
+// limits: the chain product is carried as series in the scale d of the ideal
+// elements and the distance t above the point (limit_series.h,
+// section_expansions.h), beside a power of two that keeps it in range, and
+// each part of each ratio is the limit of its series, d first, then t -> 0+. An infinite limit is +-inf; a part that
 // is infinite on both sides of a resonance takes its sign from above, the
 // side on which the section's own entry is infinite at exact resonance.
 //
