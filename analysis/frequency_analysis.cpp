@@ -8,6 +8,7 @@
 #include "analysis/level_db.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_limits.h"
 #include "network/ladder_phase.h"
 #include "network/ladder_sweep.h"
 #include "network/ladder_quantities.h"
@@ -63,6 +64,20 @@ void AddChainQuantities(const Ladder& ladder, FrequencyAnalysis& analysis, const
     if (!stop.stop_requested()) analysis.phase_deg = LadderPhaseDegrees(ladder, analysis.frequencies, chains);
 }
 
+// The chain's entries, the input impedance and the delay at the points
+// where the product gives no value or the fixed 0 Hz entries: their limits.
+// The levels are taken before, from the described A. A stopped analysis is
+// thrown away, so it takes none.
+void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::stop_token& stop) {
+    for (std::size_t b = 0; b < analysis.chains.size() && !stop.stop_requested(); ++b) {
+        ChainQuantities values{analysis.chains[b], analysis.input_impedance[b], analysis.group_delay_s[b]};
+        MendAtLimitPoint(ladder, analysis.frequencies[b], values);
+        analysis.chains[b] = values.chain;
+        analysis.input_impedance[b] = values.input_impedance;
+        analysis.group_delay_s[b] = values.group_delay;
+    }
+}
+
 }  // namespace
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
@@ -95,6 +110,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     }
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
+    TakeLimits(ladder, analysis, stop);
     return analysis;
 }
 

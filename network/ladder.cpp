@@ -34,14 +34,6 @@ bool IsOpenOrShort(const Section& section, const Omega& omega) {
     return HasInfiniteEntry(SectionMatrixAt(section, omega));
 }
 
-bool HasOpenOrShortSection(const Ladder& ladder, double f) {
-    const Omega omega = OmegaAt(f);
-    for (const Section& section : ladder.sections) {
-        if (IsOpenOrShort(section, omega)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 
@@ -58,6 +50,14 @@ ChainMatrix ComputeElementMatrix(const Section& section, double f) { return Sect
 Complex ComputeLadderA(const Ladder& ladder, double f) {
     if (ladder.sections.empty()) return Complex{1.0, 0.0};
     return WithOpenOrShortSections(ladder, f, ProductAt<FirstRowProduct>(ladder, f).A);
+}
+
+bool HasOpenOrShortSection(const Ladder& ladder, double f) {
+    const Omega omega = OmegaAt(f);
+    for (const Section& section : ladder.sections) {
+        if (IsOpenOrShort(section, omega)) return true;
+    }
+    return false;
 }
 
 Complex WithOpenOrShortSections(const Ladder& ladder, double f, Complex product_a) {

@@ -26,6 +26,10 @@ ChainMatrix ComputeElementMatrix(const Section& section, double f);
 // FindTypeError.
 Complex ComputeLadderA(const Ladder& ladder, double f);
 
+// A section's impedance or admittance is infinite at f: an entry of its
+// matrix is infinite, or one of its values is (which may give NaN instead).
+bool HasOpenOrShortSection(const Ladder& ladder, double f);
+
 // The product's A entry at f as ComputeLadderA returns it: +inf where it is
 // NaN because a section is open or shorted at a finite f, else unchanged.
 Complex WithOpenOrShortSections(const Ladder& ladder, double f, Complex product_a);

@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "circuit/number_text.h"
-#include "network/ladder_quantities.h"
+#include "network/ladder_limits.h"
 
 namespace vesk {
 namespace {
@@ -22,8 +22,8 @@ void AppendPrintableAscii(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string FormatTouchstone(std::string_view circuit_file_name, double z0, std::span<const double> frequencies,
-                             std::span<const ChainMatrix> chains) {
+std::string FormatTouchstone(std::string_view circuit_file_name, double z0, const Ladder& ladder,
+                             std::span<const double> frequencies, std::span<const ChainMatrix> chains) {
     assert(frequencies.size() == chains.size());
     std::string text = "! ";
     AppendPrintableAscii(text, circuit_file_name);
@@ -34,7 +34,7 @@ std::string FormatTouchstone(std::string_view circuit_file_name, double z0, std:
     const bool downward = count > 1 && frequencies[count - 1] < frequencies[0];
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t i = downward ? count - 1 - n : n;
-        const SParameters s = ComputeSParameters(chains[i], z0);
+        const SParameters s = SParametersAt(ladder, frequencies[i], chains[i], z0);
         AppendShortest(text, frequencies[i]);
         for (const Complex entry : {s.s11, s.s21, s.s12, s.s22}) AppendComplex(text, entry);
         text += '\n';

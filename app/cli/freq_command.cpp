@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/circuit_values.h"
 #include "analysis/read_and_analyse.h"
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
@@ -50,7 +51,8 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
         picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
     }
     const auto touchstone = [&] {
-        return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);
+        return FormatTouchstone(command.view.file_name, command.z0, CircuitValuesOf(*record).ladder,
+                                analysis.frequencies, analysis.chains);
     };
     const auto csv = [&](OutputFile& out) { WriteFrequencyCsv(analysis, command.columns, out); };
     return WriteRequestedOutputs(command, {csv, touchstone}, picture, write_picture);

@@ -12,6 +12,7 @@
 #include "circuit/refusal.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
 #include "records.h"
 
 namespace vesk {
@@ -87,6 +88,60 @@ TEST(AnalyseFrequency, ExactResonanceIsAnInfiniteLevelNotNan) {
     for (const std::size_t b : {0u, 499u, 501u, 1000u}) EXPECT_TRUE(std::isfinite(a.levels[b])) << b;
     EXPECT_GT(a.levels[499], 40.0);  // deep in the notch on either side
     EXPECT_GT(a.levels[501], 40.0);
+}
+
+CircuitValues ValuesOfFile(const char* path) {
+    auto record = std::make_unique<CircuitDescription>();
+    EXPECT_TRUE(ReadCircuitFile(path, *record).ok()) << path;
+    return CircuitValuesOf(*record);
+}
+
+// The analysis with the chain over the file's own sweep.
+FrequencyAnalysis ChainAnalysis(const CircuitValues& circuit) {
+    auto analysis = AnalyseFrequency(circuit, {.sweep = {}, .level_graph = false, .chain = true});
+    EXPECT_FALSE(analysis.refused());
+    return analysis.value();
+}
+
+// Where the product has no value (the tank at resonance) and at 0 Hz, the
+// level keeps the described A, and the delay and Zin take their limits:
+// with Z = -j/(2 C1) (1/t + ...) above w0, A = 2 + Z/R gives the delay 4 R C1
+// and Zin = 2R - j inf; at 0 Hz the tank is its L1, delay L1 / (2R).
+TEST(AnalyseFrequency, LimitsAtResonanceAndZeroHzLeaveTheLevel) {
+    const CircuitValues circuit = ValuesOfFile(VESK_TEST_DATA_DIR "/resonance/tank_at_sweep_point.txt");
+    const FrequencyAnalysis a = ChainAnalysis(circuit);
+    const double R = 600.0;
+    const double L1 = 0.1;
+    const double C1 = 2.533029591059723e-07;
+    ASSERT_EQ(a.frequencies[500], 1000.0);
+    EXPECT_EQ(a.levels[500], kInf);
+    EXPECT_NEAR(a.group_delay_s[500], 4.0 * R * C1, 4.0 * R * C1 * 1e-9);
+    EXPECT_EQ(a.input_impedance[500].re, 2.0 * R);
+    EXPECT_EQ(a.input_impedance[500].im, -kInf);
+    ASSERT_EQ(a.frequencies[0], 0.0);
+    EXPECT_EQ(a.levels[0], 20.0 * std::log10(2.0));
+    EXPECT_NEAR(a.group_delay_s[0], L1 / (2.0 * R), L1 / (2.0 * R) * 1e-12);
+    // Beside them the values are the product's own, bit for bit.
+    for (const std::size_t b : {1u, 499u, 501u}) {
+        const ChainWithDerivative chain = ComputeLadderChain(circuit.ladder, a.frequencies[b]);
+        EXPECT_EQ(a.input_impedance[b].im, InputImpedance(chain.value).im) << b;
+        EXPECT_EQ(a.group_delay_s[b], GroupDelay(chain.value.A, chain.derivative.A)) << b;
+    }
+}
+
+// The first-order high-pass at 0 Hz: the level of the described -1e50
+// entry (A = 1 - 1e48 j), the delay R C1 and Zin = R - j inf of the limit.
+TEST(AnalyseFrequency, HighPassAtZeroHzKeepsItsDescribedLevel) {
+    const CircuitValues circuit = ValuesOfFile(VESK_TEST_DATA_DIR "/cli/first_order_highpass.txt");
+    const FrequencyAnalysis a = ChainAnalysis(circuit);
+    const Complex described = ComputeLadderA(circuit.ladder, 0.0);
+    EXPECT_EQ(described.im, -1e48);
+    EXPECT_EQ(a.levels[0], 20.0 * std::log10(std::sqrt(described.im * described.im + described.re * described.re)));
+    EXPECT_NEAR(a.group_delay_s[0], 1e-4, 1e-16);
+    EXPECT_EQ(a.input_impedance[0].re, 100.0);
+    EXPECT_EQ(a.input_impedance[0].im, -kInf);
+    EXPECT_EQ(a.chains[0].A.re, 1.0);
+    EXPECT_EQ(a.chains[0].A.im, -kInf);
 }
 
 // A ladder of every type of section over a sweep of many chunks and a part

@@ -66,6 +66,32 @@ TEST_F(FreqQuantities, AResistiveDividerHasTheClosedFormValues) {
     EXPECT_EQ(Lines(r.out)[1], "100,6.020599913279624,0,0,100,0,2,0,50,0,0.02,0,1,0");
 }
 
+// Where the product of the sections has no value, the limits: 50 ohm, then
+// a shunt resistor of 0 ohm (Zin = 50 ohm, A and C infinite; port 1
+// matched, no transmission, port 2 shorted), and the first-order high-pass
+// at 0 Hz (the level of the described -1e50 entry, the delay R*C and
+// Zin = 100 - j*inf; port 1 open, port 2 on 100 ohm).
+TEST_F(FreqQuantities, LimitsWhereTheProductHasNoValue) {
+    const struct {
+        const char* file;
+        const char* columns;
+        const char* first_csv_row;
+        const char* first_touchstone_row;
+    } cases[] = {
+        {"shunt_short.txt", "zin,abcd", "100,50,0,inf,0,50,0,inf,0,1,0", "100 0 0 0 0 0 0 -1 0"},
+        {"first_order_highpass.txt", "level,delay,zin", "0,960,1e-04,100,-inf", "0 1 0 0 0 0 0 0.3333333333333333 0"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = std::string(VESK_TEST_DATA_DIR "/cli/") + c.file;
+        const auto csv = RunVesk({"freq", file, "--points", "2", "--columns", c.columns});
+        ASSERT_EQ(csv.exit_status, 0) << csv.err;
+        EXPECT_EQ(Lines(csv.out)[1], c.first_csv_row);
+        const auto touchstone = RunVesk({"freq", file, "--points", "2", "--touchstone", "-"});
+        ASSERT_EQ(touchstone.exit_status, 0) << touchstone.err;
+        EXPECT_EQ(Lines(touchstone.out)[2], c.first_touchstone_row);
+    }
+}
+
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {
     const auto r = RunVesk({"freq", kDivider, "--points", "2", "--touchstone", Out("d.s2p"), "--z0", "50"});
     ASSERT_EQ(r.exit_status, 0) << r.err;

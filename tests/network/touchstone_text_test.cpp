@@ -28,7 +28,7 @@ constexpr const char* kSeries50Row =
 TEST(TouchstoneText, HeaderAndOneLinePerPoint) {
     const std::vector<double> frequencies{1000.0, 2500.5};
     const std::vector<ChainMatrix> chains{Series50(), Series50()};
-    EXPECT_EQ(FormatTouchstone("series.txt", 50.0, frequencies, chains),
+    EXPECT_EQ(FormatTouchstone("series.txt", 50.0, Ladder{}, frequencies, chains),
               std::string("! series.txt - S-parameters by vesk\n"
                           "# HZ S RI R 50\n"
                           "1000") +
@@ -38,14 +38,14 @@ TEST(TouchstoneText, HeaderAndOneLinePerPoint) {
 TEST(TouchstoneText, DownwardSweepIsWrittenUpward) {
     const std::vector<double> frequencies{3000.0, 2000.0, 1000.0};
     const std::vector<ChainMatrix> chains{ChainMatrix{}, Series50(), Series50()};
-    const std::string text = FormatTouchstone("a", 50.0, frequencies, chains);
+    const std::string text = FormatTouchstone("a", 50.0, Ladder{}, frequencies, chains);
     // The identity (a through line) has S21 = 1 and is the last row.
     EXPECT_EQ(text.substr(text.find("\n1000 ")),
               std::string("\n1000") + kSeries50Row + "2000" + kSeries50Row + "3000 0 0 1 0 1 0 0 0\n");
 }
 
 TEST(TouchstoneText, NameKeepsToPrintableAsciiAndZ0IsShortest) {
-    const std::string text = FormatTouchstone("r\xc3\xa9sum\xc3\xa9\n.txt", 75.25, {}, {});
+    const std::string text = FormatTouchstone("r\xc3\xa9sum\xc3\xa9\n.txt", 75.25, Ladder{}, {}, {});
     EXPECT_EQ(text, "! r??sum???.txt - S-parameters by vesk\n# HZ S RI R 75.25\n");
 }
 
@@ -58,7 +58,7 @@ TEST(TouchstoneText, NumbersRoundTrip) {
         frequencies.push_back(123.456 * b + 0.1);
         chains.push_back(ComputeLadderChain(testing::LadderOf(*record), frequencies.back()).value);
     }
-    std::istringstream lines(FormatTouchstone("bw", 50.0, frequencies, chains));
+    std::istringstream lines(FormatTouchstone("bw", 50.0, testing::LadderOf(*record), frequencies, chains));
     std::string line;
     std::getline(lines, line);
     std::getline(lines, line);
