@@ -16,7 +16,8 @@ response, the output waveform for the input waveform that the file carries.
 
 The window draws either graph for a file you choose. The same program works
 without a display: it checks a circuit file, writes the computed values as
-CSV or Touchstone files and saves either graph as a PNG or SVG picture.]])
+CSV or Touchstone files and saves either graph as a PNG or SVG picture.
+The Python module vesk gives the same analyses as numpy arrays.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories in the package: rwxr-xr-x whatever the umask of the build.
@@ -29,7 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries that the program and its GUI library need (found by
 # dpkg-shlibdeps), and the fonts that the pictures' captions are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk")
+# and, for the Python module vesk, the system Python and numpy; scikit-rf
+# gives vesk.to_network its networks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk, python3, python3-numpy")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-scikit-rf")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
