@@ -1,11 +1,13 @@
 // The core's own time for the frequency analysis that vesk.freq makes: the
 // chain quantities of the file's ladder at POINTS linear points between its
-// f_min and f_max, the fastest of REPEATS runs, in seconds on standard
-// output. bench/python_overhead.py sets it against the Python module's time.
+// f_min and f_max, the fastest of REPEATS runs: its wall-clock and its
+// processor time in seconds on standard output. bench/python_overhead.py
+// sets them against the Python module's.
 //
 //   vesk_bench_frequency_analysis_time FILE [POINTS [REPEATS]]
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -31,12 +33,16 @@ int main(int argc, char** argv) {
     sweep.points = points;
     const FrequencyRequest request{.sweep = sweep, .level_graph = false, .chain = true};
     double fastest = 1e300;
+    double least_processor = 1e300;
     for (int run = 0; run < repeats; ++run) {
+        const std::clock_t processor_start = std::clock();
         const auto start = std::chrono::steady_clock::now();
         const auto analysis = AnalyseFrequency(circuit, request);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        const double processor = static_cast<double>(std::clock() - processor_start) / CLOCKS_PER_SEC;
         if (analysis.refused()) return 1;
         fastest = std::min(fastest, took.count());
+        least_processor = std::min(least_processor, processor);
     }
-    std::cout << fastest << '\n';
+    std::cout << fastest << ' ' << least_processor << '\n';
 }

@@ -5,13 +5,16 @@ machine, on the longest ladder: 1000 sections x 100001 frequencies.
     PYTHONPATH=build/release/python python3 bench/python_overhead.py \\
         [build/release/bench/vesk_bench_frequency_analysis_time] [REPEATS]
 
-Prints, each the fastest of REPEATS runs (default 5):
+Prints, each the least of REPEATS runs (default 5), as wall-clock and as
+processor time (which a busy machine disturbs less):
 - core: the C++ program's AnalyseFrequency with the chain quantities, the
   work `vesk freq` does for the phase, delay, impedance and chain columns;
 - vesk.freq: the same frequencies through the module, numpy arrays out, and
   the S-parameters besides; its ratio to the core's time;
 - two threads: vesk.freq of two circuits in two threads at once, and its
-  ratio to one vesk.freq (1.0 when the threads run fully side by side).
+  wall-clock ratio to one vesk.freq (1.0 when the threads run fully side by
+  side on two free cores, 2.0 when one waits for the other), and the share
+  of that time both threads were inside vesk.freq (0 if the GIL were held).
 """
 
 import subprocess
@@ -34,20 +37,35 @@ def longest_ladder(inductance):
 
 
 def fastest(repeats, work):
-    times = []
+    """The least wall-clock and the least processor time of the runs."""
+    walls, processors = [], []
     for _ in range(repeats):
+        processor_start = time.process_time()
         start = time.perf_counter()
         work()
-        times.append(time.perf_counter() - start)
-    return min(times)
+        walls.append(time.perf_counter() - start)
+        processors.append(time.process_time() - processor_start)
+    return min(walls), min(processors)
 
 
 def in_two_threads(first, second):
-    threads = [threading.Thread(target=work) for work in (first, second)]
+    """Runs both at once; returns the share of the time both were at work,
+    which is near 1 only when neither holds the GIL while it works, however
+    busy the machine."""
+    spans = []
+
+    def timed(work):
+        start = time.perf_counter()
+        work()
+        spans.append((start, time.perf_counter()))
+
+    threads = [threading.Thread(target=timed, args=(work,)) for work in (first, second)]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
+    (start_1, end_1), (start_2, end_2) = spans
+    return max(0.0, min(end_1, end_2) - max(start_1, start_2)) / (max(end_1, end_2) - min(start_1, start_2))
 
 
 def main():
@@ -60,15 +78,20 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         path = Path(folder) / "longest_ladder.txt"
         one.write(path)
-        core = float(subprocess.run([program, str(path), str(POINTS), str(repeats)], check=True,
-                                    capture_output=True, text=True).stdout)
-    module = fastest(repeats, lambda: vesk.freq(one, f))
-    both = fastest(repeats, lambda: in_two_threads(lambda: vesk.freq(one, f), lambda: vesk.freq(other, f)))
+        core = subprocess.run([program, str(path), str(POINTS), str(repeats)], check=True,
+                              capture_output=True, text=True).stdout.split()
+    core_wall, core_processor = map(float, core)
+    wall, processor = fastest(repeats, lambda: vesk.freq(one, f))
+    overlaps = []
+    both, _ = fastest(repeats, lambda: overlaps.append(
+        in_two_threads(lambda: vesk.freq(one, f), lambda: vesk.freq(other, f))))
 
-    print(f"{SECTIONS} sections x {POINTS} points, fastest of {repeats}")
-    print(f"core AnalyseFrequency:  {core:.3f} s")
-    print(f"vesk.freq:              {module:.3f} s  ({module / core:.3f} x the core)")
-    print(f"two threads, vesk.freq: {both:.3f} s  ({both / module:.3f} x one)")
+    print(f"{SECTIONS} sections x {POINTS} points, least of {repeats} runs")
+    print(f"core AnalyseFrequency:  {core_wall:.3f} s wall, {core_processor:.3f} s processor")
+    print(f"vesk.freq:              {wall:.3f} s wall, {processor:.3f} s processor"
+          f"  ({wall / core_wall:.3f} x and {processor / core_processor:.3f} x the core)")
+    print(f"two threads, vesk.freq: {both:.3f} s wall  ({both / wall:.3f} x one),"
+          f" both at work {min(overlaps):.0%} of the time")
 
 
 if __name__ == "__main__":
