@@ -30,10 +30,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries that the program and its GUI library need (found by
 # dpkg-shlibdeps), and the fonts that the pictures' captions are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# and, for the Python module vesk, the system Python and numpy; scikit-rf
-# gives vesk.to_network its networks.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk, python3, python3-numpy")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-scikit-rf")
+# and, for the Python module vesk, the system Python it is built for and numpy
+# (python/CMakeLists.txt); scikit-rf gives vesk.to_network its networks.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk")
+if(VESK_PYTHON_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${VESK_PYTHON_DEPENDS}")
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-scikit-rf")
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
