@@ -59,8 +59,9 @@ double FiniteHz(double hz, const char* what) {
 
 RealArray Sweep(double start, double stop, int points, bool log) {
     if (points < FrequencySweep::kMinPoints || points > FrequencySweep::kMaxPoints) {
-        throw py::value_error("points needs a whole number from " + std::to_string(FrequencySweep::kMinPoints) + " to " +
-                              std::to_string(FrequencySweep::kMaxPoints) + ", not " + std::to_string(points));
+        throw py::value_error("points needs a whole number from " + std::to_string(FrequencySweep::kMinPoints) +
+                              " to " + std::to_string(FrequencySweep::kMaxPoints) + ", not " +
+                              std::to_string(points));
     }
     const FrequencySweep sweep{.from = FiniteHz(start, "start"),
                                .to = FiniteHz(stop, "stop"),
@@ -148,8 +149,10 @@ void AddFrequencyResponse(py::module_& module) {
     py::class_<FrequencyResponse>(module, "FrequencyResponse", kFrequencyResponseDoc)
         .def_readonly("frequency_hz", &FrequencyResponse::frequency_hz, "Hz, the frequencies analysed.")
         .def_readonly("level_db", &FrequencyResponse::level_db, "dB, 20*log10|A| - gain_hosei.")
-        .def_readonly("phase_deg", &FrequencyResponse::phase_deg, "Degrees, -arg A unwrapped; NaN where A is 0 or infinite.")
-        .def_readonly("group_delay_s", &FrequencyResponse::group_delay_s, "Seconds, Im(A'/A); NaN where A is 0 or infinite.")
+        .def_readonly("phase_deg", &FrequencyResponse::phase_deg,
+                      "Degrees, -arg A unwrapped; NaN where A is 0 or infinite.")
+        .def_readonly("group_delay_s", &FrequencyResponse::group_delay_s,
+                      "Seconds, Im(A'/A); NaN where A is 0 or infinite.")
         .def_readonly("zin", &FrequencyResponse::zin, "Ohms, A/C with the output open (complex).")
         .def_readonly("abcd", &FrequencyResponse::abcd, "The chain matrix [[A, B], [C, D]] (n x 2 x 2 complex).")
         .def_readonly("s", &FrequencyResponse::s, "S-parameters [[S11, S12], [S21, S22]] for z0 (n x 2 x 2 complex).")

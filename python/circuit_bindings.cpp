@@ -71,8 +71,8 @@ bool SameSettings(const CircuitSettings& a, const CircuitSettings& b) {
 // ideal part's.
 std::string SectionRepr(const Section& section) {
     const Section ideal;
-    std::string text = "vesk.Section(kind=" + std::to_string(static_cast<int>(section.kind)) +
-                       ", R=" + FloatRepr(section.R) + ", L1=" + FloatRepr(section.L1) + ", C1=" + FloatRepr(section.C1);
+    std::string text = "vesk.Section(kind=" + std::to_string(static_cast<int>(section.kind)) + ", R=" +
+                       FloatRepr(section.R) + ", L1=" + FloatRepr(section.L1) + ", C1=" + FloatRepr(section.C1);
     if (section.Q_L1 != ideal.Q_L1) text += ", Q_L1=" + FloatRepr(section.Q_L1);
     if (section.Q_C1 != ideal.Q_C1) text += ", Q_C1=" + FloatRepr(section.Q_C1);
     if (section.Q_reference_hz) text += ", Q_reference_hz=" + FloatRepr(*section.Q_reference_hz);
@@ -190,7 +190,9 @@ void AddSettings(py::module_& module) {
         .def_readwrite("sampling_period", &CircuitSettings::sampling_period,
                        "Microseconds between two samples of the waveform.")
         .def("__repr__", &SettingsRepr)
-        .def("__eq__", [](const CircuitSettings& a, const CircuitSettings& b) { return SameSettings(a, b); })
+        .def(
+            "__eq__", [](const CircuitSettings& a, const CircuitSettings& b) { return SameSettings(a, b); },
+            py::is_operator())
         .def("__copy__", [](const CircuitSettings& s) { return s; })
         .def("__deepcopy__", [](const CircuitSettings& s, const py::dict&) { return s; }, "memo"_a);
 }
@@ -217,7 +219,7 @@ void AddSection(py::module_& module) {
         .def_readwrite("Q_reference_hz", &Section::Q_reference_hz, "Hz where Q holds; None: at every frequency.")
         .def_readwrite("tolerance", &Section::tolerance, "Relative spread of the values; None: exact.")
         .def("__repr__", &SectionRepr)
-        .def("__eq__", [](const Section& a, const Section& b) { return a == b; })
+        .def("__eq__", [](const Section& a, const Section& b) { return a == b; }, py::is_operator())
         .def("__copy__", [](const Section& s) { return s; })
         .def("__deepcopy__", [](const Section& s, const py::dict&) { return s; }, "memo"_a);
 }
@@ -245,7 +247,7 @@ void AddCircuit(py::module_& module) {
         .def("copy", &DeepCopy, "A copy with its own settings, sections and waveform.")
         .def("__copy__", &DeepCopy)
         .def("__deepcopy__", [](const CircuitObject& c, const py::dict&) { return DeepCopy(c); }, "memo"_a)
-        .def("__eq__", &SameCircuit)
+        .def("__eq__", &SameCircuit, py::is_operator())
         .def("__repr__", &CircuitRepr);
 }
 

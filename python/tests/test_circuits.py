@@ -43,6 +43,7 @@ def test_a_change_goes_into_the_circuit_and_no_other():
     assert circuit.sections[2].L1 == 12.8759e-3 * 1.05
     assert (circuit.settings.f_max, circuit.waveform[0]) == (2e4, -3.0)
     assert twin == other and copy.deepcopy(other) == other and circuit != other
+    assert circuit != "circuit" and circuit.settings != 0 and circuit.sections[0] != None  # noqa: E711
 
 
 @pytest.mark.parametrize("value", [0.0, -0.0, 5e-324, -1.7976931348623157e308, math.inf, -math.inf, 0.1, 1 / 3])

@@ -69,8 +69,3 @@ def to_network(circuit, f=None, z0=50.0, name=None):
     return skrf.Network(frequency=frequency, s=response.s, z0=z0,
                         name=circuit.source if name is None else name)
 
-
-# The classes and functions show as vesk's own in help() and in messages.
-for _name in __all__:
-    globals()[_name].__module__ = __name__
-del _name
