@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "analysis/level_db.h"
 #include "network/ladder.h"
@@ -78,6 +79,24 @@ void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::st
     }
 }
 
+// The level at analysis.ends.from and at every frequency, and with `chain`
+// the chain quantities; the ladder has passed FindTypeError.
+void SweepLadder(const CircuitValues& circuit, bool chain, FrequencyAnalysis& analysis, const std::stop_token& stop) {
+    const Ladder& ladder = circuit.ladder;
+    const auto level = [&](Complex a) { return LevelDb(a, circuit.plot.gain_hosei); };
+    analysis.level_at_from = level(ComputeLadderA(ladder, analysis.ends.from));
+    analysis.levels.reserve(analysis.frequencies.size());
+    if (!chain) {
+        std::vector<Complex> a(analysis.frequencies.size());
+        SweepInChunks(ComputeLadderASweep, ladder, analysis.frequencies, std::span<Complex>(a), stop);
+        for (const Complex entry : a) analysis.levels.push_back(level(entry));
+        return;
+    }
+    AddChainQuantities(ladder, analysis, stop);
+    for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
+    TakeLimits(ladder, analysis, stop);
+}
+
 }  // namespace
 
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
@@ -99,18 +118,21 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     analysis.Y_max = plot.Y_max;
     analysis.Y_memori = plot.Y_memori;
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    const auto level = [&](Complex a) { return LevelDb(a, plot.gain_hosei); };
-    analysis.level_at_from = level(ComputeLadderA(ladder, ends.from));
-    analysis.levels.reserve(analysis.frequencies.size());
-    if (!request.chain) {
-        std::vector<Complex> a(analysis.frequencies.size());
-        SweepInChunks(ComputeLadderASweep, ladder, analysis.frequencies, std::span<Complex>(a), stop);
-        for (const Complex entry : a) analysis.levels.push_back(level(entry));
-        return analysis;
+    SweepLadder(circuit, request.chain, analysis, stop);
+    return analysis;
+}
+
+Outcome<FrequencyAnalysis> AnalyseFrequencyAt(const CircuitValues& circuit, std::vector<double> frequencies,
+                                              bool chain, std::stop_token stop) {
+    if (const auto error = FindTypeError(circuit.ladder)) {
+        return Refusal{refused::BadElementType{error->index, error->type}};
     }
-    AddChainQuantities(ladder, analysis, stop);
-    for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
-    TakeLimits(ladder, analysis, stop);
+    FrequencyAnalysis analysis;
+    if (!frequencies.empty()) analysis.ends = {frequencies.front(), frequencies.back()};
+    analysis.Y_max = circuit.plot.Y_max;
+    analysis.Y_memori = circuit.plot.Y_memori;
+    analysis.frequencies = std::move(frequencies);
+    SweepLadder(circuit, chain, analysis, stop);
     return analysis;
 }
 

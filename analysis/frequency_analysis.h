@@ -52,4 +52,11 @@ struct FrequencyAnalysis {
 Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const FrequencyRequest& request,
                                             std::stop_token stop = {});
 
+// The same values at the given frequencies, in their order, which need
+// neither rise nor be evenly spaced (the phase is unwrapped along them):
+// refuses a bad element type only. The ends are the first and the last
+// frequency; the scale is linear and record_sweep false.
+Outcome<FrequencyAnalysis> AnalyseFrequencyAt(const CircuitValues& circuit, std::vector<double> frequencies,
+                                              bool chain, std::stop_token stop = {});
+
 }  // namespace vesk

@@ -21,6 +21,8 @@ struct WaveformResponse {
     std::span<const Complex> response;  // entry n of the output; the waveform is its real part
 
     int count() const { return static_cast<int>(input.size()); }
+    // Microseconds from the first sample to sample n.
+    double TimeUs(int n) const { return static_cast<double>(n) * sampling_period; }
     double Output(int n) const { return response[static_cast<std::size_t>(n)].re; }
 };
 

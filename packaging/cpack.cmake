@@ -16,7 +16,8 @@ response, the output waveform for the input waveform that the file carries.
 
 The window draws either graph for a file you choose. The same program works
 without a display: it checks a circuit file, writes the computed values as
-CSV or Touchstone files and saves either graph as a PNG or SVG picture.]])
+CSV or Touchstone files and saves either graph as a PNG or SVG picture.
+The Python module vesk gives the same analyses as numpy arrays.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories in the package: rwxr-xr-x whatever the umask of the build.
@@ -29,7 +30,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The shared libraries that the program and its GUI library need (found by
 # dpkg-shlibdeps), and the fonts that the pictures' captions are drawn in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# and, for the Python module vesk, the system Python it is built for and numpy
+# (python/CMakeLists.txt); scikit-rf gives vesk.to_network its networks.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-noto-cjk")
+if(VESK_PYTHON_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${VESK_PYTHON_DEPENDS}")
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-scikit-rf")
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -10,6 +10,9 @@ packages=(
     librsvg2-bin    # rsvg-convert, which draws the sizes of the desktop icon
     # the Debian package and its checks
     dpkg-dev file lintian appstream man-db
+    # the Python module, its tests, its example and scikit-rf for vesk.to_network
+    python3 python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest python3-matplotlib
+    python3-scikit-rf
     # tests and benchmarks
     googletest libgtest-dev libgmock-dev libbenchmark-dev ngspice
     xvfb xauth xdotool x11-utils imagemagick desktop-file-utils hyperfine time

@@ -16,7 +16,7 @@ void WriteWaveformCsv(const WaveformResponse& response, OutputFile& file) {
     file.Append("time_us,input,output\n");
     for (int n = 0; n < response.count(); ++n) {
         char* out = file.Room(3 * (kShortestChars + 1));
-        out = WriteShortest(out, static_cast<double>(n) * response.sampling_period);
+        out = WriteShortest(out, response.TimeUs(n));
         *out++ = ',';
         out = WriteShortest(out, response.input[static_cast<std::size_t>(n)]);
         *out++ = ',';

@@ -171,6 +171,43 @@ TEST(AnalyseFrequency, ALongSweepIsThePointByPointLadderBitForBit) {
     }
 }
 
+// At a sweep's own frequencies the analysis gives the sweep's values bit for
+// bit; in the reverse order each frequency keeps its values, the phase
+// unwrapped along the new order. Only a bad type is refused.
+TEST(AnalyseFrequencyAt, TheGivenFrequenciesInTheirOrder) {
+    auto record = AxisRecord(0.0, 0.0);
+    record->gain_hosei = 0.5;
+    for (int i = 0; i < 16; ++i) record->elements[static_cast<std::size_t>(i)] = {i % 8 + 1, 50.0, 1e-3, 1e-6};
+    record->element_count = 16;
+    const CircuitValues circuit = CircuitValuesOf(*record);
+    const FrequencySweep sweep{.from = 1.0, .to = 1e6, .points = 20001, .scale = SweepScale::kLogarithmic};
+    const auto swept = AnalyseFrequency(circuit, {.sweep = sweep, .level_graph = false, .chain = true});
+    ASSERT_FALSE(swept.refused());
+    const FrequencyAnalysis& s = swept.value();
+    const auto at = AnalyseFrequencyAt(circuit, s.frequencies, true);
+    ASSERT_FALSE(at.refused());
+    const FrequencyAnalysis& a = at.value();
+    EXPECT_EQ(a.ends, s.ends);
+    EXPECT_EQ(a.level_at_from, s.level_at_from);
+    EXPECT_EQ(a.levels, s.levels);
+    EXPECT_EQ(a.phase_deg, s.phase_deg);
+    EXPECT_EQ(a.group_delay_s, s.group_delay_s);
+
+    const std::vector<double> reversed(s.frequencies.rbegin(), s.frequencies.rend());
+    const auto backwards = AnalyseFrequencyAt(circuit, reversed, false);
+    ASSERT_FALSE(backwards.refused());
+    EXPECT_EQ(backwards.value().levels, std::vector<double>(s.levels.rbegin(), s.levels.rend()));
+    EXPECT_TRUE(backwards.value().chains.empty());
+
+    record->elements[3].type = 0;
+    const auto refused = AnalyseFrequencyAt(CircuitValuesOf(*record), {1.0}, true);
+    ASSERT_TRUE(refused.refused());
+    EXPECT_EQ(refused.refusal(), Refusal{(refused::BadElementType{3, 0})});
+    const auto none = AnalyseFrequencyAt(circuit, {}, true);
+    ASSERT_FALSE(none.refused());
+    EXPECT_TRUE(none.value().levels.empty());
+}
+
 // Stopped before the sweep, the analysis computes none of its levels.
 TEST(AnalyseFrequency, AStopEndsTheSweep) {
     auto record = AxisRecord(60.0, 10.0);

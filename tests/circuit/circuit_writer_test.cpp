@@ -106,8 +106,11 @@ TEST(CircuitWriterTest, TheReaderTakesTheInfiniteTextsAsInfinities) {
     EXPECT_EQ(record->samples[1], -Limits::infinity());
 }
 
+// The circuit files among the examples (.txt; the scripts beside them are no
+// circuit files).
 TEST(CircuitWriterTest, RoundTripsTheExampleFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(VESK_SOURCE_DIR "/examples")) {
+        if (entry.path().extension() != ".txt") continue;
         SCOPED_TRACE(entry.path().string());
         auto record = testing::MakeRecord();
         ASSERT_TRUE(ReadCircuitFile(entry.path().string(), *record).ok());

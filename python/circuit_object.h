@@ -1,0 +1,30 @@
+// vesk.Circuit: a circuit as values one may change, and the conversion to the
+// values the analyses take.
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <string>
+
+#include "analysis/circuit_values.h"
+#include "circuit/circuit_keys.h"
+
+namespace vesk::python {
+
+struct CircuitObject {
+    CircuitSettings settings;
+    pybind11::list sections;            // of vesk.Section, input side first
+    pybind11::array_t<double> waveform;  // the input samples
+    std::string source;                  // the file it was read from, as given, which messages name
+};
+
+// What the messages name for a circuit not read from a file.
+inline constexpr const char* kUnreadSource = "<circuit>";
+
+// The analyses' values of the circuit, copied so that they can be used with
+// the GIL released. Raises TypeError for an entry of sections that is no
+// vesk.Section.
+CircuitValues ValuesOf(const CircuitObject& circuit);
+
+}  // namespace vesk::python

@@ -1,0 +1,77 @@
+# Type stub of the package vesk, for editors and type checkers.
+from collections.abc import Iterable
+from os import PathLike
+from typing import Any, NamedTuple
+
+import numpy as np
+import numpy.typing as npt
+
+_Path = str | PathLike[str]
+_Reals = npt.ArrayLike
+_RealArray = npt.NDArray[np.float64]
+_ComplexArray = npt.NDArray[np.complex128]
+
+class RefusedError(ValueError): ...
+class VeskWarning(UserWarning): ...
+
+class Settings:
+    f_min: float
+    f_max: float
+    Y_max: float
+    Y_memori: float
+    gain_hosei: float
+    sampling_period: float
+    def __init__(self, f_min: float = 0.0, f_max: float = 0.0, Y_max: float = 0.0, Y_memori: float = 0.0,
+                 gain_hosei: float = 0.0, sampling_period: float = 0.0) -> None: ...
+
+class Section:
+    kind: int
+    R: float
+    L1: float
+    C1: float
+    Q_L1: float
+    Q_C1: float
+    Q_reference_hz: float | None
+    tolerance: float | None
+    def __init__(self, kind: int, R: float = 0.0, L1: float = 0.0, C1: float = 0.0, Q_L1: float = ...,
+                 Q_C1: float = ..., Q_reference_hz: float | None = None, tolerance: float | None = None) -> None: ...
+
+class Circuit:
+    settings: Settings
+    sections: list[Section]
+    waveform: _RealArray
+    source: str
+    def __init__(self, settings: Settings | None = None, sections: Iterable[Section] = (),
+                 waveform: _Reals = (), source: str = "<circuit>") -> None: ...
+    def write(self, path: _Path) -> None: ...
+    def copy(self) -> Circuit: ...
+
+class FrequencyResponse:
+    @property
+    def frequency_hz(self) -> _RealArray: ...
+    @property
+    def level_db(self) -> _RealArray: ...
+    @property
+    def phase_deg(self) -> _RealArray: ...
+    @property
+    def group_delay_s(self) -> _RealArray: ...
+    @property
+    def zin(self) -> _ComplexArray: ...
+    @property
+    def abcd(self) -> _ComplexArray: ...
+    @property
+    def s(self) -> _ComplexArray: ...
+    @property
+    def z0(self) -> float: ...
+    def __len__(self) -> int: ...
+
+class WaveResponse(NamedTuple):
+    time_us: _RealArray
+    input: _RealArray
+    output: _RealArray
+
+def read(path: _Path) -> Circuit: ...
+def sweep(start: float, stop: float, points: int = 1001, log: bool = False) -> _RealArray: ...
+def freq(circuit: Circuit, f: _Reals | None = None, z0: float = 50.0) -> FrequencyResponse: ...
+def wave(circuit: Circuit) -> WaveResponse: ...
+def to_network(circuit: Circuit, f: _Reals | None = None, z0: float = 50.0, name: str | None = None) -> Any: ...
