@@ -9,6 +9,7 @@
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/read_and_analyse.h"
+#include "network/ladder_limits.h"
 #include "network/ladder_quantities.h"
 #include "app/cli/refusal_text.h"
 #include "python/circuit_object.h"
@@ -72,16 +73,16 @@ RealArray Sweep(double start, double stop, int points, bool log) {
     return ArrayOf(SweepFrequencies(sweep, ends));
 }
 
-// [[S11, S12], [S21, S22]] at every chain matrix, into `out`.
-void FillSParameters(const std::vector<ChainMatrix>& chains, double z0, std::complex<double>* out) {
-    for (const ChainMatrix& m : chains) {
-        const SParameters s = ComputeSParameters(m, z0);
+// [[S11, S12], [S21, S22]] at every point of the analysis, into `out`: the
+// values the Touchstone file holds, limits included.
+void FillSParameters(const Ladder& ladder, const FrequencyAnalysis& analysis, double z0, std::complex<double>* out) {
+    for (std::size_t i = 0; i < analysis.chains.size(); ++i) {
+        const SParameters s = SParametersAt(ladder, analysis.frequencies[i], analysis.chains[i], z0);
         for (const Complex entry : {s.s11, s.s12, s.s21, s.s22}) *out++ = {entry.re, entry.im};
     }
 }
 
-Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const py::object& f) {
-    const CircuitValues values = ValuesOf(circuit);
+Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitValues& values, const py::object& f) {
     if (f.is_none()) {
         const FrequencyRequest request{.sweep = {}, .level_graph = false, .chain = true};
         if (const auto warning = FileSweepWarning(values.file_sweep, request.sweep)) Tell(circuit.source, *warning);
@@ -97,14 +98,15 @@ FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, double
     if (!(z0 > 0.0) || !std::isfinite(z0)) {
         throw py::value_error("z0 needs a finite number of ohms above 0, not " + FloatRepr(z0));
     }
-    Outcome<FrequencyAnalysis> outcome = Analyse(circuit, f);
-    if (outcome.refused()) Tell(circuit.source, outcome.refusal());
+    const CircuitValues values = ValuesOf(circuit);
+    Outcome<FrequencyAnalysis> outcome = Analyse(circuit, values, f);
+    if (outcome.refused()) Tell(circuit.source, WithFileLine(circuit, outcome.refusal()));
     FrequencyAnalysis& analysis = outcome.value();
     ComplexArray s = MatrixArray(analysis.chains.size());
     {
         std::complex<double>* out = s.mutable_data();
         const py::gil_scoped_release unlocked;
-        FillSParameters(analysis.chains, z0, out);
+        FillSParameters(values.ladder, analysis, z0, out);
     }
     return {.frequency_hz = ArrayOf(std::move(analysis.frequencies)),
             .level_db = ArrayOf(std::move(analysis.levels)),
@@ -124,7 +126,7 @@ py::object Wave(const CircuitObject& circuit) {
         return AnalyseWaveform(std::move(values), *workspace);
     }();
     for (const Warning& warning : analysis.warnings) Tell(circuit.source, warning);
-    if (analysis.response.refused()) Tell(circuit.source, analysis.response.refusal());
+    if (analysis.response.refused()) Tell(circuit.source, WithFileLine(circuit, analysis.response.refusal()));
     WaveformResponse& response = analysis.response.value();
     RealArray time(response.count());
     RealArray output(response.count());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/cli/output_file.h"
@@ -117,7 +118,8 @@ CircuitObject DeepCopy(const CircuitObject& circuit) {
     return {.settings = circuit.settings,
             .sections = SectionCopies(circuit.sections),
             .waveform = py::array_t<double>(circuit.waveform.attr("copy")()),
-            .source = circuit.source};
+            .source = circuit.source,
+            .file_types = circuit.file_types};
 }
 
 bool SameCircuit(const CircuitObject& a, const CircuitObject& b) {
@@ -134,10 +136,15 @@ CircuitObject CircuitOf(const CircuitDescription& record, std::string source) {
     CircuitValues values = CircuitValuesOf(record);
     py::list sections;
     for (const Section& section : values.ladder.sections) sections.append(py::cast(section));
+    std::vector<std::pair<int, std::int64_t>> file_types;
+    for (int i = 0; i < record.element_count; ++i) {
+        file_types.emplace_back(record.elements[i].type, record.elements[i].type_line);
+    }
     return {.settings = SettingsOf(record),
             .sections = std::move(sections),
             .waveform = ArrayOf(std::move(values.waveform.samples)),
-            .source = std::move(source)};
+            .source = std::move(source),
+            .file_types = std::move(file_types)};
 }
 
 CircuitObject Read(const std::filesystem::path& path) {
@@ -252,6 +259,16 @@ void AddCircuit(py::module_& module) {
 }
 
 }  // namespace
+
+Refusal WithFileLine(const CircuitObject& circuit, Refusal refusal) {
+    if (auto* bad_type = std::get_if<refused::BadElementType>(&refusal)) {
+        const auto index = static_cast<std::size_t>(bad_type->index);
+        if (index < circuit.file_types.size() && circuit.file_types[index].first == bad_type->code) {
+            bad_type->line_number = circuit.file_types[index].second;
+        }
+    }
+    return refusal;
+}
 
 CircuitValues ValuesOf(const CircuitObject& circuit) {
     CircuitValues values;

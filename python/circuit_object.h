@@ -5,7 +5,10 @@
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analysis/circuit_values.h"
 #include "circuit/circuit_keys.h"
@@ -17,7 +20,14 @@ struct CircuitObject {
     pybind11::list sections;            // of vesk.Section, input side first
     pybind11::array_t<double> waveform;  // the input samples
     std::string source;                  // the file it was read from, as given, which messages name
+    // Of a circuit read from a file: each section's type code as read and
+    // the line that set it, so that a refused type is told where the file
+    // says it (while the section still has that type).
+    std::vector<std::pair<int, std::int64_t>> file_types;
 };
+
+// The refusal with the file's line of a refused section type, when known.
+Refusal WithFileLine(const CircuitObject& circuit, Refusal refusal);
 
 // What the messages name for a circuit not read from a file.
 inline constexpr const char* kUnreadSource = "<circuit>";
