@@ -7,6 +7,7 @@
 #include "plot/area_curve.h"
 #include "plot/layout.h"
 #include "plot/plot_frame.h"
+#include "plot/text_width.h"
 
 namespace vesk {
 namespace {
@@ -21,16 +22,8 @@ constexpr int kTitleTop = 8;
 constexpr int kPanelTitleRise = 24;  // the axis title's top above its area
 constexpr int kLabelGap = 6;         // between a label and its frame
 constexpr int kFrequencyTitleTop = 790;
-// Labels are placed by an estimate of their width, the font's mean advance
-// at 12 pixels; only centring and right alignment use it.
-constexpr int kCharWidth = 7;
 
 constexpr double kFarRows = 1e6;  // rows kept beyond an area for lines that leave it
-
-int TextWidth(std::string_view utf8) {
-    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    return kCharWidth * static_cast<int>(utf8.size() - std::count_if(utf8.begin(), utf8.end(), continuation));
-}
 
 // The nearest whole pixel, kept within kFarRows of the span from `low` to
 // `high` so that it fits an int and the clipping's arithmetic.
