@@ -78,14 +78,13 @@ void DrawValueLabels(Canvas& canvas, const FramePanel& panel, const PixelBox& ar
     }
 }
 
-void DrawFrequencyLabels(Canvas& canvas, const Axis& frequency, const PixelBox& area) {
+void DrawFrequencyLabels(Canvas& canvas, const Axis& frequency, const PixelBox& area, std::string_view title) {
     for (const AxisTick& tick : frequency.ticks) {
         const auto x = FrequencyColumn(frequency, tick.value);
         if (!x || tick.label.empty()) continue;
         canvas.TextOut(*x - TextWidth(tick.label) / 2, area.bottom + 1 + kLabelGap, tick.label);
     }
-    constexpr std::string_view kTitle = "frequency [Hz]";
-    canvas.TextOut((area.left + area.right) / 2 - TextWidth(kTitle) / 2, kFrequencyTitleTop, kTitle);
+    canvas.TextOut((area.left + area.right) / 2 - TextWidth(title) / 2, kFrequencyTitleTop, title);
 }
 
 }  // namespace
@@ -98,14 +97,14 @@ PixelBox PanelArea(int index, int panel_count) {
 }
 
 void DrawEngineeringFrame(Canvas& canvas, std::string_view title, const Axis& frequency,
-                          std::span<const FramePanel> panels) {
+                          std::span<const FramePanel> panels, std::string_view axis_title) {
     PlotFrame clear(canvas);
     const int count = static_cast<int>(panels.size());
     DrawFrames(canvas, count);
     DrawGrid(canvas, frequency, panels);
     canvas.TextOut(kAreaLeft, kTitleTop, title);
     for (int i = 0; i < count; ++i) DrawValueLabels(canvas, panels[static_cast<std::size_t>(i)], PanelArea(i, count));
-    DrawFrequencyLabels(canvas, frequency, PanelArea(count - 1, count));
+    DrawFrequencyLabels(canvas, frequency, PanelArea(count - 1, count), axis_title);
     clear.SelectCurvePen();
 }
 
