@@ -237,6 +237,12 @@ std::string Sentence(const std::vector<std::string_view>& words, std::string_vie
     return text;
 }
 
+// The problem of an option that takes one word of `list`: "--view needs
+// level, bode, delay or impedance, not "nyquist"".
+std::string NotAWordOf(WordList list, const std::string& name, const std::string& value) {
+    return name + " needs " + Sentence(ListedWords(list), " or ") + ", not \"" + value + "\"";
+}
+
 std::string Joined(const std::vector<std::string_view>& words, std::string_view joint) {
     std::string text;
     for (const std::string_view word : words) {
@@ -309,10 +315,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         }
         case Option::kView: {
             const auto view = FrequencyViewNamed(value);
-            if (!view) {
-                return Fail(name + " needs " + Sentence(ListedWords(WordList::kViews), " or ") + ", not \"" + value +
-                            "\"");
-            }
+            if (!view) return Fail(NotAWordOf(WordList::kViews, name, value));
             command.view.view = *view;
             return true;
         }
@@ -338,10 +341,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             return true;
         case Option::kSeries: {
             const auto series = ESeriesNamed(value);
-            if (!series) {
-                return Fail(name + " needs " + Sentence(ListedWords(WordList::kSeries), " or ") + ", not \"" + value +
-                            "\"");
-            }
+            if (!series) return Fail(NotAWordOf(WordList::kSeries, name, value));
             command.series = *series;
             return true;
         }
