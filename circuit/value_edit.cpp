@@ -94,8 +94,10 @@ struct Splice {
 
 Splice SpliceOf(std::string_view text, const Placement& placement, std::string_view value_text) {
     if (const auto& line = placement.line) {
-        if (line->word_begin == line->word_end) return {line->keyword_end, line->keyword_end, false, " " + std::string(value_text)};
-        return {line->word_begin, line->word_end, false, std::string(value_text)};
+        if (line->word_begin != line->word_end) return {line->word_begin, line->word_end, false, std::string(value_text)};
+        std::string spaced(1, ' ');
+        spaced += value_text;
+        return {line->keyword_end, line->keyword_end, false, std::move(spaced)};
     }
     const std::string_view line_end = LineEndOf(text);
     std::string insertion(placement.keyword);
@@ -153,8 +155,8 @@ EditResult EditValues(std::string& text, std::span<const ValueChange> requested)
         }
     }
 
-    ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return EditRefusal{edit_refused::Unreadable{std::move(*before.refusal)}};
+    const ScanResult before = ScanCircuitText(text);
+    if (!before.ok()) return EditRefusal(std::in_place_type<edit_refused::Unreadable>, *before.refusal);
     std::vector<Splice> splices;
     splices.reserve(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {

@@ -55,10 +55,11 @@ const SeriesRow& RowOf(ESeries series) { return kSeriesRows[static_cast<std::siz
 // The double nearest `digits` x 10^exponent, as its decimal text reads;
 // 0 when that is beyond a double's range.
 double DecimalValue(int digits, int exponent) {
-    char text[32];
-    char* end = std::to_chars(text, text + sizeof text, digits).ptr;
+    constexpr std::size_t kIntChars = 11;  // "-2147483648"
+    char text[2 * kIntChars + 1];
+    char* end = std::to_chars(text, text + kIntChars, digits).ptr;
     *end++ = 'e';
-    end = std::to_chars(end, text + sizeof text, exponent).ptr;
+    end = std::to_chars(end, end + kIntChars, exponent).ptr;
     double value = 0.0;
     const auto [stop, error] = std::from_chars(text, end, value);
     return error == std::errc() && stop == end && std::isfinite(value) ? value : 0.0;
