@@ -22,7 +22,10 @@ std::string PercentChange(double before, double after) {
     const double percent = (after / before - 1.0) * 100.0;
     char digits[64];
     const auto end = std::to_chars(digits, digits + sizeof digits, std::fabs(percent), std::chars_format::fixed, 2).ptr;
-    return (after > before ? "+" : "-") + std::string(digits, end) + " %";
+    std::string text(1, after > before ? '+' : '-');
+    text.append(digits, end);
+    text += " %";
+    return text;
 }
 
 // "FILE:LINE: C1 1.96726e-06 -> 2e-06 (+1.66 %)"
