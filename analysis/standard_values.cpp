@@ -26,7 +26,7 @@ bool Snaps(const UsedValues& used, ComponentKinds kinds, Field field) {
 EditResult SnapToSeries(std::string& text, ESeries series, ComponentKinds kinds, std::vector<SnappedValue>& moved) {
     moved.clear();
     const ScanResult scan = ScanCircuitText(text);
-    if (!scan.ok()) return EditRefusal(std::in_place_type<edit_refused::Unreadable>, *scan.refusal);
+    if (!scan.ok()) return UnreadableText(*scan.refusal);
     std::vector<ValueChange> changes;
     for (std::size_t i = 0; i < scan.layout.sections.size(); ++i) {
         const SectionLines& section = scan.layout.sections[i];

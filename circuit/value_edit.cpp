@@ -132,6 +132,14 @@ std::string Spliced(std::string_view text, const CircuitLayout& layout, std::vec
 
 }  // namespace
 
+// Built in place and filled after: GCC's -O3 otherwise takes parts of the
+// moved refusal for uninitialised.
+EditRefusal UnreadableText(const Refusal& refusal) {
+    EditRefusal unreadable(std::in_place_type<edit_refused::Unreadable>);
+    std::get<edit_refused::Unreadable>(unreadable).refusal = refusal;
+    return unreadable;
+}
+
 ValuePlace PlaceOf(const EditTarget& target) {
     return std::visit([](const auto& t) { return ValuePlace{t}; }, target);
 }
@@ -156,7 +164,7 @@ EditResult EditValues(std::string& text, std::span<const ValueChange> requested)
     }
 
     const ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return EditRefusal(std::in_place_type<edit_refused::Unreadable>, *before.refusal);
+    if (!before.ok()) return UnreadableText(*before.refusal);
     std::vector<Splice> splices;
     splices.reserve(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {

@@ -62,6 +62,9 @@ struct LineTooLong {
 using EditRefusal = std::variant<edit_refused::NotANumber, edit_refused::NotATypeCode, edit_refused::NoSuchSection,
                                  edit_refused::Unreadable, edit_refused::LineTooLong>;
 
+// The refusal of a text the reader refuses, for `refusal`.
+EditRefusal UnreadableText(const Refusal& refusal);
+
 // The value set, or why it was not.
 class EditResult : public DoneOrNot<EditRefusal> {
 public:
