@@ -24,11 +24,6 @@ namespace {
 
 using namespace vesk;
 
-ReadResult Read(const std::string& text, CircuitDescription& record) {
-    const fuzz::MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return ReadCircuitFile(file.path(), record);
-}
-
 bool KindAskedFor(Field field, const ComponentKinds& kinds) {
     return field == Field::R ? kinds.resistors : field == Field::L1 ? kinds.inductors : kinds.capacitors;
 }
@@ -74,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string original = input.ConsumeRemainingBytesAsString();
 
     *expected = pattern;
-    const ReadResult read = Read(original, *expected);
+    const ReadResult read = fuzz::ReadText(original, *expected);
     std::string text = original;
     std::vector<SnappedValue> moved;
     const EditResult result = SnapToSeries(text, series, kinds, moved);
@@ -91,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read.ok()) fuzz::Fail("snapped a text the reader refuses");
     CheckAndMakeMoves(moved, series, kinds, *expected);
     *snapped = pattern;
-    if (!Read(text, *snapped).ok()) fuzz::Fail("the reader refuses the snapped text", text);
+    if (!fuzz::ReadText(text, *snapped).ok()) fuzz::Fail("the reader refuses the snapped text", text);
     if (!fuzz::SameBits(*expected, *snapped)) fuzz::Fail("the snapped text reads to other values", text);
     return 0;
 }
