@@ -49,7 +49,7 @@ public:
 private:
     ValueLine Noted(const KeyedValue& value) const {
         const auto word_begin = begin_ + static_cast<std::size_t>(value.word.data() - line_.data());
-        return {begin_ + value.keyword_end, word_begin, word_begin + value.word.size(), value.value};
+        return {begin_ + value.keyword_end, word_begin, word_begin + value.word.size(), value.value, lines_};
     }
 
     CircuitLayout& layout_;

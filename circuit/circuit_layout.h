@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ struct ValueLine {
     std::size_t word_begin = 0;   // the value word [word_begin, word_end), which
     std::size_t word_end = 0;     // is empty (and after any blanks) when the line has none
     double value = 0.0;           // as the reader reads it; a type code as a double
+    std::int64_t line_number = 0;  // counted from 1 as the reader counts lines
 };
 
 struct SectionLines {

@@ -1,9 +1,5 @@
 #include "circuit/circuit_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -13,31 +9,10 @@
 #include "circuit/circuit_grammar.h"
 #include "circuit/circuit_keys.h"
 #include "circuit/line_source.h"
+#include "circuit/regular_file.h"
 
 namespace vesk {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-// Opens a regular file for reading. Folders, FIFOs and devices are refused
-// without blocking on them.
-FilePtr OpenRegularFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* file = ::fdopen(fd, "rb");
-    if (file == nullptr) ::close(fd);
-    return FilePtr(file);
-}
 
 // Files saved by Windows editors may begin with a UTF-8 byte-order mark.
 void SkipByteOrderMark(std::FILE* file) {

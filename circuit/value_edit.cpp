@@ -1,5 +1,6 @@
 #include "circuit/value_edit.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "circuit/circuit_layout.h"
 #include "circuit/value_text.h"
@@ -32,30 +34,31 @@ std::string_view LineEndOf(std::string_view text) {
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
-// Whether `now` names what `before` names, with the same values, except at
-// the target, which `now` names with `value`.
-bool SameBut(const std::optional<ValueLine>& before, const std::optional<ValueLine>& now, bool is_target,
-             double value) {
-    if (is_target) return now && SameBits(now->value, value);
+// The value set at `place` by one of `changes`, if any.
+const double* ChangedValue(std::span<const ValueChange> changes, const EditTarget& place) {
+    for (const ValueChange& change : changes) {
+        if (change.target == place) return &change.value;
+    }
+    return nullptr;
+}
+
+// Whether `now` names what `before` names, with the same values, except
+// where a change names the new value, which `now` names.
+bool SameBut(const std::optional<ValueLine>& before, const std::optional<ValueLine>& now, const double* changed) {
+    if (changed != nullptr) return now && SameBits(now->value, *changed);
     if (before.has_value() != now.has_value()) return false;
     return !before || SameBits(before->value, now->value);
 }
 
-bool SameValuesBut(const CircuitLayout& before, const CircuitLayout& now, const EditTarget& target, double value) {
+bool SameValuesBut(const CircuitLayout& before, const CircuitLayout& now, std::span<const ValueChange> changes) {
     for (const Setting setting : kSettings) {
-        const auto* edited = std::get_if<Setting>(&target);
-        const bool is_target = edited != nullptr && *edited == setting;
-        if (!SameBut(LineOf(before, setting), LineOf(now, setting), is_target, value)) return false;
+        if (!SameBut(LineOf(before, setting), LineOf(now, setting), ChangedValue(changes, setting))) return false;
     }
     if (before.sections.size() != now.sections.size()) return false;
     for (std::size_t i = 0; i < before.sections.size(); ++i) {
         for (const Field field : kFields) {
-            const auto* edited = std::get_if<SectionField>(&target);
-            const bool is_target =
-                edited != nullptr && static_cast<std::size_t>(edited->section) == i && edited->field == field;
-            if (!SameBut(LineOf(before.sections[i], field), LineOf(now.sections[i], field), is_target, value)) {
-                return false;
-            }
+            const double* changed = ChangedValue(changes, SectionField{static_cast<int>(i), field});
+            if (!SameBut(LineOf(before.sections[i], field), LineOf(now.sections[i], field), changed)) return false;
         }
     }
     if (before.samples.size() != now.samples.size()) return false;
@@ -80,64 +83,106 @@ Placement PlacementOf(const CircuitLayout& layout, const EditTarget& target) {
     return {LineOf(section, at.field), section.end_line, Keyword(at.field)};
 }
 
-// The text with the value word replaced, or with a line inserted.
-std::string Edited(std::string_view text, const CircuitLayout& layout, const Placement& placement,
-                   std::string_view value_text) {
-    std::string edited(text);
+// Bytes [begin, end) of the text replaced by `text`: a value word, or new
+// lines inserted where begin == end.
+struct Splice {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool new_lines = false;  // after a value word replaced at the same place
+    std::string text;
+};
+
+Splice SpliceOf(std::string_view text, const Placement& placement, std::string_view value_text) {
     if (const auto& line = placement.line) {
-        if (line->word_begin == line->word_end) {
-            edited.insert(line->keyword_end, " " + std::string(value_text));
-        } else {
-            edited.replace(line->word_begin, line->word_end - line->word_begin, value_text);
-        }
-        return edited;
+        if (line->word_begin != line->word_end) return {line->word_begin, line->word_end, false, std::string(value_text)};
+        std::string spaced(1, ' ');
+        spaced += value_text;
+        return {line->keyword_end, line->keyword_end, false, std::move(spaced)};
     }
     const std::string_view line_end = LineEndOf(text);
-    std::string insertion;
-    // The text's last line has no line end of its own: give it one first.
-    const std::size_t at = placement.insert_at;
-    if (at == text.size() && at > layout.lines_begin && text.back() != '\n') insertion += line_end;
-    insertion += placement.keyword;
+    std::string insertion(placement.keyword);
     insertion += ' ';
     insertion += value_text;
     insertion += line_end;
-    edited.insert(at, insertion);
+    return {placement.insert_at, placement.insert_at, true, std::move(insertion)};
+}
+
+// The text with the splices made, new lines at one place in the order given.
+std::string Spliced(std::string_view text, const CircuitLayout& layout, std::vector<Splice> splices) {
+    std::stable_sort(splices.begin(), splices.end(), [](const Splice& a, const Splice& b) {
+        return a.begin != b.begin ? a.begin < b.begin : a.new_lines < b.new_lines;
+    });
+    std::string edited;
+    edited.reserve(text.size() + 32 * splices.size());
+    std::size_t copied = 0;
+    bool line_ended = text.empty() || text.back() == '\n';
+    for (const Splice& splice : splices) {
+        edited.append(text.substr(copied, splice.begin - copied));
+        // The text's last line has no line end of its own: give it one first.
+        if (splice.new_lines && splice.begin == text.size() && splice.begin > layout.lines_begin && !line_ended) {
+            edited += LineEndOf(text);
+            line_ended = true;
+        }
+        edited += splice.text;
+        copied = splice.end;
+    }
+    edited.append(text.substr(copied));
     return edited;
 }
 
 }  // namespace
+
+// Built in place and filled after: GCC's -O3 otherwise takes parts of the
+// moved refusal for uninitialised.
+EditRefusal UnreadableText(const Refusal& refusal) {
+    EditRefusal unreadable(std::in_place_type<edit_refused::Unreadable>);
+    std::get<edit_refused::Unreadable>(unreadable).refusal = refusal;
+    return unreadable;
+}
 
 ValuePlace PlaceOf(const EditTarget& target) {
     return std::visit([](const auto& t) { return ValuePlace{t}; }, target);
 }
 
 EditResult EditValue(std::string& text, const EditTarget& target, double value) {
-    std::string value_text;
-    if (IsTypeField(target)) {
-        if (!IsTypeCode(value)) {
-            return EditRefusal{edit_refused::NotATypeCode{value}};
-        }
-        AppendTypeText(value_text, static_cast<int>(value));
-        value = static_cast<double>(static_cast<int>(value));  // -0.0 is written, and read back, as 0
-    } else if (!AppendValueText(value_text, value)) {
-        return EditRefusal{edit_refused::NotANumber{}};
-    }
+    const ValueChange change{target, value};
+    return EditValues(text, std::span(&change, 1));
+}
 
-    ScanResult before = ScanCircuitText(text);
-    if (!before.ok()) return EditRefusal{edit_refused::Unreadable{std::move(*before.refusal)}};
-    if (const auto* at = std::get_if<SectionField>(&target)) {
-        if (at->section < 0 || static_cast<std::size_t>(at->section) >= before.layout.sections.size()) {
-            const auto count = static_cast<int>(before.layout.sections.size());
-            return EditRefusal{edit_refused::NoSuchSection{at->section, count}};
+EditResult EditValues(std::string& text, std::span<const ValueChange> requested) {
+    std::vector<ValueChange> changes(requested.begin(), requested.end());
+    std::vector<std::string> value_texts(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        ValueChange& change = changes[i];
+        if (IsTypeField(change.target)) {
+            if (!IsTypeCode(change.value)) return EditRefusal{edit_refused::NotATypeCode{change.value}};
+            AppendTypeText(value_texts[i], static_cast<int>(change.value));
+            change.value = static_cast<double>(static_cast<int>(change.value));  // -0.0 is written, and read back, as 0
+        } else if (!AppendValueText(value_texts[i], change.value)) {
+            return EditRefusal{edit_refused::NotANumber{}};
         }
     }
 
-    std::string edited = Edited(text, before.layout, PlacementOf(before.layout, target), value_text);
+    const ScanResult before = ScanCircuitText(text);
+    if (!before.ok()) return UnreadableText(*before.refusal);
+    std::vector<Splice> splices;
+    splices.reserve(changes.size());
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        if (const auto* at = std::get_if<SectionField>(&changes[i].target)) {
+            if (at->section < 0 || static_cast<std::size_t>(at->section) >= before.layout.sections.size()) {
+                const auto count = static_cast<int>(before.layout.sections.size());
+                return EditRefusal{edit_refused::NoSuchSection{at->section, count}};
+            }
+        }
+        splices.push_back(SpliceOf(text, PlacementOf(before.layout, changes[i].target), value_texts[i]));
+    }
+
+    std::string edited = Spliced(text, before.layout, std::move(splices));
     // Checked, not assumed: where a line is longer than the reader's 1023
     // characters, a value of another length moves where the reader cuts it,
     // and the lines after the cut read differently.
     const ScanResult after = ScanCircuitText(edited);
-    if (!after.ok() || !SameValuesBut(before.layout, after.layout, target, value)) {
+    if (!after.ok() || !SameValuesBut(before.layout, after.layout, changes)) {
         return EditRefusal{edit_refused::LineTooLong{}};
     }
     text = std::move(edited);

@@ -13,6 +13,7 @@
 
 #include <cassert>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -61,6 +62,9 @@ struct LineTooLong {
 using EditRefusal = std::variant<edit_refused::NotANumber, edit_refused::NotATypeCode, edit_refused::NoSuchSection,
                                  edit_refused::Unreadable, edit_refused::LineTooLong>;
 
+// The refusal of a text the reader refuses, for `refusal`.
+EditRefusal UnreadableText(const Refusal& refusal);
+
 // The value set, or why it was not.
 class EditResult : public DoneOrNot<EditRefusal> {
 public:
@@ -78,5 +82,16 @@ ValuePlace PlaceOf(const EditTarget& target);
 // one, which it reads as `value` bit for bit. Any refusal leaves `text` as it
 // was.
 EditResult EditValue(std::string& text, const EditTarget& target, double value);
+
+// One value to set.
+struct ValueChange {
+    EditTarget target;
+    double value = 0.0;
+};
+
+// Sets several values at once, as EditValue sets one, reading the text twice
+// however many they are. The targets must differ from each other; new lines
+// for keys the file does not name go in the order of `changes`.
+EditResult EditValues(std::string& text, std::span<const ValueChange> changes);
 
 }  // namespace vesk

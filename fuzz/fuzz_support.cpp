@@ -34,6 +34,11 @@ MemoryFile::MemoryFile(const std::uint8_t* data, std::size_t size) {
 
 MemoryFile::~MemoryFile() { ::close(fd_); }
 
+ReadResult ReadText(const std::string& text, CircuitDescription& record) {
+    const MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return ReadCircuitFile(file.path(), record);
+}
+
 bool SameBits(const CircuitDescription& a, const CircuitDescription& b) {
     if (!SameBits(a.f_min, b.f_min) || !SameBits(a.f_max, b.f_max) || !SameBits(a.Y_max, b.Y_max) ||
         !SameBits(a.Y_memori, b.Y_memori) || !SameBits(a.gain_hosei, b.gain_hosei) ||

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "circuit/circuit_description.h"
+#include "circuit/circuit_reader.h"
 
 namespace vesk::fuzz {
 
@@ -26,6 +27,9 @@ private:
     int fd_ = -1;
     std::string path_;
 };
+
+// Reads `text` into `record` through a MemoryFile, as the reader reads a file.
+ReadResult ReadText(const std::string& text, CircuitDescription& record);
 
 // Every setting, row field, sample (all MAX_SAMPLES of them) and count
 // compared bit for bit, so that NaN equals NaN and 0.0 differs from -0.0.

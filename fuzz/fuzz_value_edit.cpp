@@ -38,11 +38,6 @@ double ConsumeValue(FuzzedDataProvider& input, const EditTarget& target) {
     return std::bit_cast<double>(input.ConsumeIntegral<std::uint64_t>());
 }
 
-ReadResult Read(const std::string& text, CircuitDescription& record) {
-    const fuzz::MemoryFile file(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    return ReadCircuitFile(file.path(), record);
-}
-
 void CheckRefusal(const EditResult& result, const ReadResult& read, const CircuitDescription& old_values,
                   const EditTarget& target) {
     const EditRefusal& refusal = result.refusal();
@@ -76,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string original = input.ConsumeRemainingBytesAsString();
 
     *expected = pattern;
-    const ReadResult read = Read(original, *expected);
+    const ReadResult read = fuzz::ReadText(original, *expected);
     std::string text = original;
     const EditResult result = EditValue(text, target, value);
     if (!result.ok()) {
@@ -87,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read.ok()) fuzz::Fail("edited a text the reader refuses");
     StoreValue(*expected, PlaceOf(target), value);
     *edited = pattern;
-    const ReadResult reread = Read(text, *edited);
+    const ReadResult reread = fuzz::ReadText(text, *edited);
     if (!reread.ok()) fuzz::Fail("the reader refuses the edited text", text);
     if (!fuzz::SameBits(*expected, *edited)) fuzz::Fail("the edited text reads to other values", text);
     return 0;

@@ -7,6 +7,7 @@
 #include "plot/area_curve.h"
 #include "plot/layout.h"
 #include "plot/plot_frame.h"
+#include "plot/text_width.h"
 
 namespace vesk {
 namespace {
@@ -21,16 +22,8 @@ constexpr int kTitleTop = 8;
 constexpr int kPanelTitleRise = 24;  // the axis title's top above its area
 constexpr int kLabelGap = 6;         // between a label and its frame
 constexpr int kFrequencyTitleTop = 790;
-// Labels are placed by an estimate of their width, the font's mean advance
-// at 12 pixels; only centring and right alignment use it.
-constexpr int kCharWidth = 7;
 
 constexpr double kFarRows = 1e6;  // rows kept beyond an area for lines that leave it
-
-int TextWidth(std::string_view utf8) {
-    const auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    return kCharWidth * static_cast<int>(utf8.size() - std::count_if(utf8.begin(), utf8.end(), continuation));
-}
 
 // The nearest whole pixel, kept within kFarRows of the span from `low` to
 // `high` so that it fits an int and the clipping's arithmetic.
@@ -85,14 +78,13 @@ void DrawValueLabels(Canvas& canvas, const FramePanel& panel, const PixelBox& ar
     }
 }
 
-void DrawFrequencyLabels(Canvas& canvas, const Axis& frequency, const PixelBox& area) {
+void DrawFrequencyLabels(Canvas& canvas, const Axis& frequency, const PixelBox& area, std::string_view title) {
     for (const AxisTick& tick : frequency.ticks) {
         const auto x = FrequencyColumn(frequency, tick.value);
         if (!x || tick.label.empty()) continue;
         canvas.TextOut(*x - TextWidth(tick.label) / 2, area.bottom + 1 + kLabelGap, tick.label);
     }
-    constexpr std::string_view kTitle = "frequency [Hz]";
-    canvas.TextOut((area.left + area.right) / 2 - TextWidth(kTitle) / 2, kFrequencyTitleTop, kTitle);
+    canvas.TextOut((area.left + area.right) / 2 - TextWidth(title) / 2, kFrequencyTitleTop, title);
 }
 
 }  // namespace
@@ -105,14 +97,14 @@ PixelBox PanelArea(int index, int panel_count) {
 }
 
 void DrawEngineeringFrame(Canvas& canvas, std::string_view title, const Axis& frequency,
-                          std::span<const FramePanel> panels) {
+                          std::span<const FramePanel> panels, std::string_view axis_title) {
     PlotFrame clear(canvas);
     const int count = static_cast<int>(panels.size());
     DrawFrames(canvas, count);
     DrawGrid(canvas, frequency, panels);
     canvas.TextOut(kAreaLeft, kTitleTop, title);
     for (int i = 0; i < count; ++i) DrawValueLabels(canvas, panels[static_cast<std::size_t>(i)], PanelArea(i, count));
-    DrawFrequencyLabels(canvas, frequency, PanelArea(count - 1, count));
+    DrawFrequencyLabels(canvas, frequency, PanelArea(count - 1, count), axis_title);
     clear.SelectCurvePen();
 }
 

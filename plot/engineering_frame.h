@@ -2,7 +2,8 @@
 // one frequency axis, each framed in black with a grey grid at its ticks,
 // labels left of it and its axis title above it; the frequency labels and
 // the frequency axis title below the last area; a title line at the top.
-// Curves are drawn afterwards, each inside its area (DrawAreaCurve).
+// Curves are drawn afterwards, each inside its area (DrawAreaCurve). A time
+// axis takes the frequency axis's place where waveforms are compared.
 #pragma once
 
 #include <optional>
@@ -29,8 +30,9 @@ struct FramePanel {
 
 // Clears the surface and draws everything but the curves; the black pen is
 // selected at the end, for the curves. `panels` holds one or two panels.
+// The horizontal axis is the frequency's unless another title is given.
 void DrawEngineeringFrame(Canvas& canvas, std::string_view title, const Axis& frequency,
-                          std::span<const FramePanel> panels);
+                          std::span<const FramePanel> panels, std::string_view axis_title = "frequency [Hz]");
 
 // The pixel column of a frequency: the axis fraction across the areas'
 // width, rounded to the nearest; none for a fraction that is not finite.

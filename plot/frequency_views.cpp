@@ -3,12 +3,15 @@
 // quantity with the way its axis is chosen.
 #include "plot/frequency_views.h"
 
+#include <cassert>
+#include <iterator>
 #include <vector>
 
 #include "plot/axis.h"
 #include "plot/engineering_frame.h"
 #include "plot/graphs.h"
 #include "plot/layout.h"
+#include "plot/legend.h"
 #include "plot/si_format.h"
 #include "plot/value_range.h"
 
@@ -22,7 +25,9 @@ constexpr int kSweepDigits = 6;
 struct Panel {
     const ViewPanel* row = nullptr;
     std::string title;
-    std::vector<double> values;  // one per frequency; none when the analysis lacks the quantity
+    // Of each file, the first first: one value per frequency; none when the
+    // analysis lacks the quantity.
+    std::vector<std::vector<double>> curves;
     Axis axis;
 };
 
@@ -34,13 +39,22 @@ std::vector<double> PanelValues(const FrequencyAnalysis& analysis, const Quantit
     return values;
 }
 
-// The panels of a view, top first, with their values.
-std::vector<Panel> ViewPanels(const FrequencyAnalysis& analysis, FrequencyView view) {
+// The panels of a view, top first, with the values of each analysis.
+std::vector<Panel> ViewPanels(std::span<const FrequencyAnalysis* const> analyses, FrequencyView view) {
     std::vector<Panel> panels;
     for (const ViewPanel& row : ViewRowOf(view).panels) {
-        panels.push_back({&row, PanelTitle(row), PanelValues(analysis, row.value), {}});
+        Panel& panel = panels.emplace_back(Panel{&row, PanelTitle(row), {}, {}});
+        for (const FrequencyAnalysis* analysis : analyses) panel.curves.push_back(PanelValues(*analysis, row.value));
     }
     return panels;
+}
+
+// The values the panel's axis is to span: every file's.
+std::vector<double> AllValues(const Panel& panel) {
+    if (panel.curves.size() == 1) return panel.curves.front();
+    std::vector<double> values;
+    for (const std::vector<double>& curve : panel.curves) values.insert(values.end(), curve.begin(), curve.end());
+    return values;
 }
 
 // The options' bounds hold for the top panel only.
@@ -51,7 +65,7 @@ Axis PanelAxis(const Panel& panel, bool top, const FrequencyViewOptions& options
                                .fallback = row.fallback,
                                .low = top ? options.ymin : std::nullopt,
                                .high = top ? options.ymax : std::nullopt};
-    return MakeValueAxis(ChooseValueRange(panel.values, request), row.style, pixels);
+    return MakeValueAxis(ChooseValueRange(AllValues(panel), request), row.style, pixels);
 }
 
 std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_name) {
@@ -88,12 +102,15 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 }
 
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
-                               Canvas& canvas) {
-    if (IsDescribedLevelGraph(analysis, options.view)) {
+                               Canvas& canvas, std::span<const ComparedAnalysis> compared) {
+    if (compared.empty() && IsDescribedLevelGraph(analysis, options.view)) {
         DrawFrequencyCharacteristic(analysis, canvas);
         return DescribedLevelGeometry(analysis);
     }
-    std::vector<Panel> panels = ViewPanels(analysis, options.view);
+    assert(compared.size() < std::size(kCurveColors));
+    std::vector<const FrequencyAnalysis*> analyses{&analysis};
+    for (const ComparedAnalysis& other : compared) analyses.push_back(other.analysis);
+    std::vector<Panel> panels = ViewPanels(analyses, options.view);
     const int count = static_cast<int>(panels.size());
     const PixelBox first_area = PanelArea(0, count);
     const Axis frequency = MakeFrequencyAxis(analysis.ends, analysis.scale, first_area.right - first_area.left + 1);
@@ -110,10 +127,20 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
                           FrequencyColumns(frequency, analysis.frequencies)};
     // At most four points per pixel column and curve, and the moves that
     // start the pieces.
-    canvas.ExpectOperations(static_cast<std::size_t>(count) * 5 * static_cast<std::size_t>(first_area.right - first_area.left + 1));
-    for (int i = 0; i < count; ++i) {
-        DrawAreaCurve(canvas, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), geometry.point_columns,
-                      panels[static_cast<std::size_t>(i)].values);
+    canvas.ExpectOperations(analyses.size() * static_cast<std::size_t>(count) * 5 *
+                            static_cast<std::size_t>(first_area.right - first_area.left + 1));
+    for (std::size_t k = 0; k < analyses.size(); ++k) {
+        if (k > 0) canvas.SelectPen(kCurveColors[k]);
+        const auto columns = k == 0 ? geometry.point_columns : FrequencyColumns(frequency, analyses[k]->frequencies);
+        for (int i = 0; i < count; ++i) {
+            DrawAreaCurve(canvas, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), columns,
+                          panels[static_cast<std::size_t>(i)].curves[k]);
+        }
+    }
+    if (!compared.empty()) {
+        std::vector<LegendEntry> legend{{kCurveColors[0], options.file_name}};
+        for (std::size_t k = 0; k < compared.size(); ++k) legend.push_back({kCurveColors[k + 1], compared[k].file_name});
+        DrawLegend(canvas, first_area, legend);
     }
     return geometry;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ struct ViewGeometry {
     std::vector<std::optional<int>> point_columns;  // of each sweep point; none where not drawn
 };
 
+// Another file's analysis over the same sweep, drawn in the same view, and
+// the name the legend gives it.
+struct ComparedAnalysis {
+    const FrequencyAnalysis* analysis = nullptr;
+    std::string file_name;
+};
+
 // True when the view over this analysis is the described level graph.
 bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view);
 
@@ -42,7 +50,12 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 // grows downward as in the level graph (attenuation lower), the others
 // upward. Values that are not a number break a curve; infinities lie on the
 // edge of the panel they grow toward. Returns where the points were drawn.
+//
+// With `compared` files, always in the engineering frame: each value axis
+// spans every file's values, each further file's curves are drawn over the
+// first one's in a colour of their own (kCurveColors), and a legend in the
+// top panel names the files, options.file_name first.
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
-                               Canvas& canvas);
+                               Canvas& canvas, std::span<const ComparedAnalysis> compared = {});
 
 }  // namespace vesk

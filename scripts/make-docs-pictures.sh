@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the pictures the README shows (docs/*.png): each view of the
-# frequency characteristic of the Butterworth example over a log sweep.
+# frequency characteristic of the Butterworth example over a log sweep, and
+# the Chebyshev example beside its values snapped to E24.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 vesk=${1:-build/release/app/vesk}
@@ -15,3 +16,11 @@ for view in level bode delay impedance; do
 done
 "$vesk" freq "$example" -o docs/frequency_characteristic.png
 "$vesk" wave "$example" -o docs/waveform_response.png
+
+# The Chebyshev example's L and C snapped to E24, in a folder of its own so
+# that the legend names the file as the README does.
+snapped=$(mktemp -d)
+trap 'rm -rf "$snapped"' EXIT
+"$vesk" snap examples/chebyshev_lowpass.txt --series E24 --kinds L,C -o "$snapped/chebyshev_e24.txt" 2>/dev/null
+"$vesk" freq examples/chebyshev_lowpass.txt --compare "$snapped/chebyshev_e24.txt" --sweep log --from 100 --to 1e4 \
+    --view bode -o docs/compare_e24.png

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vesk {
@@ -27,6 +29,9 @@ enum class Option {
     kYMin,
     kYMax,
     kListWords,
+    kCompare,
+    kSeries,
+    kKinds,
 };
 
 // The commands an option goes with, as a usage error names them.
@@ -34,16 +39,22 @@ constexpr std::string_view kAnyCommand = "";
 constexpr std::string_view kCheckOnly = "check";
 constexpr std::string_view kFreqAndWave = "freq and wave";
 constexpr std::string_view kFreqOnly = "freq";
+constexpr std::string_view kSnapOnly = "snap";
+constexpr std::string_view kOutputCommands = "freq, wave and snap";
+
+// The most files --compare may add to a picture.
+constexpr std::size_t kMostCompared = 8;
 
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
     Option option;
     bool takes_value;
     std::string_view commands;  // one of the above
+    bool repeatable = false;    // may be given more than once
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"output", Option::kOutput, true, kFreqAndWave},   {"csv", Option::kCsv, true, kFreqAndWave},
+    {"output", Option::kOutput, true, kOutputCommands},   {"csv", Option::kCsv, true, kFreqAndWave},
     {"json", Option::kJson, false, kCheckOnly},        {"help", Option::kHelp, false, kAnyCommand},
     {"version", Option::kVersion, false, kAnyCommand}, {"from", Option::kFrom, true, kFreqOnly},
     {"to", Option::kTo, true, kFreqOnly},              {"points", Option::kPoints, true, kFreqOnly},
@@ -51,6 +62,8 @@ constexpr OptionSpec kOptions[] = {
     {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kFreqOnly},
     {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
     {"ymax", Option::kYMax, true, kFreqOnly},
+    {"compare", Option::kCompare, true, kFreqAndWave, true},
+    {"series", Option::kSeries, true, kSnapOnly},      {"kinds", Option::kKinds, true, kSnapOnly},
     // For the shell completion and the documentation's tests; not in the usage.
     {"list-words", Option::kListWords, true, kAnyCommand},
 };
@@ -87,6 +100,14 @@ const OptionSpec* FindOption(std::string_view name) {
         if (spec.name == name) return &spec;
     }
     return nullptr;
+}
+
+std::optional<CommandKind> CommandNamed(std::string_view word) {
+    if (word == "check") return CommandKind::kCheck;
+    if (word == "freq") return CommandKind::kFreq;
+    if (word == "wave") return CommandKind::kWave;
+    if (word == "snap") return CommandKind::kSnap;
+    return std::nullopt;
 }
 
 std::string Dashed(const OptionSpec& spec) { return "--" + std::string(spec.name); }
@@ -159,9 +180,11 @@ bool Allowed(const OptionSpec& spec, CommandKind kind) {
         case CommandKind::kCheck:
             return spec.commands == kCheckOnly;
         case CommandKind::kFreq:
-            return spec.commands == kFreqOnly || spec.commands == kFreqAndWave;
+            return spec.commands == kFreqOnly || spec.commands == kFreqAndWave || spec.commands == kOutputCommands;
         case CommandKind::kWave:
-            return spec.commands == kFreqAndWave;
+            return spec.commands == kFreqAndWave || spec.commands == kOutputCommands;
+        case CommandKind::kSnap:
+            return spec.commands == kSnapOnly || spec.commands == kOutputCommands;
         default:
             return spec.commands == kAnyCommand;
     }
@@ -180,6 +203,30 @@ std::optional<std::vector<const FrequencyQuantity*>> ColumnList(std::string_view
     }
 }
 
+// The lists --list-words names, in the order of WordList.
+const std::vector<std::string_view> kWordListNames{"views", "columns", "series", "kinds"};
+
+std::optional<WordList> WordListNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kWordListNames.size(); ++i) {
+        if (kWordListNames[i] == name) return static_cast<WordList>(i);
+    }
+    return std::nullopt;
+}
+
+// A comma-separated list of R, L and C, each at most once.
+std::optional<ComponentKinds> KindList(std::string_view text) {
+    ComponentKinds kinds{false, false, false};
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view word = text.substr(0, comma);
+        bool* kind = word == "R" ? &kinds.resistors : word == "L" ? &kinds.inductors : word == "C" ? &kinds.capacitors : nullptr;
+        if (kind == nullptr || *kind) return std::nullopt;
+        *kind = true;
+        if (comma == std::string_view::npos) return kinds;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 // The words as a sentence lists them: "a, b, c or d".
 std::string Sentence(const std::vector<std::string_view>& words, std::string_view last_joint) {
     std::string text;
@@ -188,6 +235,12 @@ std::string Sentence(const std::vector<std::string_view>& words, std::string_vie
         text += words[i];
     }
     return text;
+}
+
+// The problem of an option that takes one word of `list`: "--view needs
+// level, bode, delay or impedance, not "nyquist"".
+std::string NotAWordOf(WordList list, const std::string& name, const std::string& value) {
+    return name + " needs " + Sentence(ListedWords(list), " or ") + ", not \"" + value + "\"";
 }
 
 std::string Joined(const std::vector<std::string_view>& words, std::string_view joint) {
@@ -210,6 +263,11 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             command.json = true;
             return true;
         case Option::kOutput:
+            if (command.kind == CommandKind::kSnap) {
+                if (value.empty()) return Fail("-o needs OUT");
+                command.snapped = value;
+                return true;
+            }
             if (!EndsWithImageExtension(value)) return Fail("-o needs a file name ending in .png or .svg");
             command.image = value;
             return true;
@@ -257,10 +315,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         }
         case Option::kView: {
             const auto view = FrequencyViewNamed(value);
-            if (!view) {
-                return Fail(name + " needs " + Sentence(ListedWords(WordList::kViews), " or ") + ", not \"" + value +
-                            "\"");
-            }
+            if (!view) return Fail(NotAWordOf(WordList::kViews, name, value));
             command.view.view = *view;
             return true;
         }
@@ -271,10 +326,34 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
-        case Option::kListWords:
-            if (value != "views" && value != "columns") return Fail(name + " needs views or columns");
-            command.word_list = value == "views" ? WordList::kViews : WordList::kColumns;
+        case Option::kListWords: {
+            const auto list = WordListNamed(value);
+            if (!list) return Fail(name + " needs " + Sentence(kWordListNames, " or "));
+            command.word_list = *list;
             return true;
+        }
+        case Option::kCompare:
+            if (value.empty()) return Fail(name + " needs OTHER, a circuit file");
+            if (command.compare.size() == kMostCompared) {
+                return Fail(name + " takes at most " + std::to_string(kMostCompared) + " files");
+            }
+            command.compare.push_back(value);
+            return true;
+        case Option::kSeries: {
+            const auto series = ESeriesNamed(value);
+            if (!series) return Fail(NotAWordOf(WordList::kSeries, name, value));
+            command.series = *series;
+            return true;
+        }
+        case Option::kKinds: {
+            const auto kinds = KindList(value);
+            if (!kinds) {
+                return Fail(name + " needs a comma-separated list of " +
+                            Sentence(ListedWords(WordList::kKinds), " and ") + ", not \"" + value + "\"");
+            }
+            command.kinds = *kinds;
+            return true;
+        }
     }
     return false;
 }
@@ -326,10 +405,8 @@ ParsedCommandLine Parser::Parse() {
         return {std::move(command), {}};
     }
     std::size_t files_expected = 1;
-    if (!positional_.empty() && (positional_[0] == "check" || positional_[0] == "freq" || positional_[0] == "wave")) {
-        command.kind = positional_[0] == "check"  ? CommandKind::kCheck
-                       : positional_[0] == "freq" ? CommandKind::kFreq
-                                                  : CommandKind::kWave;
+    if (const auto kind = positional_.empty() ? std::nullopt : CommandNamed(positional_[0])) {
+        command.kind = *kind;
         positional_.erase(positional_.begin());
     } else if (positional_.size() <= 1) {
         files_expected = positional_.size();  // the window, on a file or none
@@ -344,7 +421,7 @@ ParsedCommandLine Parser::Parse() {
         if (!Allowed(spec, command.kind)) {
             return {std::nullopt, Dashed(spec) + " goes with " + std::string(spec.commands)};
         }
-        for (std::size_t j = 0; j < i; ++j) {
+        for (std::size_t j = 0; j < i && !spec.repeatable; ++j) {
             if (options_[j].spec == &spec) return {std::nullopt, Dashed(spec) + " is given twice"};
         }
         if (!Apply(options_[i], command)) return {std::nullopt, problem_};
@@ -356,6 +433,10 @@ ParsedCommandLine Parser::Parse() {
     if (command.view.ymin && command.view.ymax && !(*command.view.ymin < *command.view.ymax)) {
         return {std::nullopt, "--ymin must be below --ymax"};
     }
+    if (command.kind == CommandKind::kSnap && !has(Option::kSeries)) {
+        return {std::nullopt, "snap needs --series " + Joined(ListedWords(WordList::kSeries), "|")};
+    }
+    if (!command.compare.empty() && command.image.empty()) return {std::nullopt, "--compare goes with -o"};
     if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
     if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
@@ -384,10 +465,19 @@ bool CommandLine::NeedsChain() const {
 
 std::vector<std::string_view> ListedWords(WordList list) {
     std::vector<std::string_view> words;
-    if (list == WordList::kViews) {
-        for (const ViewRow& row : FrequencyViewRows()) words.push_back(row.word);
-    } else {
-        for (const FrequencyQuantity* quantity : kFrequencyQuantities) words.push_back(quantity->word);
+    switch (list) {
+        case WordList::kViews:
+            for (const ViewRow& row : FrequencyViewRows()) words.push_back(row.word);
+            break;
+        case WordList::kColumns:
+            for (const FrequencyQuantity* quantity : kFrequencyQuantities) words.push_back(quantity->word);
+            break;
+        case WordList::kSeries:
+            for (const ESeries series : kESeries) words.push_back(ESeriesName(series));
+            break;
+        case WordList::kKinds:
+            words = {"R", "L", "C"};
+            break;
     }
     return words;
 }
@@ -406,6 +496,8 @@ std::string UsageText() {
         "                                             frequency characteristic\n"
         "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             waveform response\n"
+        "       vesk snap FILE --series NAME [--kinds LIST] [-o OUT]\n"
+        "                                             values moved to standard values\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
         "       default 1001), --sweep lin|log (default lin)\n"
@@ -416,6 +508,14 @@ std::string UsageText() {
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
     text += "                       " + BoundUnits() + "\n";
+    text += "freq and wave also take:\n";
+    text += "  --compare OTHER      draw OTHER's curves in -o's picture too (up to " + std::to_string(kMostCompared) +
+            " times)\n";
+    text += "snap takes:\n";
+    text += "  --series NAME        the E-series: " + Sentence(ListedWords(WordList::kSeries), " or ") + "\n";
+    text += "  --kinds LIST         which values move, from " + Joined(ListedWords(WordList::kKinds), ",") +
+            " (default all)\n";
+    text += "  -o OUT               where the new text goes (default standard output; may be FILE)\n";
     text +=
         "OUT of --csv or of --touchstone (not both) may be - for standard output.\n"
         "Options take their value as --name VALUE or --name=VALUE; -o also as -oVALUE.\n";

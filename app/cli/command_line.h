@@ -9,14 +9,16 @@
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/quantity_table.h"
+#include "analysis/standard_values.h"
+#include "network/e_series.h"
 #include "plot/frequency_views.h"
 
 namespace vesk {
 
-enum class CommandKind { kWindow, kCheck, kFreq, kWave, kHelp, kVersion, kListWords };
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kHelp, kVersion, kListWords };
 
 // The word lists that --list-words prints, one word a line.
-enum class WordList { kViews, kColumns };
+enum class WordList { kViews, kColumns, kSeries, kKinds };
 
 struct CommandLine {
     CommandKind kind = CommandKind::kWindow;
@@ -29,6 +31,10 @@ struct CommandLine {
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
     double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
+    std::vector<std::string> compare;  // freq and wave --compare: other circuit files drawn with FILE's
+    ESeries series = ESeries::E24;     // snap --series
+    ComponentKinds kinds;              // snap --kinds
+    std::string snapped = "-";         // snap -o: where the new text goes
     WordList word_list = WordList::kViews;  // --list-words
 
     // The frequency analysis needs the chain quantities.
@@ -43,7 +49,8 @@ struct ParsedCommandLine {
 // `arguments` are the program's arguments after its name, as bytes.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The words of --view or --columns, in the order the usage text gives them.
+// The words of --view, --columns, --series or --kinds, in the order the usage
+// text gives them.
 std::vector<std::string_view> ListedWords(WordList list);
 
 // What `vesk --help` prints.

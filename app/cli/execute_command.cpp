@@ -29,6 +29,8 @@ int ExecuteCommand(const CommandLine& command, const PictureWriter& write_pictur
             return RunFreqCommand(command, write_picture);
         case CommandKind::kWave:
             return RunWaveCommand(command, write_picture);
+        case CommandKind::kSnap:
+            return RunSnapCommand(command);
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:

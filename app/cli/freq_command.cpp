@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/circuit_values.h"
 #include "analysis/read_and_analyse.h"
@@ -30,12 +31,35 @@ std::optional<std::string> TouchstoneSweepProblem(const FrequencyAnalysis& analy
            Shortest(analysis.ends.from) + " Hz to " + Shortest(analysis.ends.to) + " Hz";
 }
 
+// The base name of a path, as the title line and the legend give it.
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Each --compare file analysed over the first file's sweep, as the first
+// one's request asks; nothing when one is refused, which is reported.
+std::optional<std::vector<FrequencyAnalysis>> AnalyseCompared(const CommandLine& command, FrequencyRequest request,
+                                                              const FrequencyAnalysis& first) {
+    request.sweep = {.from = first.ends.from,
+                     .to = first.ends.to,
+                     .points = static_cast<int>(first.frequencies.size()),
+                     .scale = first.scale};
+    std::vector<FrequencyAnalysis> analyses;
+    for (const std::string& file : command.compare) {
+        // A record of its own: a read keeps the fields a file does not name.
+        const auto record = std::make_unique<CircuitDescription>();
+        auto outcome = ReadAndAnalyseFrequency(file, *record, request, ReportNotices(file));
+        if (outcome.refused()) return std::nullopt;
+        analyses.push_back(std::move(outcome.value()));
+    }
+    return analyses;
+}
+
 }  // namespace
 
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
     const auto record = std::make_unique<CircuitDescription>();
     const FrequencyRequest request{.sweep = command.sweep,
-                                   .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel,
+                                   .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel &&
+                                                  command.compare.empty(),
                                    .chain = command.NeedsChain()};
     const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportNotices(command.file));
     if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? PointToHelp() : kExitInputRefused;
@@ -46,9 +70,15 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
             return kExitInputRefused;
         }
     }
+    const auto compared = AnalyseCompared(command, request, analysis);
+    if (!compared) return kExitInputRefused;
+    std::vector<ComparedAnalysis> others;
+    for (std::size_t k = 0; k < compared->size(); ++k) others.push_back({&(*compared)[k], BaseName(command.compare[k])});
     Picture picture;
     if (!command.image.empty()) {
-        picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
+        picture = RecordOutputPicture(command, [&](Canvas& canvas) {
+            DrawFrequencyView(analysis, command.view, canvas, others);
+        });
     }
     const auto touchstone = [&] {
         return FormatTouchstone(command.view.file_name, command.z0, CircuitValuesOf(*record).ladder,

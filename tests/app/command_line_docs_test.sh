@@ -25,7 +25,7 @@ compopt() { :; }
 # (--name VALUE, --name=VALUE) names no option.
 options=$("$vesk" --help | sed -E 's/--[a-z]+[ =]VALUE//g' | grep -oE -- '--[a-z0-9][a-z0-9-]*' | sort -u)
 [ -n "$options" ] || fail "vesk --help names no option"
-offered=" $(for command in "" check freq wave; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
+offered=" $(for command in "" check freq wave snap; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
 manual_text=$(sed 's/\\-/-/g' "$manual")
 for option in $options; do
     grep -qw -- "$option" <<<"$manual_text" || fail "the manual page does not describe $option"
@@ -82,11 +82,11 @@ while IFS='|' read -r expected words; do
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sorted)
     [ "$got" = "$expected" ] || fail "completing '$words': expected '$expected', got '$got'"
 done <<EOF
-check circuit.txt folder freq net.s2p pic.SVG pic.png wave|vesk 
+check circuit.txt folder freq net.s2p pic.SVG pic.png snap wave|vesk 
 freq|vesk fr
 --help --version -h|vesk -
 --help --json -h|vesk check circuit.txt -
---csv --help --output|vesk wave circuit.txt --
+--compare --csv --help --output|vesk wave circuit.txt --
 $all_files|vesk freq 
 $all_files|vesk freq --csv out.csv 
 $all_files|vesk freq --csv = out.csv 
@@ -104,6 +104,13 @@ $all_columns|vesk freq circuit.txt --columns
 $after_first_column|vesk freq circuit.txt --columns $first_column,
 level,phase|vesk freq circuit.txt --columns level,p
 |vesk freq circuit.txt --from 
+$all_files|vesk freq circuit.txt -o a.png --compare 
+--help --kinds --output --series|vesk snap circuit.txt --
+$all_files|vesk snap circuit.txt -o 
+E12 E192 E24 E3 E48 E6 E96|vesk snap circuit.txt --series 
+E12 E192|vesk snap circuit.txt --series E1
+C L R|vesk snap circuit.txt --kinds 
+R,C R,L R,R|vesk snap circuit.txt --kinds R,
 |vesk freq circuit.txt --points 
 EOF
 

@@ -170,6 +170,29 @@ TEST_F(PictureCommand, RefusedInputLeavesAnEarlierPictureAsItWas) {
     }
 }
 
+// --compare draws the other files into the same picture, the legend naming
+// each; a refused other file writes no picture, and its refusal names it.
+TEST_F(PictureCommand, ComparesOtherFilesInOnePicture) {
+    const std::string other = VESK_SOURCE_DIR "/examples/butterworth_lowpass.txt";
+    const std::string bad_type = WriteCircuit("bad.txt", "sampling_period 1\nbegin\ntype 9\nend\nbegin_hakei_data\n0\n1\nend\n");
+    for (const char* command : {"freq", "wave"}) {
+        const std::string svg = Path(std::string(command) + ".svg").string();
+        const auto r = RunVesk({command, kExample, "--compare", other, "-o", svg});
+        EXPECT_EQ(r.exit_status, 0) << command << ": " << r.err;
+        EXPECT_EQ(r.err, "");
+        const std::string document = ReadFile(svg);
+        EXPECT_NE(document.find("two_section_lowpass.txt"), std::string::npos) << command;
+        EXPECT_NE(document.find("butterworth_lowpass.txt"), std::string::npos) << command;
+
+        folder_.Write("earlier.png", "earlier");
+        const auto refused = RunVesk({command, kExample, "--compare", other, "--compare", bad_type, "-o",
+                                      Path("earlier.png").string()});
+        EXPECT_EQ(refused.exit_status, 1) << command;
+        EXPECT_EQ(refused.err, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n") << command;
+        EXPECT_EQ(ReadFile(Path("earlier.png")), "earlier") << command;
+    }
+}
+
 TEST_F(PictureCommand, AnOddSampleCountIsWarnedAboutAndDrawn) {
     const std::string odd = WriteCircuit("odd.txt", "sampling_period 2\nbegin_hakei_data\n0\n1\n0\nend\n");
     const auto r = RunVesk({"wave", odd, "-o", Path("wave.png").string()});

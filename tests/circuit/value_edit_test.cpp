@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "read_text.h"
 #include "records.h"
@@ -208,6 +209,51 @@ TEST(ValueEditTest, AValueOfTheSameLengthStaysOnACutLine) {
     std::string text = kCutLine;
     ASSERT_TRUE(EditValue(text, SectionField{0, Field::R}, 7.0).ok());
     ExpectOnlyChange(kCutLine, text, SectionField{0, Field::R}, 7.0);
+}
+
+// Several values set in one edit: each as EditValue would set it alone, new
+// lines at one place in the order given, a missing line end added once.
+TEST(ValueEditTest, SetsSeveralValuesAtOnce) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::vector<ValueChange> changes;
+        std::string after;
+    } cases[] = {
+        {"WordsAndLines",
+         "# top\r\nf_max 1\r\nbegin\r\nR 1 ohm\r\nC1 2\r\nend\r\n",
+         {{SectionField{0, Field::C1}, 3e-6}, {Setting::f_min, 5.0}, {SectionField{0, Field::L1}, 0.5},
+          {SectionField{0, Field::R}, 10.0}, {Setting::Y_max, 60.0}, {Setting::f_max, 2.0}},
+         "# top\r\nf_min 5\r\nY_max 60\r\nf_max 2\r\nbegin\r\nR 10 ohm\r\nC1 3e-06\r\nL1 0.5\r\nend\r\n"},
+        {"TwoLinesAtTheEndOfAFileWithoutALineEnd",
+         "begin\nR",
+         {{SectionField{0, Field::C1}, 1.0}, {SectionField{0, Field::R}, 7.0}, {SectionField{0, Field::L1}, 2.0}},
+         "begin\nR 7\nC1 1\nL1 2\n"},
+        {"None", "f_max 1\n", {}, "f_max 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.before;
+        ASSERT_TRUE(EditValues(text, c.changes).ok());
+        EXPECT_EQ(text, c.after);
+        // The same as the values set one by one.
+        std::string one_by_one = c.before;
+        for (const ValueChange& change : c.changes) ASSERT_TRUE(EditValue(one_by_one, change.target, change.value).ok());
+        auto expected = testing::PatternedRecord();
+        auto reread = testing::PatternedRecord();
+        ASSERT_TRUE(testing::ReadText(one_by_one, *expected).ok());
+        ASSERT_TRUE(testing::ReadText(text, *reread).ok());
+        EXPECT_TRUE(testing::SameRecord(*expected, *reread));
+    }
+}
+
+TEST(ValueEditTest, RefusesSeveralValuesWhenOneCannotBeSet) {
+    std::string text = "begin\nR 1\nend\n";
+    const std::vector<ValueChange> changes{{SectionField{0, Field::R}, 2.0}, {SectionField{1, Field::R}, 3.0}};
+    const EditResult result = EditValues(text, changes);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.refusal(), (EditRefusal{edit_refused::NoSuchSection{1, 1}}));
+    EXPECT_EQ(text, "begin\nR 1\nend\n");
 }
 
 }  // namespace
