@@ -188,7 +188,7 @@ TEST_F(PictureCommand, ComparesOtherFilesInOnePicture) {
         const auto refused = RunVesk({command, kExample, "--compare", other, "--compare", bad_type, "-o",
                                       Path("earlier.png").string()});
         EXPECT_EQ(refused.exit_status, 1) << command;
-        EXPECT_EQ(refused.err, bad_type + ": section 1: type 9 is not an element type (1 to 8)\n") << command;
+        EXPECT_EQ(refused.err, bad_type + ":3: section 1: type 9 is not an element type (1 to 8)\n") << command;
         EXPECT_EQ(ReadFile(Path("earlier.png")), "earlier") << command;
     }
 }
