@@ -1,0 +1,42 @@
+#include "design/families.h"
+
+#include <cassert>
+
+namespace vesk {
+
+LowpassResponse ResponseOf(const DesignRequest& request, int order) {
+    switch (request.family) {
+        case FilterFamily::kButterworth:
+            return LowpassResponse::Butterworth(order);
+        case FilterFamily::kChebyshev:
+            return LowpassResponse::Chebyshev(order, request.ripple);
+        default:
+            break;
+    }
+    assert(!"a family without a response");
+    return LowpassResponse::Butterworth(order);
+}
+
+Prototype PrototypeOf(const DesignRequest& request, int order, long double load_ratio) {
+    switch (request.family) {
+        case FilterFamily::kButterworth:
+            return ButterworthPrototype(order, load_ratio, request.first);
+        case FilterFamily::kChebyshev:
+            return ChebyshevPrototype(order, request.ripple, load_ratio, request.first);
+        default:
+            break;
+    }
+    assert(!"a family without a prototype");
+    return {};
+}
+
+std::optional<int> SmallestOrderReaching(const DesignRequest& request, long double x, double attenuation_db) {
+    const OrderRange range = OrderRangeOf(request.family);
+    for (int n = range.lowest; n <= range.highest; ++n) {
+        if (range.odd_only && n % 2 == 0) continue;
+        if (ResponseOf(request, n).AttenuationDb(x) >= attenuation_db) return n;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vesk
