@@ -75,6 +75,7 @@ private:
     }
     bool Apply(const GivenOption& given, CommandLine& command);
     std::string UndrawableBound(FrequencyView view) const;
+    ParsedCommandLine ParseDesign() const;
 
     const std::vector<std::string>& arguments_;
     std::vector<std::string> positional_;
@@ -308,6 +309,7 @@ std::string SharedStandardOutput(const CommandLine& command) {
 }
 
 ParsedCommandLine Parser::Parse() {
+    if (!arguments_.empty() && arguments_.front() == "design") return ParseDesign();
     if (!Split()) return {std::nullopt, problem_};
     const auto has = [&](Option option) {
         return std::any_of(options_.begin(), options_.end(),
@@ -362,6 +364,16 @@ ParsedCommandLine Parser::Parse() {
     return {std::move(command), {}};
 }
 
+// The design command takes options of its own, parsed apart.
+ParsedCommandLine Parser::ParseDesign() const {
+    ParsedDesignCommand parsed = ParseDesignCommand({arguments_.begin() + 1, arguments_.end()});
+    if (!parsed.command) return {std::nullopt, std::move(parsed.problem)};
+    CommandLine command;
+    command.kind = parsed.command->help ? CommandKind::kHelp : CommandKind::kDesign;
+    command.design = std::move(*parsed.command);
+    return {std::move(command), {}};
+}
+
 // Each view with the unit of its top panel, which --ymin and --ymax are in:
 // "level dB, ..., impedance Ω above 0".
 std::string BoundUnits() {
@@ -406,6 +418,8 @@ std::string UsageText() {
         "                                             frequency characteristic\n"
         "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             waveform response\n"
+        "       vesk design FAMILY KIND DESIGN [-o OUT.txt]\n"
+        "                                             design a filter, proved by analysis\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
         "       default 1001), --sweep lin|log (default lin)\n"
@@ -416,6 +430,7 @@ std::string UsageText() {
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
     text += "                       " + BoundUnits() + "\n";
+    text += DesignUsageText();
     text +=
         "OUT of --csv or of --touchstone (not both) may be - for standard output.\n"
         "Options take their value as --name VALUE or --name=VALUE; -o also as -oVALUE.\n";

@@ -9,11 +9,12 @@
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/quantity_table.h"
+#include "app/cli/design_command_line.h"
 #include "plot/frequency_views.h"
 
 namespace vesk {
 
-enum class CommandKind { kWindow, kCheck, kFreq, kWave, kHelp, kVersion, kListWords };
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kDesign, kHelp, kVersion, kListWords };
 
 // The word lists that --list-words prints, one word a line.
 enum class WordList { kViews, kColumns };
@@ -30,6 +31,7 @@ struct CommandLine {
     double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
     WordList word_list = WordList::kViews;  // --list-words
+    DesignCommand design;    // design: its request and output
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;

@@ -29,6 +29,8 @@ int ExecuteCommand(const CommandLine& command, const PictureWriter& write_pictur
             return RunFreqCommand(command, write_picture);
         case CommandKind::kWave:
             return RunWaveCommand(command, write_picture);
+        case CommandKind::kDesign:
+            return RunDesignCommand(command.design);
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:
