@@ -2,6 +2,9 @@
 
 #include <cassert>
 
+#include "design/all_pole_losses.h"
+#include "design/ladder_synthesis.h"
+
 namespace vesk {
 
 LowpassResponse ResponseOf(const DesignRequest& request, int order) {
@@ -10,6 +13,10 @@ LowpassResponse ResponseOf(const DesignRequest& request, int order) {
             return LowpassResponse::Butterworth(order);
         case FilterFamily::kChebyshev:
             return LowpassResponse::Chebyshev(order, request.ripple);
+        case FilterFamily::kBessel:
+            return LowpassResponse::FromLossPolynomial(FilterFamily::kBessel, order, BesselLoss(order));
+        case FilterFamily::kLegendre:
+            return LowpassResponse::FromLossPolynomial(FilterFamily::kLegendre, order, LegendreLoss(order));
         default:
             break;
     }
@@ -23,6 +30,10 @@ Prototype PrototypeOf(const DesignRequest& request, int order, long double load_
             return ButterworthPrototype(order, load_ratio, request.first);
         case FilterFamily::kChebyshev:
             return ChebyshevPrototype(order, request.ripple, load_ratio, request.first);
+        case FilterFamily::kBessel:
+            return SynthesiseAllPole(BesselLoss(order), load_ratio, request.first);
+        case FilterFamily::kLegendre:
+            return SynthesiseAllPole(LegendreLoss(order), load_ratio, request.first);
         default:
             break;
     }
