@@ -6,6 +6,13 @@
 #include "design/ladder_synthesis.h"
 
 namespace vesk {
+namespace {
+
+LowpassResponse AllPoleResponse(FilterFamily family, int order, const Polynomial& loss) {
+    return LowpassResponse::FromLossPolynomial(family, order, std::vector<long double>(loss.begin(), loss.end()));
+}
+
+}  // namespace
 
 LowpassResponse ResponseOf(const DesignRequest& request, int order) {
     switch (request.family) {
@@ -14,9 +21,9 @@ LowpassResponse ResponseOf(const DesignRequest& request, int order) {
         case FilterFamily::kChebyshev:
             return LowpassResponse::Chebyshev(order, request.ripple);
         case FilterFamily::kBessel:
-            return LowpassResponse::FromLossPolynomial(FilterFamily::kBessel, order, BesselLoss(order));
+            return AllPoleResponse(FilterFamily::kBessel, order, BesselLoss(order));
         case FilterFamily::kLegendre:
-            return LowpassResponse::FromLossPolynomial(FilterFamily::kLegendre, order, LegendreLoss(order));
+            return AllPoleResponse(FilterFamily::kLegendre, order, LegendreLoss(order));
         default:
             break;
     }

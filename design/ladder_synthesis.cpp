@@ -1,7 +1,6 @@
 #include "design/ladder_synthesis.h"
 
 #include <cassert>
-#include <cmath>
 
 namespace vesk {
 namespace {
@@ -20,13 +19,13 @@ Polynomial InSquaredS(const Polynomial& loss, Real constant) {
 // lowest coefficients, become roots at s = 0.
 Polynomial SpectralFactor(Polynomial q, Real leading, bool mirrored) {
     std::size_t at_zero = 0;
-    while (at_zero + 1 < q.size() && q[at_zero] == 0.0L) ++at_zero;
+    while (at_zero + 1 < q.size() && q[at_zero] == 0) ++at_zero;
     q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(at_zero));
-    std::vector<Root> roots(at_zero, Root(0.0L));
+    std::vector<Root> roots(at_zero, Root{});
     if (q.size() > 1) {
         for (const Root& w : Roots(q)) {
-            const Root s = -std::sqrt(w);  // the principal root has Re >= 0
-            roots.push_back(mirrored ? -s : s);
+            const Root principal = SquareRoot(w);  // its real part is at least 0
+            roots.push_back(mirrored ? principal : Root{-principal.re, -principal.im});
         }
     }
     return FromRoots(roots, leading);
@@ -36,25 +35,25 @@ Polynomial SpectralFactor(Polynomial q, Real leading, bool mirrored) {
 
 Prototype SynthesiseAllPole(const Polynomial& loss, long double load_ratio, FirstBranch first) {
     const std::size_t n = loss.size() - 1;
-    const Real leading = std::sqrt(loss.back());
+    const Real leading = SquareRoot(loss.back());
     const Real gain = MatchedGain(load_ratio);
-    const Real reflection = SignedReflection(load_ratio, first);
+    const long double reflection = SignedReflection(load_ratio, first);
     assert(n % 2 == 1 || reflection >= 0.0L);
 
-    const Polynomial d = SpectralFactor(InSquaredS(loss, 1.0L), leading, false);
+    const Polynomial d = SpectralFactor(InSquaredS(loss, 1), leading, false);
     // 1 - K is exactly 0 for equal ends, leaving E's own zeros at s = 0.
-    const Real mismatch = load_ratio == 1.0L ? 0.0L : 1.0L - gain;
+    const Real mismatch = load_ratio == 1.0L ? 0 : 1 - gain;
     const Polynomial reflection_zeros = SpectralFactor(InSquaredS(loss, mismatch), leading, reflection < 0.0L);
 
     Polynomial num = Add(d, reflection_zeros);
-    Polynomial den = Add(d, Scaled(reflection_zeros, -1.0L));
+    Polynomial den = Add(d, Scaled(reflection_zeros, -1));
     den.pop_back();  // D and N share their leading coefficient
     Prototype prototype;
     prototype.load_ratio = load_ratio;
     prototype.max_gain = gain;
     for (std::size_t k = 0; k < n; ++k) {
         const Real g = num.back() / den.back();
-        prototype.g.push_back(g);
+        prototype.g.push_back(static_cast<long double>(g));
         // num - g s den, whose top terms cancel: one at the last element,
         // whose remainder is the termination, two before it.
         for (std::size_t i = 0; i < den.size(); ++i) num[i + 1] -= g * den[i];

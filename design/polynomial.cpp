@@ -1,22 +1,30 @@
 #include "design/polynomial.h"
 
+#include <quadmath.h>
+
 #include <algorithm>
 #include <cassert>
-#include <cmath>
-#include <numbers>
 
 namespace vesk {
 namespace {
 
+Root operator+(Root a, Root b) { return {a.re + b.re, a.im + b.im}; }
+Root operator-(Root a, Root b) { return {a.re - b.re, a.im - b.im}; }
+Root operator*(Root a, Root b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+Root operator/(Root a, Root b) {
+    const Real scale = b.re * b.re + b.im * b.im;
+    return {(a.re * b.re + a.im * b.im) / scale, (a.im * b.re - a.re * b.im) / scale};
+}
+
 Root EvaluateAt(const Polynomial& p, Root z) {
-    Root value = 0.0L;
-    for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * z + *c;
+    Root value;
+    for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * z + Root{*c, 0};
     return value;
 }
 
 Root DerivativeAt(const Polynomial& p, Root z) {
-    Root value = 0.0L;
-    for (std::size_t k = p.size() - 1; k >= 1; --k) value = value * z + static_cast<Real>(k) * p[k];
+    Root value;
+    for (std::size_t k = p.size() - 1; k >= 1; --k) value = value * z + Root{static_cast<Real>(k) * p[k], 0};
     return value;
 }
 
@@ -25,9 +33,20 @@ constexpr int kPolishSteps = 8;
 
 }  // namespace
 
+Real SquareRoot(Real x) { return sqrtq(x); }
+
+Real Magnitude(Root z) { return hypotq(z.re, z.im); }
+
+Root SquareRoot(Root z) {
+    const Real m = Magnitude(z);
+    const Real re = sqrtq((m + z.re) / 2);
+    const Real im = sqrtq((m - z.re) / 2);
+    return {re, z.im < 0 ? -im : im};
+}
+
 Polynomial Multiply(const Polynomial& a, const Polynomial& b) {
     if (a.empty() || b.empty()) return {};
-    Polynomial product(a.size() + b.size() - 1, 0.0L);
+    Polynomial product(a.size() + b.size() - 1, Real(0));
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (std::size_t j = 0; j < b.size(); ++j) product[i + j] += a[i] * b[j];
     }
@@ -35,7 +54,7 @@ Polynomial Multiply(const Polynomial& a, const Polynomial& b) {
 }
 
 Polynomial Add(const Polynomial& a, const Polynomial& b) {
-    Polynomial sum(std::max(a.size(), b.size()), 0.0L);
+    Polynomial sum(std::max(a.size(), b.size()), Real(0));
     for (std::size_t i = 0; i < a.size(); ++i) sum[i] += a[i];
     for (std::size_t i = 0; i < b.size(); ++i) sum[i] += b[i];
     return sum;
@@ -48,7 +67,7 @@ Polynomial Scaled(const Polynomial& a, Real factor) {
 }
 
 Real Evaluate(const Polynomial& p, Real x) {
-    Real value = 0.0L;
+    Real value = 0;
     for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * x + *c;
     return value;
 }
@@ -60,60 +79,59 @@ Polynomial Compose(const Polynomial& p, const Polynomial& q) {
 }
 
 Polynomial Antiderivative(const Polynomial& p) {
-    Polynomial out(p.size() + 1, 0.0L);
+    Polynomial out(p.size() + 1, Real(0));
     for (std::size_t k = 0; k < p.size(); ++k) out[k + 1] = p[k] / static_cast<Real>(k + 1);
     return out;
 }
 
-void Trim(Polynomial& p) {
-    while (!p.empty() && p.back() == 0.0L) p.pop_back();
-}
-
 std::vector<Root> Roots(const Polynomial& p) {
     const std::size_t n = p.size() - 1;
-    assert(n >= 1 && p.back() != 0.0L);
+    assert(n >= 1 && p.back() != 0);
     // Start on a circle of the roots' mean magnitude, off the axes.
-    const Real radius = std::pow(std::fabs(p.front() / p.back()), 1.0L / n) + 1e-3L;
+    Real radius = powq(fabsq(p.front() / p.back()), Real(1) / static_cast<Real>(n));
+    if (radius == 0) radius = 1;
     std::vector<Root> z(n);
     for (std::size_t k = 0; k < n; ++k) {
-        z[k] = std::polar(radius == 0.0L ? 1.0L : radius, (2.0L * std::numbers::pi_v<Real> * k + 0.4L) / n);
+        const Real angle = (8 * atanq(1) * static_cast<Real>(k) + Real(0.4)) / static_cast<Real>(n);
+        z[k] = {radius * cosq(angle), radius * sinq(angle)};
     }
+    const Real settled = 1e-32;
     for (int step = 0; step < kAberthSteps; ++step) {
-        Real largest_move = 0.0L;
+        Real largest_move = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const Root ratio = EvaluateAt(p, z[k]) / DerivativeAt(p, z[k]);
-            Root repulsion = 0.0L;
+            Root repulsion;
             for (std::size_t j = 0; j < n; ++j) {
-                if (j != k) repulsion += 1.0L / (z[k] - z[j]);
+                if (j != k) repulsion = repulsion + Root{1, 0} / (z[k] - z[j]);
             }
-            const Root move = ratio / (1.0L - ratio * repulsion);
-            z[k] -= move;
-            largest_move = std::max(largest_move, std::abs(move) / std::max(std::abs(z[k]), 1e-300L));
+            const Root move = ratio / (Root{1, 0} - ratio * repulsion);
+            z[k] = z[k] - move;
+            largest_move = std::max(largest_move, Magnitude(move) / std::max(Magnitude(z[k]), Real(1e-300)));
         }
-        if (largest_move < 1e-19L) break;
+        if (largest_move < settled) break;
     }
     for (Root& root : z) {
         for (int step = 0; step < kPolishSteps; ++step) {
             const Root derivative = DerivativeAt(p, root);
-            if (derivative == Root(0.0L)) break;
-            root -= EvaluateAt(p, root) / derivative;
+            if (derivative.re == 0 && derivative.im == 0) break;
+            root = root - EvaluateAt(p, root) / derivative;
         }
     }
     return z;
 }
 
 Polynomial FromRoots(const std::vector<Root>& roots, Real c) {
-    std::vector<Root> product{Root(c)};
+    std::vector<Root> product{Root{c, 0}};
     for (const Root& root : roots) {
-        std::vector<Root> next(product.size() + 1, Root(0.0L));
+        std::vector<Root> next(product.size() + 1);
         for (std::size_t k = 0; k < product.size(); ++k) {
-            next[k + 1] += product[k];
-            next[k] -= product[k] * root;
+            next[k + 1] = next[k + 1] + product[k];
+            next[k] = next[k] - product[k] * root;
         }
         product = std::move(next);
     }
     Polynomial real(product.size());
-    std::transform(product.begin(), product.end(), real.begin(), [](const Root& r) { return r.real(); });
+    std::transform(product.begin(), product.end(), real.begin(), [](const Root& r) { return r.re; });
     return real;
 }
 

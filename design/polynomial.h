@@ -1,15 +1,29 @@
-// Real polynomials in extended precision, coefficients from the constant
-// term up, and the few operations the synthesis needs.
+// Real polynomials in quadruple precision (GCC's __float128 with
+// libquadmath), coefficients from the constant term up, and the few
+// operations the synthesis needs. The continued fraction of a ladder and the
+// roots it starts from amplify rounding about tenfold per order: at order
+// 12 long double's 64-bit mantissa keeps too few digits, __float128's 113
+// keep more than the double results need.
 #pragma once
 
-#include <complex>
 #include <vector>
 
 namespace vesk {
 
-using Real = long double;
+__extension__ typedef __float128 Real;
 using Polynomial = std::vector<Real>;
-using Root = std::complex<Real>;
+
+// The little complex arithmetic the roots need (std::complex is not made
+// for __float128).
+struct Root {
+    Real re = 0;
+    Real im = 0;
+};
+
+Real SquareRoot(Real x);
+Real Magnitude(Root z);
+// The principal square root, its real part at least 0.
+Root SquareRoot(Root z);
 
 Polynomial Multiply(const Polynomial& a, const Polynomial& b);
 Polynomial Add(const Polynomial& a, const Polynomial& b);
@@ -19,8 +33,6 @@ Real Evaluate(const Polynomial& p, Real x);
 Polynomial Compose(const Polynomial& p, const Polynomial& q);
 // The antiderivative that is 0 at x = 0.
 Polynomial Antiderivative(const Polynomial& p);
-// Drops leading coefficients that are exactly zero.
-void Trim(Polynomial& p);
 
 // Every root of p (degree at least 1, leading coefficient nonzero), by the
 // Aberth-Ehrlich iteration, then polished by Newton's method.
