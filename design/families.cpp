@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "design/all_pole_losses.h"
+#include "design/elliptic_response.h"
 #include "design/ladder_synthesis.h"
 
 namespace vesk {
@@ -24,6 +25,8 @@ LowpassResponse ResponseOf(const DesignRequest& request, int order) {
             return AllPoleResponse(FilterFamily::kBessel, order, BesselLoss(order));
         case FilterFamily::kLegendre:
             return AllPoleResponse(FilterFamily::kLegendre, order, LegendreLoss(order));
+        case FilterFamily::kElliptic:
+            return LowpassResponse::Elliptic(EllipticDesign(order, request.ripple, *request.attenuation));
         default:
             break;
     }
@@ -41,6 +44,9 @@ Prototype PrototypeOf(const DesignRequest& request, int order, long double load_
             return SynthesiseAllPole(BesselLoss(order), load_ratio, request.first);
         case FilterFamily::kLegendre:
             return SynthesiseAllPole(LegendreLoss(order), load_ratio, request.first);
+        case FilterFamily::kElliptic:
+            return SynthesiseElliptic(EllipticDesign(order, request.ripple, *request.attenuation), load_ratio,
+                                      request.first);
         default:
             break;
     }
@@ -52,7 +58,12 @@ std::optional<int> SmallestOrderReaching(const DesignRequest& request, long doub
     const OrderRange range = OrderRangeOf(request.family);
     for (int n = range.lowest; n <= range.highest; ++n) {
         if (range.odd_only && n % 2 == 0) continue;
-        if (ResponseOf(request, n).AttenuationDb(x) >= attenuation_db) return n;
+        // An elliptic order is designed to reach the attenuation exactly, at
+        // its own stopband edge: it must lie at or inside x.
+        const long double reached = request.family == FilterFamily::kElliptic
+                                        ? EllipticStopbandDb(n, request.ripple, 1.0L / x)
+                                        : ResponseOf(request, n).AttenuationDb(x);
+        if (reached >= attenuation_db) return n;
     }
     return std::nullopt;
 }

@@ -51,11 +51,21 @@ std::string CommentLines(const FileFacts& facts) {
     AppendLine(out, std::string(facts.command_line));
     AppendLine(out, FamilyText(facts));
     AppendLine(out, TerminationText(facts));
+    const DesignedFilter& d = *facts.designed;
     AppendLine(out, "normalised prototype (1 ohm source, passband edge 1 rad/s), g1 next to the source:");
-    for (std::size_t k = 0; k < facts.g->size(); ++k) {
-        AppendLine(out, "  g" + std::to_string(k + 1) + " " + Shortest((*facts.g)[k]));
+    for (std::size_t k = 0; k < d.g.size(); ++k) {
+        std::string line = "  g" + std::to_string(k + 1) + " " + Shortest(d.g[k]);
+        if (k < d.companion.size() && d.companion[k] > 0.0) {
+            line += " resonating with " + Shortest(d.companion[k]);
+        }
+        AppendLine(out, line);
     }
-    AppendLine(out, VerifiedText(*facts.proof) + ": transducer gain against the response, " +
+    if (!d.zeros.empty()) {
+        std::string line = "transmission zeros (rad/s), in the order of the resonant branches:";
+        for (const double z : d.zeros) line += " " + Shortest(z);
+        AppendLine(out, line);
+    }
+    AppendLine(out, VerifiedText(d.proof) + ": transducer gain against the response, " +
                         "from the analysis of this file");
     return out;
 }

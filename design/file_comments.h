@@ -8,6 +8,7 @@
 
 #include "design/design_proof.h"
 #include "design/design_request.h"
+#include "design/filter_design.h"
 #include "design/lowpass_response.h"
 
 namespace vesk {
@@ -18,8 +19,7 @@ struct FileFacts {
     int order = 0;
     double load = 0.0;  // ohms
     const LowpassResponse* response = nullptr;
-    const std::vector<double>* g = nullptr;
-    const ProofResult* proof = nullptr;
+    const DesignedFilter* designed = nullptr;  // its prototype and proof
 };
 
 // "verified: largest deviation X dB over N points", as the file and the

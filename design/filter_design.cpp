@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "circuit/circuit_writer.h"
+#include "design/elliptic_response.h"
 #include "design/example_waveform.h"
 #include "design/families.h"
 #include "design/file_comments.h"
@@ -63,9 +64,13 @@ CircuitSettings SettingsFor(const DesignRequest& r, double load, const ExampleWa
     return settings;
 }
 
-std::vector<double> TransmissionZeros(const DesignRequest& r) {
+// In Hz: the band-stop's centre, or the elliptic prototype's zeros moved
+// to the kind's frequencies.
+std::vector<double> TransmissionZeros(const DesignRequest& r, const Prototype& prototype) {
     if (r.kind == FilterKind::kBandstop) return {r.center};
-    return {};
+    std::vector<double> zeros;
+    for (const long double x : prototype.zeros) zeros.push_back(FrequenciesAt(r, x).front());
+    return zeros;
 }
 
 }  // namespace
@@ -78,7 +83,9 @@ DesignOutcome DesignFilter(const DesignRequest& request, std::string_view comman
         const auto smallest = SmallestOrderReaching(request, x, *request.attenuation);
         if (!smallest) {
             const int highest = OrderRangeOf(request.family).highest;
-            const double reached = static_cast<double>(ResponseOf(request, highest).AttenuationDb(x));
+            const double reached = request.family == FilterFamily::kElliptic
+                                       ? static_cast<double>(EllipticStopbandDb(highest, request.ripple, 1.0L / x))
+                                       : static_cast<double>(ResponseOf(request, highest).AttenuationDb(x));
             return DesignRefusal{design_refused::AttenuationOutOfReach{highest, reached}};
         }
         order = *smallest;
@@ -94,7 +101,7 @@ DesignOutcome DesignFilter(const DesignRequest& request, std::string_view comman
     const WriteResult body = WriteCircuitText(SettingsFor(request, ends.load, wave), sections, wave.samples);
     assert(body.ok());
 
-    const ProofTarget target{&request, &response, prototype.max_gain, TransmissionZeros(request)};
+    const ProofTarget target{&request, &response, prototype.max_gain, TransmissionZeros(request, prototype)};
     const ProofResult proof = ProveDesign(body.text(), target);
     if (!proof.passed) return DesignRefusal{design_refused::ProofFailed{proof}};
 
@@ -102,8 +109,10 @@ DesignOutcome DesignFilter(const DesignRequest& request, std::string_view comman
     designed.order = order;
     designed.load = ends.load;
     for (const long double g : prototype.g) designed.g.push_back(static_cast<double>(g));
+    for (const long double c : prototype.companion) designed.companion.push_back(static_cast<double>(c));
+    for (const long double z : prototype.zeros) designed.zeros.push_back(static_cast<double>(z));
     designed.proof = proof;
-    const FileFacts facts{&request, command_line, order, ends.load, &response, &designed.g, &proof};
+    const FileFacts facts{&request, command_line, order, ends.load, &response, &designed};
     designed.text = CommentLines(facts) + body.text();
     return designed;
 }

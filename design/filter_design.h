@@ -52,6 +52,8 @@ struct DesignedFilter {
     int order = 0;
     double load = 0.0;  // ohms
     std::vector<double> g;
+    std::vector<double> companion;  // elliptic: each g's resonant partner, 0 for none
+    std::vector<double> zeros;      // elliptic: transmission zeros of the prototype, rad/s
     ProofResult proof;
 };
 

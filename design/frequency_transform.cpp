@@ -19,17 +19,31 @@ CircuitElement Element(ElementType type, long double l, long double c) {
 }
 
 // One prototype element g (a series inductor or a shunt capacitor of the
-// normalised ladder) as the sections of the kind, appended to `out`.
-void AppendBranch(const DesignRequest& r, long double g, bool series, std::vector<CircuitElement>& out) {
+// normalised ladder) as the sections of the kind, appended to `out`. A
+// companion (elliptic) makes it resonant: a capacitor across the series
+// inductor, or an inductor in series with the shunt capacitor.
+void AppendBranch(const DesignRequest& r, long double g, long double companion, bool series,
+                  std::vector<CircuitElement>& out) {
     const long double r0 = r.source;
     switch (r.kind) {
         case FilterKind::kLowpass: {
             const long double wc = kTwoPi * r.cutoff;
+            if (companion > 0.0L) {
+                out.push_back(series ? Element(SeriesParallelLC, g * r0 / wc, companion / (r0 * wc))
+                                     : Element(ShuntSeriesLC, companion * r0 / wc, g / (r0 * wc)));
+                return;
+            }
             out.push_back(series ? Element(SeriesInductor, g * r0 / wc, 0.0L) : Element(ShuntCapacitor, 0.0L, g / (r0 * wc)));
             return;
         }
         case FilterKind::kHighpass: {
+            // s -> wc/s turns each inductor into a capacitor and back.
             const long double wc = kTwoPi * r.cutoff;
+            if (companion > 0.0L) {
+                out.push_back(series ? Element(SeriesParallelLC, r0 / (companion * wc), 1.0L / (g * r0 * wc))
+                                     : Element(ShuntSeriesLC, r0 / (g * wc), 1.0L / (companion * r0 * wc)));
+                return;
+            }
             out.push_back(series ? Element(SeriesCapacitor, 0.0L, 1.0L / (g * r0 * wc))
                                  : Element(ShuntInductor, r0 / (g * wc), 0.0L));
             return;
@@ -121,7 +135,8 @@ std::vector<CircuitElement> LadderSections(const DesignRequest& r, const Prototy
     std::vector<CircuitElement> sections;
     sections.push_back({static_cast<int>(SeriesResistor), r.source, 0.0, 0.0});
     for (std::size_t k = 0; k < prototype.g.size(); ++k) {
-        AppendBranch(r, prototype.g[k], InSeriesArm(k, r.first), sections);
+        const long double companion = k < prototype.companion.size() ? prototype.companion[k] : 0.0L;
+        AppendBranch(r, prototype.g[k], companion, InSeriesArm(k, r.first), sections);
     }
     sections.push_back({static_cast<int>(ShuntResistor), load, 0.0, 0.0});
     return sections;

@@ -1,15 +1,17 @@
 #include "design/ladder_synthesis.h"
 
+#include <algorithm>
 #include <cassert>
+#include <numeric>
+#include <optional>
 
 namespace vesk {
 namespace {
 
-// 1 + E(-w) + extra, as a polynomial in w = s^2.
-Polynomial InSquaredS(const Polynomial& loss, Real constant) {
-    Polynomial q = loss;
+// a(-w) + c b(-w) as a polynomial in w = s^2, from polynomials in x^2.
+Polynomial InSquaredS(const Polynomial& a, Real c, const Polynomial& b) {
+    Polynomial q = Add(a, Scaled(b, c));
     for (std::size_t k = 1; k < q.size(); k += 2) q[k] = -q[k];
-    q[0] += constant;
     return q;
 }
 
@@ -31,36 +33,157 @@ Polynomial SpectralFactor(Polynomial q, Real leading, bool mirrored) {
     return FromRoots(roots, leading);
 }
 
+// The input immittance (D + N) / (D - N) as numerator and denominator, D
+// and N sharing their leading coefficient.
+struct Immittance {
+    Polynomial num;
+    Polynomial den;
+};
+
+Immittance InputImmittance(const Polynomial& d, const Polynomial& n) {
+    Immittance f{Add(d, n), Add(d, Scaled(n, -1))};
+    f.den.pop_back();
+    return f;
+}
+
+// N for A(-s^2) - K P(-s^2), placed as SynthesiseAllPole says.
+Polynomial ReflectionZeros(const Polynomial& a, const Polynomial& p, long double load_ratio, FirstBranch first,
+                           Real leading) {
+    const Real gain = MatchedGain(load_ratio);
+    // 1 - K is exactly 0 for equal ends, leaving A - P's own zeros.
+    const Real k = load_ratio == 1.0L ? 1 : gain;
+    return SpectralFactor(InSquaredS(a, -k, p), leading, SignedReflection(load_ratio, first) < 0.0L);
+}
+
+// p(j w) for a real polynomial.
+Root OnAxis(const Polynomial& p, Real w) {
+    Root value;
+    Real power = 1;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const Real term = p[k] * power;
+        switch (k % 4) {
+            case 0: value.re += term; break;
+            case 1: value.im += term; break;
+            case 2: value.re -= term; break;
+            default: value.im -= term; break;
+        }
+        power *= w;
+    }
+    return value;
+}
+
+// p / (s^2 + w2), the remainder (zero when p vanishes at s^2 = -w2) dropped.
+Polynomial DivideByResonance(const Polynomial& p, Real w2) {
+    if (p.size() < 3) return {0};
+    Polynomial rest = p;
+    Polynomial quotient(p.size() - 2, Real(0));
+    for (std::size_t k = p.size() - 1; k >= 2; --k) {
+        quotient[k - 2] = rest[k];
+        rest[k - 2] -= w2 * rest[k];
+    }
+    return quotient;
+}
+
+// num - c s den.
+Polynomial LessTimesS(const Polynomial& num, Real c, const Polynomial& den) {
+    Polynomial out = num;
+    if (out.size() < den.size() + 1) out.resize(den.size() + 1, Real(0));
+    for (std::size_t i = 0; i < den.size(); ++i) out[i + 1] -= c * den[i];
+    return out;
+}
+
+// The zeros removed in `order`; nothing when an element came out negative.
+std::optional<Prototype> ExpandWithZeros(Immittance f, const std::vector<Real>& zeros,
+                                         const std::vector<std::size_t>& order) {
+    Prototype prototype;
+    for (const std::size_t index : order) {
+        const Real w = zeros[index];
+        const Real w2 = w * w;
+        // The plain branch, of the size that leaves the rest a zero at jw.
+        const Root at_zero = OnAxis(f.num, w) / OnAxis(f.den, w);
+        const Real plain = at_zero.im / w;
+        const Polynomial m = DivideByResonance(LessTimesS(f.num, plain, f.den), w2);
+        // The resonant branch: the rest's pole at jw, residue r s / (s^2 + w^2).
+        const Root ratio = OnAxis(f.den, w) / OnAxis(m, w);
+        const Real r = ratio.im / w;  // the real part of den(jw) / (jw m(jw))
+        if (!(plain > 0) || !(r > 0)) return std::nullopt;
+        prototype.g.push_back(static_cast<long double>(plain));
+        prototype.companion.push_back(0.0L);
+        prototype.g.push_back(static_cast<long double>(r / w2));
+        prototype.companion.push_back(static_cast<long double>(1 / r));
+        f = {m, DivideByResonance(LessTimesS(f.den, r, m), w2)};
+    }
+    // The last plain branch, then the termination.
+    const Real last = f.num.back() / f.den.back();
+    if (!(last > 0)) return std::nullopt;
+    prototype.g.push_back(static_cast<long double>(last));
+    prototype.companion.push_back(0.0L);
+    return prototype;
+}
+
 }  // namespace
 
 Prototype SynthesiseAllPole(const Polynomial& loss, long double load_ratio, FirstBranch first) {
     const std::size_t n = loss.size() - 1;
+    assert(n % 2 == 1 || SignedReflection(load_ratio, first) >= 0.0L);
     const Real leading = SquareRoot(loss.back());
-    const Real gain = MatchedGain(load_ratio);
-    const long double reflection = SignedReflection(load_ratio, first);
-    assert(n % 2 == 1 || reflection >= 0.0L);
-
-    const Polynomial d = SpectralFactor(InSquaredS(loss, 1), leading, false);
-    // 1 - K is exactly 0 for equal ends, leaving E's own zeros at s = 0.
-    const Real mismatch = load_ratio == 1.0L ? 0 : 1 - gain;
-    const Polynomial reflection_zeros = SpectralFactor(InSquaredS(loss, mismatch), leading, reflection < 0.0L);
-
-    Polynomial num = Add(d, reflection_zeros);
-    Polynomial den = Add(d, Scaled(reflection_zeros, -1));
-    den.pop_back();  // D and N share their leading coefficient
+    const Polynomial one{1};
+    const Polynomial a = Add(loss, one);
+    const Polynomial d = SpectralFactor(InSquaredS(a, 0, one), leading, false);
+    Immittance f = InputImmittance(d, ReflectionZeros(a, one, load_ratio, first, leading));
     Prototype prototype;
     prototype.load_ratio = load_ratio;
-    prototype.max_gain = gain;
+    prototype.max_gain = MatchedGain(load_ratio);
     for (std::size_t k = 0; k < n; ++k) {
-        const Real g = num.back() / den.back();
+        const Real g = f.num.back() / f.den.back();
         prototype.g.push_back(static_cast<long double>(g));
         // num - g s den, whose top terms cancel: one at the last element,
         // whose remainder is the termination, two before it.
-        for (std::size_t i = 0; i < den.size(); ++i) num[i + 1] -= g * den[i];
-        num.resize(den.size() == 1 ? 1 : den.size() - 1);
-        std::swap(num, den);
+        Polynomial rest = LessTimesS(f.num, g, f.den);
+        rest.resize(f.den.size() == 1 ? 1 : f.den.size() - 1);
+        f = {f.den, rest};
     }
     return prototype;
+}
+
+Prototype SynthesiseElliptic(const EllipticParameters& e, long double load_ratio, FirstBranch first) {
+    // In x^2: P = prod (1 - k^2 z_i^2 x^2)^2, A = P + eps^2 c^2 x^2 prod (x^2 - z_i^2)^2.
+    Polynomial zeros_factor{1};
+    Polynomial poles_factor{1};
+    const Real k2 = Real(e.selectivity) * Real(e.selectivity);
+    for (const long double z : e.r_zeros) {
+        const Real z2 = Real(z) * Real(z);
+        zeros_factor = Multiply(zeros_factor, Polynomial{-z2, 1});
+        poles_factor = Multiply(poles_factor, Polynomial{1, -k2 * z2});
+    }
+    const Polynomial p = Multiply(poles_factor, poles_factor);
+    const Real ec = Real(e.epsilon) * Real(e.scale);
+    const Polynomial a = Add(p, Scaled(Multiply(Polynomial{0, 1}, Multiply(zeros_factor, zeros_factor)), ec * ec));
+    const Real leading = SquareRoot(a.back());
+    const Polynomial d = SpectralFactor(InSquaredS(a, 0, p), leading, false);
+    // With equal ends the reflection zeros are R's own, on the jw axis:
+    // exactly c eps s prod (s^2 + z_i^2), which a root finder would only
+    // approach as double roots.
+    Polynomial n = Scaled(Polynomial{0, 1}, leading);
+    for (const long double z : e.r_zeros) n = Multiply(n, Polynomial{Real(z) * Real(z), 0, 1});
+    if (load_ratio != 1.0L) n = ReflectionZeros(a, p, load_ratio, first, leading);
+    const Immittance f = InputImmittance(d, n);
+
+    const std::vector<long double> transmission = e.TransmissionZeros();
+    const std::vector<Real> zeros(transmission.begin(), transmission.end());
+    // The order of removal decides whether every element comes out
+    // positive; the first that does is taken.
+    std::vector<std::size_t> order(zeros.size());
+    std::iota(order.begin(), order.end(), 0);
+    do {
+        if (auto prototype = ExpandWithZeros(f, zeros, order)) {
+            prototype->load_ratio = load_ratio;
+            prototype->max_gain = MatchedGain(load_ratio);
+            for (const std::size_t index : order) prototype->zeros.push_back(transmission[index]);
+            return *prototype;
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return {};
 }
 
 }  // namespace vesk

@@ -19,6 +19,13 @@ LowpassResponse LowpassResponse::FromLossPolynomial(FilterFamily family, int ord
     return response;
 }
 
+LowpassResponse LowpassResponse::Elliptic(const EllipticParameters& parameters) {
+    LowpassResponse response(FilterFamily::kElliptic, parameters.order);
+    response.epsilon_squared_ = parameters.epsilon * parameters.epsilon;
+    response.elliptic_ = parameters;
+    return response;
+}
+
 long double LowpassResponse::DbOfOnePlus(long double e) { return 10.0L * std::log1p(e) / std::log(10.0L); }
 
 long double LowpassResponse::AttenuationDb(long double x) const {
@@ -30,6 +37,10 @@ long double LowpassResponse::AttenuationDb(long double x) const {
             // T_n(x): cos(n acos x) inside the passband, cosh(n acosh x) outside.
             const long double t = ax <= 1.0L ? std::cos(order_ * std::acos(ax)) : std::cosh(order_ * std::acosh(ax));
             return DbOfOnePlus(epsilon_squared_ * t * t);
+        }
+        case FilterFamily::kElliptic: {
+            const long double r = elliptic_.R(ax);
+            return DbOfOnePlus(epsilon_squared_ * r * r);
         }
         default: {
             // Horner in x^2.

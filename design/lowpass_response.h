@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/design_request.h"
+#include "design/elliptic_response.h"
 
 namespace vesk {
 
@@ -20,6 +21,8 @@ public:
     // |H|^2 = 1 / (1 + E(x^2)) for a polynomial E in x^2 with E(0) = 0,
     // coefficients from the constant term up.
     static LowpassResponse FromLossPolynomial(FilterFamily family, int order, std::vector<long double> loss);
+    // Elliptic: |H|^2 = 1 / (1 + eps^2 R_n(x)^2).
+    static LowpassResponse Elliptic(const EllipticParameters& parameters);
 
     FilterFamily family() const { return family_; }
     int order() const { return order_; }
@@ -37,6 +40,7 @@ private:
     int order_;
     long double epsilon_squared_ = 1.0L;
     std::vector<long double> loss_;  // FromLossPolynomial only
+    EllipticParameters elliptic_;    // Elliptic only
 };
 
 }  // namespace vesk

@@ -8,14 +8,6 @@
 namespace vesk {
 namespace {
 
-Root operator+(Root a, Root b) { return {a.re + b.re, a.im + b.im}; }
-Root operator-(Root a, Root b) { return {a.re - b.re, a.im - b.im}; }
-Root operator*(Root a, Root b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
-Root operator/(Root a, Root b) {
-    const Real scale = b.re * b.re + b.im * b.im;
-    return {(a.re * b.re + a.im * b.im) / scale, (a.im * b.re - a.re * b.im) / scale};
-}
-
 Root EvaluateAt(const Polynomial& p, Root z) {
     Root value;
     for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * z + Root{*c, 0};

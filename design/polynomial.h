@@ -20,6 +20,14 @@ struct Root {
     Real im = 0;
 };
 
+inline Root operator+(Root a, Root b) { return {a.re + b.re, a.im + b.im}; }
+inline Root operator-(Root a, Root b) { return {a.re - b.re, a.im - b.im}; }
+inline Root operator*(Root a, Root b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+inline Root operator/(Root a, Root b) {
+    const Real scale = b.re * b.re + b.im * b.im;
+    return {(a.re * b.re + a.im * b.im) / scale, (a.im * b.re - a.re * b.im) / scale};
+}
+
 Real SquareRoot(Real x);
 Real Magnitude(Root z);
 // The principal square root, its real part at least 0.

@@ -15,6 +15,11 @@ struct Prototype {
     std::vector<long double> g;     // g1..gn: farads or henries of the normalised ladder
     long double load_ratio = 1.0L;  // R_load / R_source
     long double max_gain = 1.0L;    // K: the transducer gain at the response's maximum
+    // Elliptic only, else empty: with each g, the other element of a
+    // resonant branch (0 for a plain one): the capacitor across a series
+    // inductor, or the inductor in series with a shunt capacitor.
+    std::vector<long double> companion;
+    std::vector<long double> zeros;  // elliptic: the transmission zeros, rad/s
 };
 
 // 4 r / (1 + r)^2: the largest power a source passes to a load r times its

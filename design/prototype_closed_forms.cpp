@@ -53,7 +53,7 @@ long double SignedReflection(long double load_ratio, FirstBranch first) {
 Prototype ButterworthPrototype(int order, long double load_ratio, FirstBranch first) {
     const long double d = SignedReflection(load_ratio, first);
     assert(order % 2 == 1 || d >= 0.0L);
-    return {Recursion(order, 1.0L, SignedRoot(d, order), false), load_ratio, MatchedGain(load_ratio)};
+    return {Recursion(order, 1.0L, SignedRoot(d, order), false), load_ratio, MatchedGain(load_ratio), {}, {}};
 }
 
 long double EvenChebyshevLoadRatio(double ripple_db, FirstBranch first) {
@@ -68,11 +68,11 @@ Prototype ChebyshevPrototype(int order, double ripple_db, long double load_ratio
     if (order % 2 == 0) {
         // The response touches full transmission inside the passband, where
         // the load takes all the power: no mismatch is left to place.
-        return {Recursion(order, s, 0.0L, true), load_ratio, 1.0L};
+        return {Recursion(order, s, 0.0L, true), load_ratio, 1.0L, {}, {}};
     }
     const long double d = SignedReflection(load_ratio, first);
     const long double t = std::sinh(std::asinh(d / eps) / order);
-    return {Recursion(order, s, t, true), load_ratio, MatchedGain(load_ratio)};
+    return {Recursion(order, s, t, true), load_ratio, MatchedGain(load_ratio), {}, {}};
 }
 
 }  // namespace vesk
