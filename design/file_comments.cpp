@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit/number_text.h"
+#include "design/frequency_transform.h"
 
 namespace vesk {
 namespace {
@@ -30,6 +31,12 @@ std::string FamilyText(const FileFacts& facts) {
     }
     if (r.stopband) text += ", stopband " + Shortest(*r.stopband) + " Hz";
     if (r.attenuation) text += ", attenuation " + Shortest(*r.attenuation) + " dB";
+    if (r.family == FilterFamily::kElliptic) {
+        // Where this order reaches the attenuation.
+        const long double edge_x = 1.0L / facts.response->elliptic().selectivity;
+        text += " from " + Shortest(FrequenciesAt(r, edge_x).back()) + " Hz";
+        if (r.kind == FilterKind::kHighpass) text += " down";
+    }
     return text;
 }
 

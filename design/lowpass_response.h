@@ -27,6 +27,7 @@ public:
     FilterFamily family() const { return family_; }
     int order() const { return order_; }
     long double epsilon_squared() const { return epsilon_squared_; }
+    const EllipticParameters& elliptic() const { return elliptic_; }
 
     // -10*log10|H(jx)|^2, 0 at the maximum, positive below it.
     long double AttenuationDb(long double x) const;
