@@ -12,20 +12,24 @@ constexpr int kMostSteps = 64;
 
 long double Complement(long double k) { return std::sqrt((1.0L - k) * (1.0L + k)); }
 
-}  // namespace
-
-long double EllipticK(long double k) {
+// The arithmetic-geometric mean of 1 and b.
+long double MeanWithOne(long double b) {
     long double a = 1.0L;
-    long double b = Complement(k);
     for (int i = 0; i < kMostSteps && std::fabs(a - b) > 1e-19L * a; ++i) {
         const long double next = (a + b) / 2.0L;
         b = std::sqrt(a * b);
         a = next;
     }
-    return kPi / (a + b);
+    return (a + b) / 2.0L;
 }
 
-long double Nome(long double k) { return std::exp(-kPi * EllipticK(Complement(k)) / EllipticK(k)); }
+}  // namespace
+
+long double EllipticK(long double k) { return kPi / (2.0L * MeanWithOne(Complement(k))); }
+
+// K(k') / K(k) = M(1, k') / M(1, k): K(k') from k itself keeps the digits
+// that k' = sqrt(1 - k^2) would lose for a small k.
+long double Nome(long double k) { return std::exp(-kPi * MeanWithOne(Complement(k)) / MeanWithOne(k)); }
 
 long double ModulusOfNome(long double q) {
     // theta2 = 2 sum q^((m + 1/2)^2), theta3 = 1 + 2 sum q^(m^2).

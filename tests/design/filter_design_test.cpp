@@ -69,6 +69,26 @@ TEST(DesignFilter, ProvesEveryFamilyKindAndTermination) {
     }
 }
 
+TEST(DesignFilter, ProvesEllipticLowAndHighPasses) {
+    const Ends ends[] = {{FirstBranch::kShunt, std::nullopt}, {FirstBranch::kShunt, 20.0},
+                         {FirstBranch::kSeries, 120.0}, {FirstBranch::kSeries, 30.0}};
+    for (const FilterKind kind : {FilterKind::kLowpass, FilterKind::kHighpass}) {
+        for (const int order : {3, 5, 7, 9, 11, 13, 15}) {
+            for (const Ends& e : ends) {
+                DesignRequest r = Request(FilterFamily::kElliptic, kind, order);
+                r.attenuation = 60.0;
+                r.first = e.first;
+                r.load = e.load;
+                const std::string what = std::string(KindWord(kind)) + " n=" + std::to_string(order) + " load " +
+                                         std::to_string(e.load.value_or(50));
+                const DesignedFilter d = Designed(DesignFilter(r, ""));
+                EXPECT_TRUE(d.proof.passed) << what;
+                EXPECT_EQ(d.zeros.size(), static_cast<std::size_t>(order / 2)) << what;
+            }
+        }
+    }
+}
+
 TEST(DesignFilter, WritesACircuitFileThatReadsBackWithItsComments) {
     DesignRequest r = Request(FilterFamily::kChebyshev, FilterKind::kLowpass, 5);
     r.load = 100.0;

@@ -56,7 +56,7 @@ TEST(LadderSections, PlaceEachKindsBranchesInTheirArms) {
         {FilterKind::kBandstop, FirstBranch::kShunt, {2, 6, 5, 6, 1}},
         {FilterKind::kBandstop, FirstBranch::kSeries, {2, 5, 6, 5, 1}},
     };
-    const Prototype prototype{{1.0L, 2.0L, 1.0L}, 1.0L, 1.0L};
+    const Prototype prototype{{1.0L, 2.0L, 1.0L}, 1.0L, 1.0L, {}, {}};
     for (const TopologyCase& c : cases) {
         DesignRequest r = Band(c.kind);
         r.first = c.first;
@@ -68,7 +68,7 @@ TEST(LadderSections, PlaceEachKindsBranchesInTheirArms) {
 
 TEST(LadderSections, ScaleTheLowpassByTheExactTwoPi) {
     DesignRequest r = Band(FilterKind::kLowpass);
-    const Prototype prototype{{2.0L, 3.0L}, 1.0L, 1.0L};
+    const Prototype prototype{{2.0L, 3.0L}, 1.0L, 1.0L, {}, {}};
     r.first = FirstBranch::kShunt;
     const std::vector<CircuitElement> s = LadderSections(r, prototype, 75.0);
     const double wc = 2.0 * 3.14159265358979323846 * 1000.0;

@@ -86,3 +86,60 @@ for n, E in legendre_E.items():
     E = [mp.mpf(c) for c in E]
     print("legendre", n, "r=1", [mp.nstr(g, 17) for g in synth(E, mp.mpf(1))])
 print("legendre", 4, "r=0.25", [mp.nstr(g, 17) for g in synth([mp.mpf(c) for c in legendre_E[4]], mp.mpf(0.25))])
+
+# Elliptic: the modulus from the nomes (mpmath.qfrom, mpmath.kfrom), R's zeros
+# by mpmath.ellipfun('cd'), D by mpmath.polyroots, the ladder by zero
+# shifting in mpmath, the transmission zeros taken in rising order.
+def elliptic(n, ripple, att):
+    eps = mp.sqrt(mp.power(10, mp.mpf(ripple) / 10) - 1)
+    k1 = eps / mp.sqrt(mp.power(10, mp.mpf(att) / 10) - 1)
+    k = mp.kfrom(q=mp.qfrom(k=k1) ** (mp.mpf(1) / n))
+    K = mp.ellipk(k ** 2)
+    zs = [mp.ellipfun('cd', (2 * i - 1) * K / n, m=k ** 2) for i in range(1, (n - 1) // 2 + 1)]
+    R = lambda x: x * mp.fprod([(x * x - z * z) / (1 - k * k * z * z * x * x) for z in zs])
+    c = 1 / R(mp.mpf(1))
+    # In x^2: P = prod (1 - k^2 z^2 x^2)^2, A = P + eps^2 c^2 x^2 prod (x^2 - z^2)^2.
+    P, Z = [mp.mpf(1)], [mp.mpf(1)]
+    for z in zs:
+        P = poly_mul(P, [mp.mpf(1), -k * k * z * z])
+        Z = poly_mul(Z, [-z * z, mp.mpf(1)])
+    P = poly_mul(P, P)
+    X = [mp.mpf(0)] + poly_mul(Z, Z)
+    A = [(P[i] if i < len(P) else 0) + eps * eps * c * c * X[i] for i in range(n + 1)]
+    lead = mp.sqrt(A[-1])
+    D = lhp_factor([(-1) ** i * A[i] for i in range(n + 1)], lead, False)
+    N = lambda s: lead * s * mp.fprod([s * s + z * z for z in zs])
+    pts = [mp.expjpi(2 * mp.mpf(j) / (n + 1)) for j in range(n + 1)]
+    def coeffs(F):
+        vals = [F(p) for p in pts]
+        return [(sum(vals[j] * pts[j] ** (-i) for j in range(n + 1)) / (n + 1)).real for i in range(n + 1)]
+    d, nn = coeffs(D), coeffs(N)
+    num = [a + b for a, b in zip(d, nn)]
+    den = [a - b for a, b in zip(d, nn)][:-1]
+    def at(p, w):
+        return sum(c * (1j * w) ** i for i, c in enumerate(p))
+    def divide(p, w2):  # p / (s^2 + w2)
+        rest, q = p[:], [mp.mpf(0)] * (len(p) - 2)
+        for i in range(len(p) - 1, 1, -1):
+            q[i - 2] = rest[i]
+            rest[i - 2] -= w2 * rest[i]
+        return q
+    def less_s(p, a, q):  # p - a s q
+        out = p[:] + [mp.mpf(0)] * max(0, len(q) + 1 - len(p))
+        for i, c in enumerate(q):
+            out[i + 1] -= a * c
+        return out
+    out = []
+    for w in sorted(1 / (k * z) for z in zs):
+        plain = (at(num, w) / at(den, w)).imag / w
+        m = divide(less_s(num, plain, den), w * w)
+        r = (at(den, w) / at(m, w)).imag / w
+        out += [plain, r / (w * w), 1 / r]
+        num, den = m, divide(less_s(den, r, m), w * w)
+    out.append(num[-1] / den[-1])
+    return k, zs, out
+
+for n, rp, at in ((3, 0.5, 60), (5, 0.5, 60), (7, 0.1, 80)):
+    k, zs, values = elliptic(n, rp, at)
+    print("elliptic", n, rp, at, mp.nstr(k, 20), [mp.nstr(z, 20) for z in zs])
+    print("  g and companions", [mp.nstr(v, 17) for v in values])
