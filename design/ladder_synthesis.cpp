@@ -1,9 +1,6 @@
 #include "design/ladder_synthesis.h"
 
-#include <algorithm>
 #include <cassert>
-#include <numeric>
-#include <optional>
 
 namespace vesk {
 namespace {
@@ -92,33 +89,55 @@ Polynomial LessTimesS(const Polynomial& num, Real c, const Polynomial& den) {
     return out;
 }
 
-// The zeros removed in `order`; nothing when an element came out negative.
-std::optional<Prototype> ExpandWithZeros(Immittance f, const std::vector<Real>& zeros,
-                                         const std::vector<std::size_t>& order) {
-    Prototype prototype;
-    for (const std::size_t index : order) {
-        const Real w = zeros[index];
-        const Real w2 = w * w;
-        // The plain branch, of the size that leaves the rest a zero at jw.
-        const Root at_zero = OnAxis(f.num, w) / OnAxis(f.den, w);
-        const Real plain = at_zero.im / w;
-        const Polynomial m = DivideByResonance(LessTimesS(f.num, plain, f.den), w2);
-        // The resonant branch: the rest's pole at jw, residue r s / (s^2 + w^2).
-        const Root ratio = OnAxis(f.den, w) / OnAxis(m, w);
-        const Real r = ratio.im / w;  // the real part of den(jw) / (jw m(jw))
-        if (!(plain > 0) || !(r > 0)) return std::nullopt;
-        prototype.g.push_back(static_cast<long double>(plain));
+// One transmission zero w taken out of the immittance: the plain branch of
+// the size that leaves the rest a zero at jw (a partial removal), then the
+// resonant branch of the rest's pole there, residue r s / (s^2 + w^2).
+struct ZeroStep {
+    Real plain = 0;
+    Real residue = 0;
+    Immittance rest;
+};
+
+ZeroStep TakeZero(const Immittance& f, Real w) {
+    const Real w2 = w * w;
+    ZeroStep step;
+    const Root at_zero = OnAxis(f.num, w) / OnAxis(f.den, w);
+    step.plain = at_zero.im / w;
+    const Polynomial m = DivideByResonance(LessTimesS(f.num, step.plain, f.den), w2);
+    step.residue = (OnAxis(f.den, w) / OnAxis(m, w)).im / w;  // the real part of den(jw) / (jw m(jw))
+    step.rest = {m, DivideByResonance(LessTimesS(f.den, step.residue, m), w2)};
+    return step;
+}
+
+// The zeros of `left` taken out one after the other, in the first order
+// (trying the lower zeros first) in which every element comes out
+// positive, appended to `prototype`; false when there is none.
+bool TakeZeros(const Immittance& f, std::vector<Real> left, Prototype& prototype) {
+    if (left.empty()) {
+        const Real last = f.num.back() / f.den.back();
+        if (!(last > 0)) return false;
+        prototype.g.push_back(static_cast<long double>(last));
         prototype.companion.push_back(0.0L);
-        prototype.g.push_back(static_cast<long double>(r / w2));
-        prototype.companion.push_back(static_cast<long double>(1 / r));
-        f = {m, DivideByResonance(LessTimesS(f.den, r, m), w2)};
+        return true;
     }
-    // The last plain branch, then the termination.
-    const Real last = f.num.back() / f.den.back();
-    if (!(last > 0)) return std::nullopt;
-    prototype.g.push_back(static_cast<long double>(last));
-    prototype.companion.push_back(0.0L);
-    return prototype;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const Real w = left[i];
+        const ZeroStep step = TakeZero(f, w);
+        if (!(step.plain > 0) || !(step.residue > 0)) continue;
+        Prototype tried = prototype;
+        tried.g.push_back(static_cast<long double>(step.plain));
+        tried.companion.push_back(0.0L);
+        tried.g.push_back(static_cast<long double>(step.residue / (w * w)));
+        tried.companion.push_back(static_cast<long double>(1 / step.residue));
+        tried.zeros.push_back(static_cast<long double>(w));
+        std::vector<Real> rest = left;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+        if (TakeZeros(step.rest, std::move(rest), tried)) {
+            prototype = std::move(tried);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -170,20 +189,13 @@ Prototype SynthesiseElliptic(const EllipticParameters& e, long double load_ratio
     const Immittance f = InputImmittance(d, n);
 
     const std::vector<long double> transmission = e.TransmissionZeros();
-    const std::vector<Real> zeros(transmission.begin(), transmission.end());
+    Prototype prototype;
+    prototype.load_ratio = load_ratio;
+    prototype.max_gain = MatchedGain(load_ratio);
     // The order of removal decides whether every element comes out
-    // positive; the first that does is taken.
-    std::vector<std::size_t> order(zeros.size());
-    std::iota(order.begin(), order.end(), 0);
-    do {
-        if (auto prototype = ExpandWithZeros(f, zeros, order)) {
-            prototype->load_ratio = load_ratio;
-            prototype->max_gain = MatchedGain(load_ratio);
-            for (const std::size_t index : order) prototype->zeros.push_back(transmission[index]);
-            return *prototype;
-        }
-    } while (std::next_permutation(order.begin(), order.end()));
-    return {};
+    // positive; an empty prototype when none does (the proof refuses it).
+    if (!TakeZeros(f, std::vector<Real>(transmission.begin(), transmission.end()), prototype)) return {};
+    return prototype;
 }
 
 }  // namespace vesk

@@ -87,7 +87,8 @@ std::vector<Root> Roots(const Polynomial& p) {
         const Real angle = (8 * atanq(1) * static_cast<Real>(k) + Real(0.4)) / static_cast<Real>(n);
         z[k] = {radius * cosq(angle), radius * sinq(angle)};
     }
-    const Real settled = 1e-32;
+    // Newton's steps after finish what the last digits need.
+    const Real settled = 1e-24;
     for (int step = 0; step < kAberthSteps; ++step) {
         Real largest_move = 0;
         for (std::size_t k = 0; k < n; ++k) {
