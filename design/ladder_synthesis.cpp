@@ -1,5 +1,6 @@
 #include "design/ladder_synthesis.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace vesk {
@@ -111,8 +112,9 @@ ZeroStep TakeZero(const Immittance& f, Real w) {
 
 // The zeros of `left` taken out one after the other, in the first order
 // (trying the lower zeros first) in which every element comes out
-// positive, appended to `prototype`; false when there is none.
-bool TakeZeros(const Immittance& f, std::vector<Real> left, Prototype& prototype) {
+// positive, appended to `prototype`; false when there is none. With
+// `search` false, only in the order given.
+bool TakeZeros(const Immittance& f, std::vector<Real> left, Prototype& prototype, bool search) {
     if (left.empty()) {
         const Real last = f.num.back() / f.den.back();
         if (!(last > 0)) return false;
@@ -132,10 +134,11 @@ bool TakeZeros(const Immittance& f, std::vector<Real> left, Prototype& prototype
         tried.zeros.push_back(static_cast<long double>(w));
         std::vector<Real> rest = left;
         rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
-        if (TakeZeros(step.rest, std::move(rest), tried)) {
+        if (TakeZeros(step.rest, std::move(rest), tried, search)) {
             prototype = std::move(tried);
             return true;
         }
+        if (!search) return false;
     }
     return false;
 }
@@ -193,8 +196,18 @@ Prototype SynthesiseElliptic(const EllipticParameters& e, long double load_ratio
     prototype.load_ratio = load_ratio;
     prototype.max_gain = MatchedGain(load_ratio);
     // The order of removal decides whether every element comes out
-    // positive; an empty prototype when none does (the proof refuses it).
-    if (!TakeZeros(f, std::vector<Real>(transmission.begin(), transmission.end()), prototype)) return {};
+    // positive. Most often one zero first and then the others rising will
+    // do; only when none does, every order is searched. An empty prototype
+    // when none does (the proof refuses it).
+    const std::vector<Real> rising(transmission.begin(), transmission.end());
+    for (std::size_t first_zero = 0; first_zero < rising.size(); ++first_zero) {
+        std::vector<Real> order = rising;
+        std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first_zero),
+                    order.begin() + static_cast<std::ptrdiff_t>(first_zero) + 1);
+        Prototype tried = prototype;
+        if (TakeZeros(f, order, tried, false)) return tried;
+    }
+    if (!TakeZeros(f, rising, prototype, true)) return {};
     return prototype;
 }
 

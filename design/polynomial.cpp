@@ -22,6 +22,7 @@ Root DerivativeAt(const Polynomial& p, Root z) {
 
 constexpr int kAberthSteps = 500;
 constexpr int kPolishSteps = 8;
+constexpr int kStepsWithoutProgress = 8;
 
 }  // namespace
 
@@ -87,8 +88,13 @@ std::vector<Root> Roots(const Polynomial& p) {
         const Real angle = (8 * atanq(1) * static_cast<Real>(k) + Real(0.4)) / static_cast<Real>(n);
         z[k] = {radius * cosq(angle), radius * sinq(angle)};
     }
-    // Newton's steps after finish what the last digits need.
+    // Newton's steps after finish what the last digits need. Clustered
+    // roots (a high-order elliptic response's poles) are as exact as the
+    // rounding of p allows long before that: the iteration stops too when
+    // its moves have not come down for a while.
     const Real settled = 1e-24;
+    Real smallest_move = 1;
+    int steps_without_progress = 0;
     for (int step = 0; step < kAberthSteps; ++step) {
         Real largest_move = 0;
         for (std::size_t k = 0; k < n; ++k) {
@@ -102,6 +108,12 @@ std::vector<Root> Roots(const Polynomial& p) {
             largest_move = std::max(largest_move, Magnitude(move) / std::max(Magnitude(z[k]), Real(1e-300)));
         }
         if (largest_move < settled) break;
+        if (largest_move < smallest_move) {
+            smallest_move = largest_move;
+            steps_without_progress = 0;
+        } else if (++steps_without_progress == kStepsWithoutProgress) {
+            break;
+        }
     }
     for (Root& root : z) {
         for (int step = 0; step < kPolishSteps; ++step) {
