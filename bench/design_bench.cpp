@@ -32,6 +32,15 @@ void BM_DesignButterworthBandpassOrder15(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignButterworthBandpassOrder15)->Unit(benchmark::kMillisecond);
 
+// Zero shifting: the elliptic ladder of the highest order, unequal ends.
+void BM_DesignEllipticLowpassOrder15(benchmark::State& state) {
+    DesignRequest r = Order15(FilterFamily::kElliptic, FilterKind::kLowpass);
+    r.attenuation = 80.0;
+    r.load = 20.0;
+    for (auto _ : state) benchmark::DoNotOptimize(DesignFilter(r, "bench"));
+}
+BENCHMARK(BM_DesignEllipticLowpassOrder15)->Unit(benchmark::kMillisecond);
+
 // The synthesis from the response in quadruple precision, at its highest order.
 void BM_DesignLegendreLowpassOrder12(benchmark::State& state) {
     DesignRequest r = Order15(FilterFamily::kLegendre, FilterKind::kLowpass);

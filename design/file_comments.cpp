@@ -61,7 +61,8 @@ std::string CommentLines(const FileFacts& facts) {
     const DesignedFilter& d = *facts.designed;
     AppendLine(out, "normalised prototype (1 ohm source, passband edge 1 rad/s), g1 next to the source:");
     for (std::size_t k = 0; k < d.g.size(); ++k) {
-        std::string line = "  g" + std::to_string(k + 1) + " " + Shortest(d.g[k]);
+        std::string line = "  g";
+        line += std::to_string(k + 1) + " " + Shortest(d.g[k]);
         if (k < d.companion.size() && d.companion[k] > 0.0) {
             line += " resonating with " + Shortest(d.companion[k]);
         }
@@ -69,7 +70,10 @@ std::string CommentLines(const FileFacts& facts) {
     }
     if (!d.zeros.empty()) {
         std::string line = "transmission zeros (rad/s), in the order of the resonant branches:";
-        for (const double z : d.zeros) line += " " + Shortest(z);
+        for (const double z : d.zeros) {
+            line += ' ';
+            line += Shortest(z);
+        }
         AppendLine(out, line);
     }
     AppendLine(out, VerifiedText(d.proof) + ": transducer gain against the response, " +
