@@ -50,6 +50,28 @@ TEST(DesignCommand, WritesAFileThatFreqAnalysesAsDesigned) {
     EXPECT_NEAR(at_edge - at_zero, 0.5, 1e-9);
 }
 
+// An elliptic low-pass: the ripple at the edge, the attenuation exactly
+// where the file says this order reaches it, and a notch at its zeros.
+TEST(DesignCommand, WritesAnEllipticLowpassThatReachesItsAttenuationAtItsEdge) {
+    testing::TemporaryFolder folder;
+    const std::string out = folder.Path("ell.txt").string();
+    const auto r = RunVesk({"design", "elliptic", "lowpass", "--order", "5", "--ripple", "0.5", "--attenuation", "60",
+                            "--cutoff", "1k", "--first", "series", "-o", out});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const std::string text = ReadFile(out);
+    const std::string marker = "attenuation 60 dB from ";
+    const std::size_t at = text.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const std::string edge = text.substr(at + marker.size(), text.find(' ', at + marker.size()) - at - marker.size());
+    EXPECT_NE(text.find("\ntype 6\n"), std::string::npos);  // series L-C branches across the line
+    const auto freq = RunVesk({"freq", out, "--from", "1000", "--to", edge, "--points", "2", "--csv", "-"});
+    ASSERT_EQ(freq.exit_status, 0);
+    const std::size_t first_row = freq.out.find('\n') + 1;
+    const std::size_t second_row = freq.out.find('\n', first_row) + 1;
+    EXPECT_NEAR(std::stod(freq.out.substr(freq.out.find(',', first_row) + 1)), 0.5, 1e-9);
+    EXPECT_NEAR(std::stod(freq.out.substr(freq.out.find(',', second_row) + 1)), 60.0, 1e-8);
+}
+
 struct UsageCase {
     std::vector<std::string> arguments;  // after "design"
     std::string problem;
