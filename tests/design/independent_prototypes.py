@@ -143,3 +143,30 @@ for n, rp, at in ((3, 0.5, 60), (5, 0.5, 60), (7, 0.1, 80)):
     k, zs, values = elliptic(n, rp, at)
     print("elliptic", n, rp, at, mp.nstr(k, 20), [mp.nstr(z, 20) for z in zs])
     print("  g and companions", [mp.nstr(v, 17) for v in values])
+
+# The closed forms for unequal terminations (Takahasi's recursion) at high
+# orders, in mpmath.
+def rec(n, s, t, sine):
+    a = lambda k: mp.sin((2 * k - 1) * mp.pi / (2 * n))
+    g = [2 * a(1) / (s - t)]
+    for k in range(1, n):
+        ang = k * mp.pi / n
+        sn = mp.sin(ang) if sine else 0
+        g.append(4 * a(k) * a(k + 1) / ((s * s + t * t + sn * sn - 2 * s * t * mp.cos(ang)) * g[-1]))
+    return g
+def refl(r, shunt):
+    rr = r if shunt else 1 / r
+    return (1 - rr) / (1 + rr)
+def bw(n, r, shunt):
+    d = refl(mp.mpf(r), shunt)
+    t = mp.sign(d) * abs(d) ** (mp.mpf(1) / n)
+    return rec(n, mp.mpf(1), t, False)
+def cheb(n, ripple, r, shunt):
+    eps = mp.sqrt(mp.power(10, mp.mpf(ripple) / 10) - 1)
+    s = mp.sinh(mp.asinh(1 / eps) / n)
+    t = mp.sinh(mp.asinh(refl(mp.mpf(r), shunt) / eps) / n)
+    return rec(n, s, t, True)
+print("bw 15 1.5 series", [mp.nstr(x, 17) for x in bw(15, 1.5, False)])
+print("bw 20 0.2 shunt", [mp.nstr(x, 17) for x in bw(20, 0.2, True)])
+print("cheb 19 0.5 7 shunt", [mp.nstr(x, 17) for x in cheb(19, 0.5, 7, True)])
+print("cheb 17 0.1 0.3 series", [mp.nstr(x, 17) for x in cheb(17, 0.1, 0.3, False)])

@@ -122,6 +122,47 @@ TEST(ClosedFormPrototypes, AgreeWithTheSynthesisFromTheResponseForUnequalEnds) {
     }
 }
 
+struct HighOrderCase {
+    bool chebyshev;  // else butterworth
+    int order;
+    double ripple_db;
+    long double load_ratio;
+    FirstBranch first;
+    std::vector<double> g;
+};
+
+// Unequal terminations up to order 20: the closed forms evaluated anew in
+// mpmath at 50 digits (tests/design/independent_prototypes.py), where
+// double's rounding through twenty steps of the recursion would show.
+TEST(ClosedFormPrototypes, KeepTwelveDigitsUpToOrderTwentyWithUnequalEnds) {
+    const HighOrderCase cases[] = {
+        {false, 15, 0, 1.5L, FirstBranch::kSeries,
+         {2.0548129264695312, 1.2674807054186739, 2.9432792371050924, 1.2863949261539973, 2.7833508670031319,
+          1.1689660183336722, 2.4427947218081927, 0.98925488850486815, 1.9828400523399946, 0.76317160509696307,
+          1.4319812977448463, 0.50254192102736459, 0.81679472034103449, 0.21944361746381226, 0.16519623795321465}},
+        {false, 20, 0, 0.2L, FirstBranch::kShunt,
+         {7.8188817753999582, 0.38195513411338001, 9.7125327183306724, 0.38477621957914009, 9.4144304817104644,
+          0.36527210134295335, 8.7839401660046656, 0.33509094491449596, 7.9162994686073928, 0.2961954542490721,
+          6.8467618427721015, 0.24982839746429537, 5.6056523007104142, 0.19722709875161226, 4.2250446491594364,
+          0.13972696325207158, 2.7396297584125506, 0.078763902052274416, 1.186360440257576, 0.015850875826507037}},
+        {true, 19, 0.5, 7.0L, FirstBranch::kShunt,
+         {0.95501201506920731, 1.4949471825147401, 1.961231743817465, 1.7597125452167045, 2.0840926234955968,
+          1.8110921590390721, 2.1171066889541416, 1.8281850184323108, 2.1297062612168705, 1.8352152198821571,
+          2.134894906262761, 1.8377260296808435, 2.1357647754366254, 1.8364873377429523, 2.1309772767776898,
+          1.8270130558867944, 2.104976855450538, 1.7605939421319834, 1.6752765508529064}},
+        {true, 17, 0.1, 0.3L, FirstBranch::kSeries,
+         {0.68699087362061798, 1.3960054896679755, 1.7453409105517532, 1.7897105780332581, 1.9261103931905454,
+          1.8777245704948067, 1.977974813534602, 1.907926397026446, 1.997928044191423, 1.920097781719047,
+          2.0054679372711356, 1.9231267805691675, 2.0037783599011747, 1.9143356970055625, 1.978211377926693,
+          1.838225849916307, 1.5408953594470255}},
+    };
+    for (const HighOrderCase& c : cases) {
+        const Prototype p = c.chebyshev ? ChebyshevPrototype(c.order, c.ripple_db, c.load_ratio, c.first)
+                                        : ButterworthPrototype(c.order, c.load_ratio, c.first);
+        ExpectRelativelyNear(p.g, c.g, 1e-12, (c.chebyshev ? "chebyshev n=" : "butterworth n=") + std::to_string(c.order));
+    }
+}
+
 struct IndependentCase {
     const char* name;
     Polynomial (*loss)(int);
