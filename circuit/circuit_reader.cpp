@@ -88,17 +88,16 @@ private:
 
 }  // namespace
 
-ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) {
-    FilePtr file = OpenRegularFile(path);
-    if (!file) return Refusal{refused::FileOpen{}};
+namespace {
 
+// Reads an open file from its current position to its end.
+ReadResult ReadOpenFile(std::FILE* file, CircuitDescription& record) {
     // Read into a draft and commit only a complete read, so that a refused
     // file never leaves the record half-updated.
     ReadDraft draft(record);
     DraftWriter writer(draft);
     CircuitGrammar grammar(writer);
-    SkipByteOrderMark(file.get());
-    LineSource lines(file.get());
+    LineSource lines(file);
     std::string_view line;
     while (lines.Next(line)) {
         if (!grammar.Take(line)) return grammar.refusal();
@@ -109,6 +108,25 @@ ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) 
     std::vector<Warning> warnings;
     grammar.number_notes().AppendTo(warnings);
     return ReadResult(std::move(warnings));
+}
+
+}  // namespace
+
+ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record) {
+    FilePtr file = OpenRegularFile(path);
+    if (!file) return Refusal{refused::FileOpen{}};
+    SkipByteOrderMark(file.get());
+    return ReadOpenFile(file.get(), record);
+}
+
+ReadResult ReadCircuitText(std::string_view text, CircuitDescription& record) {
+    // An empty buffer is not a valid fmemopen size; it reads as no lines.
+    static constexpr char kNothing[1] = {};
+    const bool empty = text.empty();
+    FilePtr file(::fmemopen(const_cast<char*>(empty ? kNothing : text.data()), empty ? 1 : text.size(), "rb"));
+    if (!file) return Refusal{refused::ReadError{}};
+    if (empty) std::fgetc(file.get());
+    return ReadOpenFile(file.get(), record);
 }
 
 }  // namespace vesk

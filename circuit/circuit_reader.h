@@ -4,6 +4,7 @@
 #include <cassert>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,5 +43,9 @@ private:
 // than 1023 characters, its line feed included, is split every 1023
 // characters, each piece counting as a line.
 ReadResult ReadCircuitFile(const std::string& path, CircuitDescription& record);
+
+// Reads a file's text held in memory, line by line as ReadCircuitFile reads
+// a file (a text written for a file reads back as that file would).
+ReadResult ReadCircuitText(std::string_view text, CircuitDescription& record);
 
 }  // namespace vesk

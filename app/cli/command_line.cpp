@@ -88,6 +88,7 @@ private:
     }
     bool Apply(const GivenOption& given, CommandLine& command);
     std::string UndrawableBound(FrequencyView view) const;
+    ParsedCommandLine ParseDesign() const;
 
     const std::vector<std::string>& arguments_;
     std::vector<std::string> positional_;
@@ -387,6 +388,7 @@ std::string SharedStandardOutput(const CommandLine& command) {
 }
 
 ParsedCommandLine Parser::Parse() {
+    if (!arguments_.empty() && arguments_.front() == "design") return ParseDesign();
     if (!Split()) return {std::nullopt, problem_};
     const auto has = [&](Option option) {
         return std::any_of(options_.begin(), options_.end(),
@@ -440,6 +442,16 @@ ParsedCommandLine Parser::Parse() {
     if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
     if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
+    return {std::move(command), {}};
+}
+
+// The design command takes options of its own, parsed apart.
+ParsedCommandLine Parser::ParseDesign() const {
+    ParsedDesignCommand parsed = ParseDesignCommand({arguments_.begin() + 1, arguments_.end()});
+    if (!parsed.command) return {std::nullopt, std::move(parsed.problem)};
+    CommandLine command;
+    command.kind = parsed.command->help ? CommandKind::kHelp : CommandKind::kDesign;
+    command.design = std::move(*parsed.command);
     return {std::move(command), {}};
 }
 
@@ -498,6 +510,8 @@ std::string UsageText() {
         "                                             waveform response\n"
         "       vesk snap FILE --series NAME [--kinds LIST] [-o OUT]\n"
         "                                             values moved to standard values\n"
+        "       vesk design FAMILY KIND DESIGN [-o OUT.txt]\n"
+        "                                             design a filter, proved by analysis\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
         "       default 1001), --sweep lin|log (default lin)\n"
@@ -516,6 +530,7 @@ std::string UsageText() {
     text += "  --kinds LIST         which values move, from " + Joined(ListedWords(WordList::kKinds), ",") +
             " (default all)\n";
     text += "  -o OUT               where the new text goes (default standard output; may be FILE)\n";
+    text += DesignUsageText();
     text +=
         "OUT of --csv or of --touchstone (not both) may be - for standard output.\n"
         "Options take their value as --name VALUE or --name=VALUE; -o also as -oVALUE.\n";

@@ -9,13 +9,14 @@
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/quantity_table.h"
+#include "app/cli/design_command_line.h"
 #include "analysis/standard_values.h"
 #include "network/e_series.h"
 #include "plot/frequency_views.h"
 
 namespace vesk {
 
-enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kHelp, kVersion, kListWords };
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kDesign, kHelp, kVersion, kListWords };
 
 // The word lists that --list-words prints, one word a line.
 enum class WordList { kViews, kColumns, kSeries, kKinds };
@@ -36,6 +37,7 @@ struct CommandLine {
     ComponentKinds kinds;              // snap --kinds
     std::string snapped = "-";         // snap -o: where the new text goes
     WordList word_list = WordList::kViews;  // --list-words
+    DesignCommand design;    // design: its request and output
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;

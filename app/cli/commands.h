@@ -20,13 +20,14 @@ inline constexpr int kExitUsage = 2;
 // asked for.
 using PictureWriter = std::function<OutputResult(const Picture& picture, const std::string& path)>;
 
-// Runs check, freq, wave or snap; returns the exit status.
+// Runs check, freq, wave, snap or design; returns the exit status.
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture);
 
 int RunCheckCommand(const CommandLine& command);
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture);
 int RunWaveCommand(const CommandLine& command, const PictureWriter& write_picture);
 int RunSnapCommand(const CommandLine& command);
+int RunDesignCommand(const DesignCommand& command);
 
 // Prints a message on standard error, ending it with a line feed.
 void ReportError(const std::string& message);

@@ -31,6 +31,8 @@ int ExecuteCommand(const CommandLine& command, const PictureWriter& write_pictur
             return RunWaveCommand(command, write_picture);
         case CommandKind::kSnap:
             return RunSnapCommand(command);
+        case CommandKind::kDesign:
+            return RunDesignCommand(command.design);
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:

@@ -25,7 +25,7 @@ compopt() { :; }
 # (--name VALUE, --name=VALUE) names no option.
 options=$("$vesk" --help | sed -E 's/--[a-z]+[ =]VALUE//g' | grep -oE -- '--[a-z0-9][a-z0-9-]*' | sort -u)
 [ -n "$options" ] || fail "vesk --help names no option"
-offered=" $(for command in "" check freq wave snap; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
+offered=" $(for command in "" check freq wave snap design; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
 manual_text=$(sed 's/\\-/-/g' "$manual")
 for option in $options; do
     grep -qw -- "$option" <<<"$manual_text" || fail "the manual page does not describe $option"
@@ -82,7 +82,7 @@ while IFS='|' read -r expected words; do
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sorted)
     [ "$got" = "$expected" ] || fail "completing '$words': expected '$expected', got '$got'"
 done <<EOF
-check circuit.txt folder freq net.s2p pic.SVG pic.png snap wave|vesk 
+check circuit.txt design folder freq net.s2p pic.SVG pic.png snap wave|vesk 
 freq|vesk fr
 --help --version -h|vesk -
 --help --json -h|vesk check circuit.txt -
@@ -112,6 +112,14 @@ E12 E192|vesk snap circuit.txt --series E1
 C L R|vesk snap circuit.txt --kinds 
 R,C R,L R,R|vesk snap circuit.txt --kinds R,
 |vesk freq circuit.txt --points 
+design|vesk des
+bessel butterworth|vesk design b
+lowpass|vesk design chebyshev --order 5 low
+bandpass bandstop|vesk design bessel band
+--bandwidth|vesk design bessel bandpass --band
+series shunt|vesk design bessel lowpass --first 
+|vesk design bessel lowpass --cutoff 
+$all_files|vesk design bessel lowpass -o 
 EOF
 
 [ "$failures" -eq 0 ] || exit 1
