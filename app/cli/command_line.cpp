@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/cli/tolerance_list.h"
+
 namespace vesk {
 
 namespace {
@@ -27,6 +29,13 @@ enum class Option {
     kYMin,
     kYMax,
     kListWords,
+    kSpec,
+    kRuns,
+    kSeed,
+    kDistribution,
+    kTolerance,
+    kWorstCase,
+    kMinYield,
 };
 
 // The commands an option goes with, as a usage error names them.
@@ -34,6 +43,9 @@ constexpr std::string_view kAnyCommand = "";
 constexpr std::string_view kCheckOnly = "check";
 constexpr std::string_view kFreqAndWave = "freq and wave";
 constexpr std::string_view kFreqOnly = "freq";
+constexpr std::string_view kYieldOnly = "yield";
+constexpr std::string_view kSpecCommands = "check, freq and yield";
+constexpr std::string_view kCsvCommands = "freq, wave and yield";
 
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
@@ -43,14 +55,18 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"output", Option::kOutput, true, kFreqAndWave},   {"csv", Option::kCsv, true, kFreqAndWave},
+    {"output", Option::kOutput, true, kFreqAndWave},   {"csv", Option::kCsv, true, kCsvCommands},
     {"json", Option::kJson, false, kCheckOnly},        {"help", Option::kHelp, false, kAnyCommand},
     {"version", Option::kVersion, false, kAnyCommand}, {"from", Option::kFrom, true, kFreqOnly},
     {"to", Option::kTo, true, kFreqOnly},              {"points", Option::kPoints, true, kFreqOnly},
     {"sweep", Option::kSweep, true, kFreqOnly},        {"columns", Option::kColumns, true, kFreqOnly},
-    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kFreqOnly},
+    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kSpecCommands},
     {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
     {"ymax", Option::kYMax, true, kFreqOnly},
+    {"spec", Option::kSpec, true, kSpecCommands},      {"runs", Option::kRuns, true, kYieldOnly},
+    {"seed", Option::kSeed, true, kYieldOnly},         {"distribution", Option::kDistribution, true, kYieldOnly},
+    {"tolerance", Option::kTolerance, true, kYieldOnly}, {"worst-case", Option::kWorstCase, false, kYieldOnly},
+    {"min-yield", Option::kMinYield, true, kYieldOnly},
     // For the shell completion and the documentation's tests; not in the usage.
     {"list-words", Option::kListWords, true, kAnyCommand},
 };
@@ -154,17 +170,27 @@ bool Parser::Split() {
     return true;
 }
 
-bool Allowed(const OptionSpec& spec, CommandKind kind) {
+// The word of a headless command; empty for the others.
+std::string_view CommandWord(CommandKind kind) {
     switch (kind) {
         case CommandKind::kCheck:
-            return spec.commands == kCheckOnly;
+            return "check";
         case CommandKind::kFreq:
-            return spec.commands == kFreqOnly || spec.commands == kFreqAndWave;
+            return "freq";
         case CommandKind::kWave:
-            return spec.commands == kFreqAndWave;
+            return "wave";
+        case CommandKind::kYield:
+            return "yield";
         default:
-            return spec.commands == kAnyCommand;
+            return {};
     }
+}
+
+// An option goes with the commands its list of commands names.
+bool Allowed(const OptionSpec& spec, CommandKind kind) {
+    const std::string_view word = CommandWord(kind);
+    if (word.empty()) return spec.commands == kAnyCommand;
+    return spec.commands.find(word) != std::string_view::npos;
 }
 
 // A comma-separated list of column words.
@@ -271,6 +297,55 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
+        case Option::kSpec:
+            if (value.empty()) return Fail(name + " needs SPEC");
+            command.spec = value;
+            return true;
+        case Option::kRuns: {
+            std::int64_t runs = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), runs);
+            if (error != std::errc() || end != value.data() + value.size() || runs < 1 ||
+                runs > YieldRequest::kMostRuns) {
+                return Fail(name + " needs a whole number from 1 to 10000000, not \"" + value + "\"");
+            }
+            command.yield.runs = runs;
+            return true;
+        }
+        case Option::kSeed: {
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size()) {
+                return Fail(name + " needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"");
+            }
+            command.yield.seed = seed;
+            return true;
+        }
+        case Option::kDistribution:
+            if (value != "uniform" && value != "normal") {
+                return Fail(name + " needs uniform or normal, not \"" + value + "\"");
+            }
+            command.yield.distribution = value == "normal" ? Distribution::kNormal : Distribution::kUniform;
+            return true;
+        case Option::kTolerance: {
+            const auto tolerances = ToleranceList(value);
+            if (!tolerances) {
+                return Fail(name + " needs a comma-separated list of R=, L= and C= tolerances at or above 0, "
+                                   "in percent with % (as R=1%,L=5%,C=5%), not \"" + value + "\"");
+            }
+            command.yield.tolerances = *tolerances;
+            return true;
+        }
+        case Option::kWorstCase:
+            command.yield.worst_case = true;
+            return true;
+        case Option::kMinYield: {
+            const auto percent = FiniteNumber(value);
+            if (!percent || *percent < 0.0 || *percent > 100.0) {
+                return Fail(name + " needs a number of percent from 0 to 100, not \"" + value + "\"");
+            }
+            command.yield.min_yield_percent = *percent;
+            return true;
+        }
         case Option::kListWords:
             if (value != "views" && value != "columns") return Fail(name + " needs views or columns");
             command.word_list = value == "views" ? WordList::kViews : WordList::kColumns;
@@ -300,6 +375,29 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
     return {};
 }
 
+// What the specification's options need: yield a --spec; --z0 the ports of
+// a --spec, or freq's Touchstone file; --worst-case no sampling options.
+std::string SpecProblem(const CommandLine& command, bool z0_given) {
+    if (command.kind == CommandKind::kYield) {
+        if (command.spec.empty()) return "yield needs --spec SPEC";
+        if (command.csv == "-") return "yield writes its summary on standard output: --csv needs a file, not -";
+        if (command.yield.worst_case && (!command.csv.empty() || command.yield.min_yield_percent)) {
+            return "--worst-case draws no runs: it takes no --csv or --min-yield";
+        }
+        return {};
+    }
+    if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
+    return command.kind == CommandKind::kFreq ? "--z0 goes with --touchstone" : "--z0 goes with --spec";
+}
+
+// The headless command a word names.
+std::optional<CommandKind> HeadlessCommandNamed(std::string_view word) {
+    for (const CommandKind kind : {CommandKind::kCheck, CommandKind::kFreq, CommandKind::kWave, CommandKind::kYield}) {
+        if (!word.empty() && CommandWord(kind) == word) return kind;
+    }
+    return std::nullopt;
+}
+
 // Standard output holds one output: two written there would run together.
 // (-o is never "-": a picture's name ends in .png or .svg.)
 std::string SharedStandardOutput(const CommandLine& command) {
@@ -326,10 +424,8 @@ ParsedCommandLine Parser::Parse() {
         return {std::move(command), {}};
     }
     std::size_t files_expected = 1;
-    if (!positional_.empty() && (positional_[0] == "check" || positional_[0] == "freq" || positional_[0] == "wave")) {
-        command.kind = positional_[0] == "check"  ? CommandKind::kCheck
-                       : positional_[0] == "freq" ? CommandKind::kFreq
-                                                  : CommandKind::kWave;
+    if (const auto kind = HeadlessCommandNamed(positional_.empty() ? "" : positional_[0])) {
+        command.kind = *kind;
         positional_.erase(positional_.begin());
     } else if (positional_.size() <= 1) {
         files_expected = positional_.size();  // the window, on a file or none
@@ -356,7 +452,7 @@ ParsedCommandLine Parser::Parse() {
     if (command.view.ymin && command.view.ymax && !(*command.view.ymin < *command.view.ymax)) {
         return {std::nullopt, "--ymin must be below --ymax"};
     }
-    if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
+    if (auto problem = SpecProblem(command, has(Option::kZ0)); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
     return {std::move(command), {}};
@@ -402,18 +498,29 @@ std::string UsageText() {
     std::string text =
         "usage: vesk [FILE]                           open the window (on FILE)\n"
         "       vesk check FILE [--json]              show what FILE holds\n"
+        "       vesk check FILE --spec SPEC [--z0 OHMS] [--json]\n"
+        "                                             check FILE against the limit lines of SPEC\n"
         "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             frequency characteristic\n"
         "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             waveform response\n"
+        "       vesk yield FILE --spec SPEC [YIELD] [--csv OUT] [--z0 OHMS]\n"
+        "                                             Monte Carlo yield (or worst case) against SPEC\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
         "       default 1001), --sweep lin|log (default lin)\n"
+        "YIELD: --runs N (1..10000000, default 1000), --seed S (default 1),\n"
+        "       --distribution uniform|normal (default uniform), --tolerance R=1%,L=5%,C=5%\n"
+        "       (values without their own tolerance), --worst-case (the corners instead of runs),\n"
+        "       --min-yield PERCENT (exit 3 when the yield's lower 95 % bound is below it)\n"
+        "SPEC: lines of QUANTITY max|min VALUE from HZ to HZ; --z0 OHMS: the ports (default 50)\n"
+        "Exit status: 0 done (every limit holds), 1 input refused, 2 usage, 3 a limit fails\n"
         "freq also takes:\n";
     text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
     text += "                       (default " + default_column + ")\n";
     text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
+    text += "  --spec SPEC          draw SPEC's limit lines in the picture\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
     text += "                       " + BoundUnits() + "\n";
     text +=

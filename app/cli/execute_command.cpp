@@ -24,11 +24,13 @@ int PointToHelp() {
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture) {
     switch (command.kind) {
         case CommandKind::kCheck:
-            return RunCheckCommand(command);
+            return command.spec.empty() ? RunCheckCommand(command) : RunSpecCheckCommand(command);
         case CommandKind::kFreq:
             return RunFreqCommand(command, write_picture);
         case CommandKind::kWave:
             return RunWaveCommand(command, write_picture);
+        case CommandKind::kYield:
+            return RunYieldCommand(command);
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:

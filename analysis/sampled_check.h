@@ -1,0 +1,39 @@
+// A specification checked on its bands' grids only, over and over for
+// ladders that differ in their values: the grids made once, each distinct
+// band swept once per ladder, the buffers kept between ladders.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "analysis/spec_check.h"
+#include "network/complex.h"
+
+namespace vesk {
+
+class SampledCheck {
+public:
+    SampledCheck(const Specification& spec, const ResponseSetting& setting);
+
+    // One outcome per limit line, from the samples alone. The ladder must
+    // have passed FindTypeError.
+    void Check(const Ladder& ladder, std::span<LimitOutcome> outcomes);
+
+private:
+    struct Band {
+        std::vector<double> grid;
+        bool needs_chain = false;  // a quantity other than the level is read on it
+    };
+
+    void Sweep(const Ladder& ladder, const Band& band);
+
+    const Specification& spec_;
+    ResponseSetting setting_;
+    std::vector<Band> bands_;
+    std::vector<std::size_t> band_of_line_;
+    std::vector<ChainWithDerivative> chains_;
+    std::vector<Complex> a_;
+    std::vector<double> values_;
+};
+
+}  // namespace vesk
