@@ -6,16 +6,16 @@ bool UsesField(const Section& section, Field field) {
     switch (section.kind) {
         case ShuntResistor:
         case SeriesResistor:
-            return field == Field::kR;
+            return field == Field::R;
         case ShuntCapacitor:
         case SeriesCapacitor:
-            return field == Field::kC1;
+            return field == Field::C1;
         case SeriesInductor:
         case ShuntInductor:
-            return field == Field::kL1;
+            return field == Field::L1;
         case SeriesParallelLC:
         case ShuntSeriesLC:
-            return field != Field::kR;
+            return field == Field::L1 || field == Field::C1;
     }
     return false;
 }
@@ -23,31 +23,31 @@ bool UsesField(const Section& section, Field field) {
 std::optional<double> FieldTolerance(const Section& section, Field field, const ToleranceDefaults& defaults) {
     if (section.tolerance) return section.tolerance;
     switch (field) {
-        case Field::kR:
+        case Field::R:
             return defaults.R;
-        case Field::kL1:
+        case Field::L1:
             return defaults.L;
-        case Field::kC1:
+        case Field::C1:
             return defaults.C;
+        case Field::type:
+            break;
     }
     return std::nullopt;
 }
 
 double& FieldValue(Section& section, Field field) {
-    return field == Field::kR ? section.R : field == Field::kL1 ? section.L1 : section.C1;
+    return field == Field::R ? section.R : field == Field::L1 ? section.L1 : section.C1;
 }
 
 double FieldValue(const Section& section, Field field) {
-    return field == Field::kR ? section.R : field == Field::kL1 ? section.L1 : section.C1;
+    return field == Field::R ? section.R : field == Field::L1 ? section.L1 : section.C1;
 }
-
-const char* FieldName(Field field) { return field == Field::kR ? "R" : field == Field::kL1 ? "L1" : "C1"; }
 
 std::vector<ToleratedValue> ToleratedValues(const Ladder& ladder, const ToleranceDefaults& defaults) {
     std::vector<ToleratedValue> values;
     for (std::size_t i = 0; i < ladder.sections.size(); ++i) {
         const Section& section = ladder.sections[i];
-        for (const Field field : {Field::kR, Field::kL1, Field::kC1}) {
+        for (const Field field : {Field::R, Field::L1, Field::C1}) {
             if (!UsesField(section, field)) continue;
             const auto tolerance = FieldTolerance(section, field, defaults);
             if (tolerance && *tolerance > 0.0) values.push_back({i, field, FieldValue(section, field), *tolerance});
@@ -57,7 +57,7 @@ std::vector<ToleratedValue> ToleratedValues(const Ladder& ladder, const Toleranc
 }
 
 std::string ToleratedValueName(const ToleratedValue& value) {
-    return "s" + std::to_string(value.section + 1) + "_" + FieldName(value.field);
+    return "s" + std::to_string(value.section + 1) + "_" + std::string(Keyword(value.field));
 }
 
 }  // namespace vesk

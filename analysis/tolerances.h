@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "circuit/circuit_keys.h"
 #include "network/ladder_model.h"
 
 namespace vesk {
-
-enum class Field { kR, kL1, kC1 };
 
 // The tolerance of each kind of component when its section gives none.
 struct ToleranceDefaults {
@@ -18,6 +17,8 @@ struct ToleranceDefaults {
     std::optional<double> L;
     std::optional<double> C;
 };
+
+// Of the fields (circuit_keys.h) R, L1 and C1 are values; the type is not.
 
 // True when the section's kind reads the field.
 bool UsesField(const Section& section, Field field);
@@ -29,14 +30,11 @@ std::optional<double> FieldTolerance(const Section& section, Field field, const 
 double& FieldValue(Section& section, Field field);
 double FieldValue(const Section& section, Field field);
 
-// "R", "L1" or "C1".
-const char* FieldName(Field field);
-
 // A value that varies: section (from 0) and field, its nominal value and
 // its tolerance above 0.
 struct ToleratedValue {
     std::size_t section = 0;
-    Field field = Field::kR;
+    Field field = Field::R;
     double nominal = 0.0;
     double tolerance = 0.0;
 };
