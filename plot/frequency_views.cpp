@@ -9,6 +9,7 @@
 #include "plot/engineering_frame.h"
 #include "plot/graphs.h"
 #include "plot/layout.h"
+#include "plot/limit_marks.h"
 #include "plot/si_format.h"
 #include "plot/value_range.h"
 
@@ -89,7 +90,7 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
                                Canvas& canvas) {
-    if (IsDescribedLevelGraph(analysis, options.view)) {
+    if (options.limits.empty() && IsDescribedLevelGraph(analysis, options.view)) {
         DrawFrequencyCharacteristic(analysis, canvas);
         return DescribedLevelGeometry(analysis);
     }
@@ -114,6 +115,11 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
     for (int i = 0; i < count; ++i) {
         DrawAreaCurve(canvas, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), geometry.point_columns,
                       panels[static_cast<std::size_t>(i)].values);
+    }
+    for (int i = 0; i < count && !options.limits.empty(); ++i) {
+        const Panel& p = panels[static_cast<std::size_t>(i)];
+        DrawLimitLines(canvas, frequency, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), p.row->value,
+                       options.limits, analysis.frequencies, geometry.point_columns, p.values);
     }
     return geometry;
 }

@@ -386,6 +386,9 @@ std::string SpecProblem(const CommandLine& command, bool z0_given) {
         }
         return {};
     }
+    if (command.kind == CommandKind::kFreq && !command.spec.empty() && command.image.empty()) {
+        return "--spec goes with -o for freq (or with check and yield)";
+    }
     if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
     return command.kind == CommandKind::kFreq ? "--z0 goes with --touchstone" : "--z0 goes with --spec";
 }

@@ -12,6 +12,7 @@
 #include "app/cli/frequency_csv.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/number_text.h"
+#include "circuit/spec_reader.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
 
@@ -27,6 +28,20 @@ std::optional<std::string> TouchstoneSweepProblem(const FrequencyAnalysis& analy
     return "--touchstone needs a sweep whose frequencies rise and are not negative (Touchstone allows no "
            "other); this one goes from " +
            Shortest(analysis.ends.from) + " Hz to " + Shortest(analysis.ends.to) + " Hz";
+}
+
+// The view's options with the limit lines of --spec, if given; nothing when
+// the specification is refused (reported).
+std::optional<FrequencyViewOptions> ViewWithLimits(const CommandLine& command) {
+    FrequencyViewOptions view = command.view;
+    if (command.spec.empty()) return view;
+    SpecReading reading = ReadSpecificationFile(command.spec);
+    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
+        ReportError(SpecProblemText(command.spec, *problem));
+        return std::nullopt;
+    }
+    view.limits = std::move(std::get<Specification>(reading).lines);
+    return view;
 }
 
 }  // namespace
@@ -47,7 +62,9 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     }
     Picture picture;
     if (!command.image.empty()) {
-        picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
+        const auto view = ViewWithLimits(command);
+        if (!view) return kExitInputRefused;
+        picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, *view, canvas); });
     }
     const auto touchstone = [&] {
         return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);
