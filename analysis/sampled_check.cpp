@@ -1,12 +1,48 @@
 #include "analysis/sampled_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "analysis/level_db.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_sweep.h"
 
 namespace vesk {
+namespace {
+
+// Sums of squares closer than this, relatively, might give one level; any
+// farther apart give levels more than a thousand units in the last place
+// apart.
+constexpr double kSameLevelSpread = 1e-9;
+
+// The first largest (or smallest) level over the grid, from A alone. The
+// level 20*log10(sqrt(|A|^2)) - gain_hosei grows with the sum of squares, so
+// LevelDb is taken at the extreme sum only, and at the earlier points whose
+// sums lie so close that their level might be the same. Nothing when a sum
+// is not a finite number above 0: LevelDb then treats A apart, and every
+// level is to be taken.
+std::optional<Extreme> LevelExtreme(std::span<const Complex> a, std::span<const double> grid, double gain_hosei,
+                                    Extremum which, std::vector<double>& sums) {
+    sums.resize(a.size());
+    std::size_t best = 0;
+    for (std::size_t b = 0; b < a.size(); ++b) {
+        const double sum = a[b].im * a[b].im + a[b].re * a[b].re;  // as LevelDb forms it
+        if (!(sum > 0.0 && sum < std::numeric_limits<double>::infinity())) return std::nullopt;
+        sums[b] = sum;
+        if (which == Extremum::kLargest ? sum > sums[best] : sum < sums[best]) best = b;
+    }
+    const double level = LevelDb(a[best], gain_hosei);
+    const double near = sums[best] * (which == Extremum::kLargest ? 1.0 - kSameLevelSpread : 1.0 + kSameLevelSpread);
+    for (std::size_t b = 0; b < best; ++b) {
+        const bool close = which == Extremum::kLargest ? sums[b] >= near : sums[b] <= near;
+        if (close && LevelDb(a[b], gain_hosei) == level) return Extreme{level, grid[b]};
+    }
+    return Extreme{level, grid[best]};
+}
+
+}  // namespace
 
 SampledCheck::SampledCheck(const Specification& spec, const ResponseSetting& setting)
     : spec_(spec), setting_(setting) {
@@ -38,6 +74,21 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     }
 }
 
+std::optional<LimitOutcome> SampledCheck::LevelOutcome(const LimitLine& line, std::span<const double> grid) {
+    const bool spread = IsSpread(line.quantity);
+    const Extreme none{std::nan(""), std::nan("")};
+    std::optional<Extreme> largest = none;
+    std::optional<Extreme> smallest = none;
+    if (spread || line.bound == LimitBound::kMax) {
+        largest = LevelExtreme(a_, grid, setting_.gain_hosei, Extremum::kLargest, sums_);
+    }
+    if (spread || line.bound == LimitBound::kMin) {
+        smallest = LevelExtreme(a_, grid, setting_.gain_hosei, Extremum::kSmallest, sums_);
+    }
+    if (!largest || !smallest) return std::nullopt;
+    return OutcomeOfExtremes(line, *largest, *smallest);
+}
+
 void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes) {
     const std::function<double(double)> no_refinement;
     for (std::size_t band = 0; band < bands_.size(); ++band) {
@@ -47,13 +98,17 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
         for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
             const LimitLine& line = spec_.lines[i];
-            if (b.needs_chain) {
-                std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                               [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
-            } else {
+            if (!b.needs_chain) {
                 // The level alone: A as the chain's own A entry, bit for bit.
+                if (const auto outcome = LevelOutcome(line, b.grid)) {
+                    outcomes[i] = *outcome;
+                    continue;
+                }
                 std::transform(a_.begin(), a_.end(), values_.begin(),
                                [&](Complex a) { return LevelDb(a, setting_.gain_hosei); });
+            } else {
+                std::transform(chains_.begin(), chains_.end(), values_.begin(),
+                               [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
             }
             outcomes[i] = LimitOutcomeOf(line, b.grid, values_, Refinement::kSamplesOnly, no_refinement);
         }

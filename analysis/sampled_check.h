@@ -3,6 +3,7 @@
 // band swept once per ladder, the buffers kept between ladders.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,9 @@ private:
     };
 
     void Sweep(const Ladder& ladder, const Band& band);
+    // A level or ripple line from the A entries of its band without a level
+    // at every point; nothing when every level is to be taken.
+    std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
 
     const Specification& spec_;
     ResponseSetting setting_;
@@ -34,6 +38,7 @@ private:
     std::vector<ChainWithDerivative> chains_;
     std::vector<Complex> a_;
     std::vector<double> values_;
+    std::vector<double> sums_;
 };
 
 }  // namespace vesk

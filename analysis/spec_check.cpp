@@ -17,21 +17,24 @@ std::vector<double> BandGrid(const LimitLine& line) {
     return SweepFrequencies(sweep, {line.from_hz, line.to_hz});
 }
 
-LimitOutcome LimitOutcomeOf(const LimitLine& line, std::span<const double> grid, std::span<const double> values,
-                            Refinement refinement, const std::function<double(double)>& value_at) {
-    const auto extreme = [&](Extremum which) {
-        return refinement == Refinement::kRefined ? RefinedExtreme(grid, values, which, value_at)
-                                                  : SampledExtreme(grid, values, which);
-    };
+namespace {
+
+// The extremes a line reads: both for a spread, else the one its bound names.
+bool ReadsExtremum(const LimitLine& line, Extremum which) {
+    if (IsSpread(line.quantity)) return true;
+    return which == (line.bound == LimitBound::kMax ? Extremum::kLargest : Extremum::kSmallest);
+}
+
+}  // namespace
+
+LimitOutcome OutcomeOfExtremes(const LimitLine& line, const Extreme& largest, const Extreme& smallest) {
     LimitOutcome outcome;
     if (IsSpread(line.quantity)) {
-        const Extreme high = extreme(Extremum::kLargest);
-        const Extreme low = extreme(Extremum::kSmallest);
-        outcome.worst = high.value - low.value;
-        outcome.at_hz = high.at_hz;
-        outcome.low_at_hz = low.at_hz;
+        outcome.worst = largest.value - smallest.value;
+        outcome.at_hz = largest.at_hz;
+        outcome.low_at_hz = smallest.at_hz;
     } else {
-        const Extreme worst = extreme(line.bound == LimitBound::kMax ? Extremum::kLargest : Extremum::kSmallest);
+        const Extreme& worst = line.bound == LimitBound::kMax ? largest : smallest;
         outcome.worst = worst.value;
         outcome.at_hz = worst.at_hz;
         outcome.low_at_hz = worst.at_hz;
@@ -39,6 +42,16 @@ LimitOutcome LimitOutcomeOf(const LimitLine& line, std::span<const double> grid,
     outcome.margin = line.bound == LimitBound::kMax ? line.limit - outcome.worst : outcome.worst - line.limit;
     outcome.pass = outcome.margin >= 0.0;
     return outcome;
+}
+
+LimitOutcome LimitOutcomeOf(const LimitLine& line, std::span<const double> grid, std::span<const double> values,
+                            Refinement refinement, const std::function<double(double)>& value_at) {
+    const auto extreme = [&](Extremum which) {
+        if (!ReadsExtremum(line, which)) return Extreme{std::nan(""), std::nan("")};
+        return refinement == Refinement::kRefined ? RefinedExtreme(grid, values, which, value_at)
+                                                  : SampledExtreme(grid, values, which);
+    };
+    return OutcomeOfExtremes(line, extreme(Extremum::kLargest), extreme(Extremum::kSmallest));
 }
 
 std::vector<double> SweptValues(const Ladder& ladder, const LimitLine& line, std::span<const double> grid,

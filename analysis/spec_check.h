@@ -27,6 +27,11 @@ struct LimitOutcome {
     bool pass = false;    // margin >= 0 (a NaN worst value fails)
 };
 
+// The line's outcome from the largest and the smallest point value over its
+// band (only the one its bound reads, unless it is a spread).
+// An extreme the line does not read may be NaN.
+LimitOutcome OutcomeOfExtremes(const LimitLine& line, const Extreme& largest, const Extreme& smallest);
+
 // The line's outcome from the point values on its grid (PointValue of its
 // quantity), refined when asked to by evaluating the ladder at single
 // frequencies.

@@ -3,10 +3,13 @@
 // margin and verdict.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/limit_quantities.h"
+#include "analysis/sampled_check.h"
 #include "analysis/spec_check.h"
 #include "limit_ladders.h"
 #include "network/ladder_chain.h"
@@ -175,6 +178,37 @@ TEST(CheckSpecification, PassesOnlyWhenEveryLineHolds) {
     const SpecOutcome outcome = CheckSpecification(rc, spec, {});
     EXPECT_FALSE(outcome.pass);
     EXPECT_TRUE(outcome.lines[0].pass);
+}
+
+// The yield's check, which sweeps each band once and takes the level only
+// at its extremes, gives what each line checked on its own samples gives,
+// bit for bit: levels, ripples, delays, bands shared and not, and a band
+// whose grid holds the notch's zero exactly (an infinite level, where every
+// level is taken).
+TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
+    const LimitLine lines[] = {Line(LimitQuantity::kLevel, LimitBound::kMax, 0.6, 0.0, 1000.0),
+                               Line(LimitQuantity::kLevel, LimitBound::kMin, 0.0, 0.0, 1000.0),
+                               Line(LimitQuantity::kRipple, LimitBound::kMax, 0.5, 0.0, 1000.0),
+                               Line(LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 0.0, 1000.0),
+                               Line(LimitQuantity::kLevel, LimitBound::kMin, 40.0, 2500.0, 1e5),
+                               Line(LimitQuantity::kDelayVariation, LimitBound::kMax, 1e-3, 10.0, 900.0),
+                               Line(LimitQuantity::kLevel, LimitBound::kMax, 100.0, 1591.0, 1591.0)};
+    const Specification spec{{std::begin(lines), std::end(lines)}};
+    const ResponseSetting setting{.gain_hosei = 6.0206};
+    // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
+    const double c = 1e-6;
+    const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);
+    for (const Ladder& ladder : {ChebyshevLowPass(), testing::NotchAt(l, c)}) {
+        SampledCheck check(spec, setting);
+        std::vector<LimitOutcome> outcomes(spec.lines.size());
+        check.Check(ladder, outcomes);
+        for (std::size_t i = 0; i < spec.lines.size(); ++i) {
+            const LimitOutcome alone = CheckLimitLine(ladder, spec.lines[i], setting, Refinement::kSamplesOnly);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(outcomes[i].worst), std::bit_cast<std::uint64_t>(alone.worst)) << i;
+            EXPECT_EQ(outcomes[i].at_hz, alone.at_hz) << i;
+            EXPECT_EQ(outcomes[i].pass, alone.pass) << i;
+        }
+    }
 }
 
 }  // namespace
