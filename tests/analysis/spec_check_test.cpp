@@ -75,7 +75,9 @@ TEST_P(EachQuantityAndBound, WorstValueIsTheExtremeOfADenseSearch) {
     EXPECT_GE(outcome.at_hz, c.from);
     EXPECT_LE(outcome.at_hz, c.to);
     // The worst value is the value at the frequency reported.
-    if (!IsSpread(c.quantity)) EXPECT_EQ(ValueAt(ladder, line, outcome.at_hz, setting), outcome.worst);
+    if (!IsSpread(c.quantity)) {
+        EXPECT_EQ(ValueAt(ladder, line, outcome.at_hz, setting), outcome.worst);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuantityCase{"ReturnLossMin", LimitQuantity::kReturnLoss, LimitBound::kMin, 0.0, 1000.0},
                       QuantityCase{"ReturnLossMax", LimitQuantity::kReturnLoss, LimitBound::kMax, 0.0, 1000.0},
                       QuantityCase{"VswrMax", LimitQuantity::kVswr, LimitBound::kMax, 0.0, 1000.0}),
-    [](const ::testing::TestParamInfo<QuantityCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<QuantityCase>& row) { return row.param.name; });
 
 TEST(LimitOutcome, MarginAndVerdictFollowTheBound) {
     const Ladder rc = testing::RcLowPass(1000.0, 1e-6);  // level rises with f: 3.01 dB near 159.15 Hz
@@ -143,7 +145,7 @@ TEST(BetweenSamples, ANotchIsFound) {
 // sampled one, and equals the largest of a search a hundred times denser.
 TEST(BetweenSamples, ARipplePeakIsFound) {
     const Ladder ladder = ChebyshevLowPass();
-    const ResponseSetting setting{.gain_hosei = 6.0206};
+    const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {}};
     const LimitLine line = Line(LimitQuantity::kLevel, LimitBound::kMax, 0.5, 0.0, 1000.0);
     const LimitOutcome sampled = CheckLimitLine(ladder, line, setting, Refinement::kSamplesOnly);
     const LimitOutcome refined = CheckLimitLine(ladder, line, setting, Refinement::kRefined);
@@ -194,7 +196,7 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
                                Line(LimitQuantity::kDelayVariation, LimitBound::kMax, 1e-3, 10.0, 900.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMax, 100.0, 1591.0, 1591.0)};
     const Specification spec{{std::begin(lines), std::end(lines)}};
-    const ResponseSetting setting{.gain_hosei = 6.0206};
+    const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {}};
     // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
     const double c = 1e-6;
     const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);

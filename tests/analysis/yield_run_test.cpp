@@ -69,7 +69,7 @@ TEST(RunYield, OneElementYieldIsTheFractionOfDrawsInTheRange) {
     const double f_lo = 150.0;
     const double f_hi = 175.0;
     Ladder ladder = testing::RcLowPass(r, c0);
-    const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.C = t});
+    const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = {}, .C = t});
     ASSERT_EQ(values.size(), 1u);
     const Specification spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, f_lo, f_lo},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 3.0, f_hi, f_hi}}};
@@ -107,7 +107,7 @@ struct Recorded {
 Recorded RecordRuns(const Ladder& ladder, const Specification& spec, std::span<const ToleratedValue> values,
                     YieldRequest request, YieldSummary& summary) {
     Recorded recorded;
-    summary = RunYield(ladder, spec, {.gain_hosei = 6.0206}, values, request, [&](const RunRecord& record) {
+    summary = RunYield(ladder, spec, {.gain_hosei = 6.0206, .ports = {}}, values, request, [&](const RunRecord& record) {
         recorded.runs.push_back(record.run);
         recorded.passes.push_back(record.pass);
         for (const LimitOutcome& line : record.lines) recorded.numbers.push_back(line.worst);
@@ -120,7 +120,7 @@ Recorded RecordRuns(const Ladder& ladder, const Specification& spec, std::span<c
 // than one chunk of runs; the runs match the draws of the generator in order.
 TEST(RunYield, WorkersChangeNothingAndRunsFollowTheGenerator) {
     const Ladder ladder = testing::ChebyshevLowPass();
-    const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.L = 0.05, .C = 0.05});
+    const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = 0.05, .C = 0.05});
     // Bands of one frequency each keep the debug build quick.
     const Specification spec{{{2, LimitQuantity::kLevel, LimitBound::kMax, 0.6, 809.0, 809.0},
                               {5, LimitQuantity::kDelay, LimitBound::kMax, 1.1e-3, 900.0, 900.0}}};

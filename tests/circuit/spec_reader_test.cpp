@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NotUtf8", "level \xff\xfe 1 from 0 to 1\n", {1, "unknown bound \"\xef\xbf\xbd\xef\xbf\xbd\", expected max or min"}},
         RefusalCase{"NulInAWord", std::string("level max 1\0 from 0 to 1\n", 26),
                     {1, std::string("the limit \"1\0\" is not a finite number", 37)}}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST(SpecFile, ProblemTextNamesTheFileAndTheLine) {
     EXPECT_EQ(SpecProblemText("a.spec", {3, "what"}), "a.spec:3: what");
