@@ -50,8 +50,9 @@ TEST_F(SpecCli, CheckPrintsOneRowPerLineAndExitsByTheVerdict) {
 TEST_F(SpecCli, CheckJsonNamesEveryFieldOfALine) {
     const auto r = RunVesk({"check", kChebyshev, "--spec", Spec("\n\nlevel min 60 from 2.5k to 2.5k\n"), "--json"});
     EXPECT_EQ(r.exit_status, 3);
-    EXPECT_EQ(r.out.substr(0, 71),
-              "{\"pass\":false,\"lines\":[{\"line\":3,\"quantity\":\"level\",\"bound\":\"min\",\"limit\":60.0,");
+    const std::string start =
+        "{\"pass\":false,\"lines\":[{\"line\":3,\"quantity\":\"level\",\"bound\":\"min\",\"limit\":60.0,";
+    EXPECT_EQ(r.out.substr(0, start.size()), start);
     for (const char* key : {"\"from_hz\":2500.0,", "\"to_hz\":2500.0,", "\"worst\":", "\"at_hz\":2500.0,", "\"margin\":-",
                             "\"pass\":false}]}\n"}) {
         EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;

@@ -108,6 +108,7 @@ TEST(CircuitWriterTest, TheReaderTakesTheInfiniteTextsAsInfinities) {
 
 TEST(CircuitWriterTest, RoundTripsTheExampleFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(VESK_SOURCE_DIR "/examples")) {
+        if (entry.path().extension() != ".txt") continue;  // the specifications beside them
         SCOPED_TRACE(entry.path().string());
         auto record = testing::MakeRecord();
         ASSERT_TRUE(ReadCircuitFile(entry.path().string(), *record).ok());
