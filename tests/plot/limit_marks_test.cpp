@@ -114,15 +114,15 @@ TEST(LimitLines, ALevelLimitIsDrawnAcrossItsBandAndTickedWhereBroken) {
     EXPECT_EQ(InPen(lines, pen(LimitColor(1))).segments, 0);
     EXPECT_EQ(InPen(lines, pen(LimitColor(2))).segments, 0);
 
-    // The gain panel of the Bode view shows the same line upside down:
-    // broken by the same points.
+    // The gain panel of the Bode view shows a line upside down: at most 3 dB
+    // of loss is at least -3 dB of gain, broken by the 70 points above 300 Hz.
     FrequencyAnalysis with_phase = analysis;
     with_phase.phase_deg.assign(analysis.frequencies.size(), 0.0);
     with_phase.chains.assign(analysis.frequencies.size(), ChainMatrix{});
     const Drawn gain = InPen(Listing(with_phase, FrequencyView::kBode,
-                                     {Limit(1, LimitQuantity::kLevel, LimitBound::kMax, 5.0, 0.0, 1000.0)}),
+                                     {Limit(1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 1000.0)}),
                              pen(LimitColor(0)));
-    EXPECT_EQ(gain.ticks, 50);
+    EXPECT_EQ(gain.ticks, 70);
 }
 
 // What the view draws without limit lines comes first, unchanged; the limit
