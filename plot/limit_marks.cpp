@@ -20,11 +20,15 @@ void DrawLimitLine(Canvas& canvas, const Axis& frequency, const FramePanel& pane
                    const LimitLine& line, const ShownLimit& limit, std::span<const double> frequencies,
                    std::span<const std::optional<int>> columns, std::span<const double> values) {
     const auto row = ValueRow(panel, area, limit.value);
-    const auto from = FrequencyColumn(frequency, line.from_hz);
-    const auto to = FrequencyColumn(frequency, line.to_hz);
-    if (!row || *row < area.top || *row > area.bottom || !from || !to) return;
-    const int left = std::max(area.left, std::min(*from, *to));
-    const int right = std::min(area.right, std::max(*from, *to));
+    if (!row || *row < area.top || *row > area.bottom) return;
+    if (line.to_hz < frequency.low || line.from_hz > frequency.high) return;
+    // The part of the band on the axis: a band from 0 Hz starts at the left
+    // edge of a logarithmic axis.
+    const auto from = FrequencyColumn(frequency, std::max(line.from_hz, frequency.low));
+    const auto to = FrequencyColumn(frequency, std::min(line.to_hz, frequency.high));
+    if (!from || !to) return;
+    const int left = std::max(area.left, *from);
+    const int right = std::min(area.right, *to);
     if (left > right) return;
     DrawSegment(canvas, left, *row, right, *row);
     std::optional<int> last_marked;

@@ -125,6 +125,29 @@ TEST(LimitLines, ALevelLimitIsDrawnAcrossItsBandAndTickedWhereBroken) {
     EXPECT_EQ(gain.ticks, 70);
 }
 
+// A band from 0 Hz on a logarithmic axis from 10 Hz is drawn from the axis's
+// left edge; a band wholly off the axis is not drawn.
+TEST(LimitLines, ABandFromZeroStartsAtALogarithmicAxisLeftEdge) {
+    FrequencyAnalysis analysis;
+    analysis.ends = {10.0, 1e5};
+    analysis.scale = SweepScale::kLogarithmic;
+    analysis.frequencies =
+        SweepFrequencies({.from = 10.0, .to = 1e5, .points = 41, .scale = SweepScale::kLogarithmic}, analysis.ends);
+    analysis.levels.assign(analysis.frequencies.size(), 0.0);
+    const std::vector<std::string> lines =
+        Listing(analysis, FrequencyView::kLevel,
+                {Limit(1, LimitQuantity::kLevel, LimitBound::kMax, 1.0, 0.0, 1000.0),
+                 Limit(2, LimitQuantity::kLevel, LimitBound::kMax, 1.0, 0.0, 5.0)});
+    const std::string first_pen = "pen " + std::to_string(LimitColor(0).r) + " " + std::to_string(LimitColor(0).g) +
+                                  " " + std::to_string(LimitColor(0).b);
+    const auto pen = std::find(lines.begin(), lines.end(), first_pen);
+    ASSERT_NE(pen, lines.end());
+    ASSERT_GT(lines.end() - pen, 2);
+    EXPECT_TRUE((pen + 1)->starts_with("move 80 ")) << *(pen + 1);
+    EXPECT_TRUE((pen + 2)->starts_with("line 580 ")) << *(pen + 2);  // 1 kHz: two of four decades
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), first_pen), 1);
+}
+
 // What the view draws without limit lines comes first, unchanged; the limit
 // lines follow.
 TEST(LimitLines, AreDrawnAfterTheViewAsItIsWithoutThem) {
