@@ -5,7 +5,8 @@
 # points each), as a whole process, and the same Monte Carlo loop in ngspice's
 # control language side by side: per run, `alter` of the seven values by
 # 5 %, three `ac` sweeps of 4096 points over the lines' bands and a `meas` of
-# each line's worst value. Prints both times per run and their ratio.
+# each line's worst value (ngspice only measures; vesk also counts the
+# passes). Prints both times per run and their ratio.
 # Usage: bench/yield_vs_ngspice.sh [VESK] (default: the release build).
 # SPICE_RUNS sets ngspice's runs (default 100); ngspice is needed for the
 # comparison only (scripts/install-deps.sh --bench installs it).
@@ -51,7 +52,6 @@ Rl out 0 50
 .control
 set noaskquit
 let run = 0
-let passes = 0
 while run < $spice_runs
   alter C1 = $c1 * (1 + 0.05 * sunif(0))
   alter L2 = $l2 * (1 + 0.05 * sunif(0))
@@ -67,18 +67,15 @@ while run < $spice_runs
   ac lin 4096 10 900
   let delay = -deriv(cph(out)) / (2 * pi)
   meas ac delay_max MAX delay
-  let pass = (6.0206 - passband_db <= 1) & (6.0206 - stopband_db >= 40) & (delay_max <= 2.5e-3)
-  let passes = passes + pass
   destroy all
   let run = run + 1
 end
-echo "ngspice passes: $&passes of $spice_runs"
 quit
 .endc
 .end
 NET
 spice_s=$(seconds ngspice -b "$work/ladder.cir")
-ngspice -b "$work/ladder.cir" 2>/dev/null | grep "ngspice passes" || true
+grep -q "delay_max" <(ngspice -b "$work/ladder.cir" 2>&1) || { echo "ngspice did not measure"; exit 1; }
 echo "ngspice, $spice_runs runs: ${spice_s} s"
 awk -v v="$vesk_s" -v n="$runs" -v s="$spice_s" -v m="$spice_runs" 'BEGIN {
     vr = v / n; sr = s / m
