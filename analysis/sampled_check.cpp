@@ -7,6 +7,7 @@
 
 #include "analysis/level_db.h"
 #include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
 #include "network/ladder_sweep.h"
 
 namespace vesk {
@@ -44,6 +45,17 @@ std::optional<Extreme> LevelExtreme(std::span<const Complex> a, std::span<const 
 
 }  // namespace
 
+SampledCheck::Reads SampledCheck::ReadsOf(LimitQuantity quantity) {
+    switch (PointQuantity(quantity)) {
+        case LimitQuantity::kLevel:
+            return Reads::kA;
+        case LimitQuantity::kDelay:
+            return Reads::kFirstRow;
+        default:
+            return Reads::kChain;
+    }
+}
+
 SampledCheck::SampledCheck(const Specification& spec, const ResponseSetting& setting)
     : spec_(spec), setting_(setting) {
     std::vector<const LimitLine*> band_lines;  // the first line of each band
@@ -54,23 +66,51 @@ SampledCheck::SampledCheck(const Specification& spec, const ResponseSetting& set
         auto found = std::find_if(band_lines.begin(), band_lines.end(), same_band);
         if (found == band_lines.end()) {
             band_lines.push_back(&line);
-            bands_.push_back({BandGrid(line), false});
+            bands_.push_back({BandGrid(line), Reads::kA});
             found = band_lines.end() - 1;
         }
         const std::size_t band = static_cast<std::size_t>(found - band_lines.begin());
         band_of_line_.push_back(band);
-        bands_[band].needs_chain = bands_[band].needs_chain || PointQuantity(line.quantity) != LimitQuantity::kLevel;
+        bands_[band].reads = std::max(bands_[band].reads, ReadsOf(line.quantity));
     }
 }
 
 void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     const std::size_t n = band.grid.size();
-    if (band.needs_chain) {
-        chains_.resize(n);
-        ComputeLadderChainSweep(ladder, band.grid, chains_);
-    } else {
-        a_.resize(n);
-        ComputeLadderASweep(ladder, band.grid, a_);
+    switch (band.reads) {
+        case Reads::kA:
+            a_.resize(n);
+            ComputeLadderASweep(ladder, band.grid, a_);
+            break;
+        case Reads::kFirstRow:
+            rows_.resize(n);
+            ComputeLadderFirstRowSweep(ladder, band.grid, rows_);
+            break;
+        case Reads::kChain:
+            chains_.resize(n);
+            ComputeLadderChainSweep(ladder, band.grid, chains_);
+            break;
+    }
+}
+
+void SampledCheck::TakeValues(const Band& band, const LimitLine& line) {
+    values_.resize(band.grid.size());
+    switch (band.reads) {
+        case Reads::kA:
+            std::transform(a_.begin(), a_.end(), values_.begin(),
+                           [&](Complex a) { return LevelDb(a, setting_.gain_hosei); });
+            break;
+        case Reads::kFirstRow:
+            // The rows' A and A' are the chain's, bit for bit.
+            std::transform(rows_.begin(), rows_.end(), values_.begin(), [&](const FirstRowWithDerivative& row) {
+                return PointQuantity(line.quantity) == LimitQuantity::kDelay ? GroupDelay(row.A, row.dA)
+                                                                             : LevelDb(row.A, setting_.gain_hosei);
+            });
+            break;
+        case Reads::kChain:
+            std::transform(chains_.begin(), chains_.end(), values_.begin(),
+                           [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
+            break;
     }
 }
 
@@ -94,22 +134,17 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const Band& b = bands_[band];
         Sweep(ladder, b);
-        values_.resize(b.grid.size());
         for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
             const LimitLine& line = spec_.lines[i];
-            if (!b.needs_chain) {
+            if (b.reads == Reads::kA) {
                 // The level alone: A as the chain's own A entry, bit for bit.
                 if (const auto outcome = LevelOutcome(line, b.grid)) {
                     outcomes[i] = *outcome;
                     continue;
                 }
-                std::transform(a_.begin(), a_.end(), values_.begin(),
-                               [&](Complex a) { return LevelDb(a, setting_.gain_hosei); });
-            } else {
-                std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                               [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
             }
+            TakeValues(b, line);
             outcomes[i] = LimitOutcomeOf(line, b.grid, values_, Refinement::kSamplesOnly, no_refinement);
         }
     }

@@ -21,12 +21,19 @@ public:
     void Check(const Ladder& ladder, std::span<LimitOutcome> outcomes);
 
 private:
+    // What a band's lines read of the ladder's matrix: A alone (the level),
+    // its first row with its derivative (and the delay), or the whole chain
+    // (and the ports' quantities).
+    enum class Reads { kA, kFirstRow, kChain };
     struct Band {
         std::vector<double> grid;
-        bool needs_chain = false;  // a quantity other than the level is read on it
+        Reads reads = Reads::kA;
     };
 
+    static Reads ReadsOf(LimitQuantity quantity);
     void Sweep(const Ladder& ladder, const Band& band);
+    // The point values of the line's quantity over the band just swept.
+    void TakeValues(const Band& band, const LimitLine& line);
     // A level or ripple line from the A entries of its band without a level
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
@@ -36,6 +43,7 @@ private:
     std::vector<Band> bands_;
     std::vector<std::size_t> band_of_line_;
     std::vector<ChainWithDerivative> chains_;
+    std::vector<FirstRowWithDerivative> rows_;
     std::vector<Complex> a_;
     std::vector<double> values_;
     std::vector<double> sums_;
