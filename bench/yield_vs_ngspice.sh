@@ -18,7 +18,8 @@ runs=10000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-seconds() { /usr/bin/time -f "%e" "$@" 2>&1 >/dev/null | tail -n 1; }
+# The wall-clock seconds of a command, its own output thrown away.
+seconds() { /usr/bin/time -o "$work/time" -f "%e" "$@" >/dev/null 2>&1; cat "$work/time"; }
 
 "$vesk" yield bench/chebyshev7_lowpass.txt --spec bench/chebyshev7_lowpass.spec --runs "$runs" \
     --tolerance L=5%,C=5% >"$work/summary.txt"
