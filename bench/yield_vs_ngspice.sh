@@ -9,7 +9,7 @@
 # passes). Prints both times per run and their ratio.
 # Usage: bench/yield_vs_ngspice.sh [VESK] (default: the release build).
 # SPICE_RUNS sets ngspice's runs (default 100); ngspice is needed for the
-# comparison only (scripts/install-deps.sh --bench installs it).
+# comparison only (scripts/install-deps.sh installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 vesk=${1:-build/release/app/vesk}
