@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_value_edit fuzz_pipeline fuzz_snap)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_value_edit fuzz_pipeline fuzz_snap fuzz_spec)
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja >/dev/null
@@ -21,10 +21,12 @@ for target in "${targets[@]}"; do
     name=${target#fuzz_}
     work="$build/corpus/$name"          # what the fuzzer finds; seeds stay as committed
     artifacts="$build/artifacts/$target/"
+    dict=fuzz/$name.dict                # a target's own words, else the circuit file's
+    [ -f "$dict" ] || dict=fuzz/circuit.dict
     mkdir -p "$work" "$artifacts"
     echo "== $target for ${seconds}s"
     "$build/$target" "$work" "fuzz/corpus/$name" \
-        -dict=fuzz/circuit.dict \
+        -dict="$dict" \
         -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix="$artifacts" -print_final_stats=1
 done

@@ -53,4 +53,18 @@ void ComputeLadderChainSweep(const Ladder& ladder, std::span<const double> frequ
     });
 }
 
+void ComputeLadderFirstRowSweep(const Ladder& ladder, std::span<const double> frequencies,
+                                std::span<FirstRowWithDerivative> rows) {
+    assert(rows.size() == frequencies.size());
+    if (ladder.sections.empty()) {
+        std::fill(rows.begin(), rows.end(), FirstRowWithDerivative{{1.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+        return;
+    }
+    ProductOverBlocks<FirstRowChainProduct>(ladder, frequencies, [&](std::size_t b, const FirstRowWithDerivative& row) {
+        rows[b] = row;
+        Complex& a = rows[b].A;
+        if (std::isnan(a.re) || std::isnan(a.im)) a = ComputeLadderA(ladder, frequencies[b]);
+    });
+}
+
 }  // namespace vesk

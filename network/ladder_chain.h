@@ -30,6 +30,21 @@ ChainMatrix ComputeElementDerivative(const Section& section, double f);
 // ladder must have passed FindTypeError.
 ChainWithDerivative ComputeLadderChain(const Ladder& ladder, double f);
 
+// The first rows of the ladder's matrix and of its derivative: A and B, A'
+// and B'.
+struct FirstRowWithDerivative {
+    Complex A;
+    Complex B;
+    Complex dA;  // d/dw
+    Complex dB;
+};
+
+// rows[b] holds the first rows of ComputeLadderChain(ladder, frequencies[b])
+// bit for bit, at about half the work of ComputeLadderChainSweep, for what
+// reads A and A' only. rows.size() == frequencies.size().
+void ComputeLadderFirstRowSweep(const Ladder& ladder, std::span<const double> frequencies,
+                                std::span<FirstRowWithDerivative> rows);
+
 // chains[b] = ComputeLadderChain(ladder, frequencies[b]), the sections taken
 // one after the other over blocks of frequencies (ladder_kernel.h).
 // chains.size() == frequencies.size().

@@ -61,6 +61,13 @@ struct FirstRowProduct {
     }
 };
 
+// The terms of the derivatives that the products carry.
+namespace chain_terms {
+inline Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
+inline Complex Times(Complex x, Complex y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
+inline Complex TimesImaginary(Complex x, double y) { return {-(x.im * y), x.re * y}; }  // x * j*y
+}  // namespace chain_terms
+
 // The whole matrix and its derivative with respect to w, the derivative by
 // the product rule d(P*M) = dP*M + P*dM.
 struct ChainProduct {
@@ -106,23 +113,63 @@ struct ChainProduct {
     }
 
 private:
-    static Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
-    static Complex Times(Complex x, Complex y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
-    static Complex TimesImaginary(Complex x, double y) { return {-(x.im * y), x.re * y}; }  // x * j*y
-
     // A series section M = [1 z; 0 1] has dM = [0 j*dz; 0 0]: only the
     // second column changes, a fraction of a full product. `p` is P before
     // the section. The product with the other column's entry is added last:
     // it is the one that waits for the previous section's derivative.
     static void CarrySeriesDerivative(const ChainMatrix& p, Complex z, double dz, ChainMatrix& dp) {
+        using namespace chain_terms;
         dp.B = Add(Add(dp.B, TimesImaginary(p.A, dz)), Times(dp.A, z));
         dp.D = Add(Add(dp.D, TimesImaginary(p.C, dz)), Times(dp.C, z));
     }
     // The same for a shunt section M = [1 0; y 1], dM = [0 0; j*dy 0]: only
     // the first column changes.
     static void CarryShuntDerivative(const ChainMatrix& p, Complex y, double dy, ChainMatrix& dp) {
+        using namespace chain_terms;
         dp.A = Add(Add(dp.A, TimesImaginary(p.B, dy)), Times(dp.B, y));
         dp.C = Add(Add(dp.C, TimesImaginary(p.D, dy)), Times(dp.D, y));
+    }
+};
+
+// The first rows of the product and of its derivative, for what reads A and
+// A' only (the group delay): the first row of P*M and of dP*M + P*dM depends
+// on the first rows of P and dP alone. Each entry is formed as ChainProduct
+// forms it, so A and A' are its A and A' bit for bit, at half the work.
+struct FirstRowChainProduct {
+    using State = FirstRowWithDerivative;
+    static constexpr std::size_t kBlock = 64;
+    static constexpr std::size_t kReals = 8;
+    static constexpr bool kWithDerivative = true;
+    static constexpr bool kEntriesFirst = true;
+
+    template <Arm kArm>
+    static State Start(Complex entry, double derivative) {
+        const ChainWithDerivative chain = ChainProduct::Start<kArm>(entry, derivative);
+        return {chain.value.A, chain.value.B, chain.derivative.A, chain.derivative.B};
+    }
+
+    // ChainProduct's carried derivative (first row), then its product (first
+    // row), from the row before the section.
+    template <Arm kArm>
+    static void Extend(State& p, Complex entry, double derivative) {
+        using namespace chain_terms;
+        if constexpr (kArm == Arm::kSeries) {
+            p.dB = Add(Add(p.dB, TimesImaginary(p.A, derivative)), Times(p.dA, entry));
+        } else {
+            p.dA = Add(Add(p.dA, TimesImaginary(p.B, derivative)), Times(p.dB, entry));
+        }
+        const ChainMatrix m = SectionMatrix<kArm>(entry);
+        p = {SumOfProducts(p.A, m.A, p.B, m.C), SumOfProducts(p.A, m.B, p.B, m.D), p.dA, p.dB};
+    }
+
+    template <typename Get>
+    static State FromReals(Get get) {
+        return {{get(0), get(1)}, {get(2), get(3)}, {get(4), get(5)}, {get(6), get(7)}};
+    }
+    template <typename Put>
+    static void ToReals(const State& p, Put put) {
+        put(0, p.A.re), put(1, p.A.im), put(2, p.B.re), put(3, p.B.im);
+        put(4, p.dA.re), put(5, p.dA.im), put(6, p.dB.re), put(7, p.dB.im);
     }
 };
 

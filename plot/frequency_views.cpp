@@ -12,6 +12,7 @@
 #include "plot/graphs.h"
 #include "plot/layout.h"
 #include "plot/legend.h"
+#include "plot/limit_marks.h"
 #include "plot/si_format.h"
 #include "plot/value_range.h"
 
@@ -103,7 +104,7 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
                                Canvas& canvas, std::span<const ComparedAnalysis> compared) {
-    if (compared.empty() && IsDescribedLevelGraph(analysis, options.view)) {
+    if (compared.empty() && options.limits.empty() && IsDescribedLevelGraph(analysis, options.view)) {
         DrawFrequencyCharacteristic(analysis, canvas);
         return DescribedLevelGeometry(analysis);
     }
@@ -141,6 +142,11 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
         std::vector<LegendEntry> legend{{kCurveColors[0], options.file_name}};
         for (std::size_t k = 0; k < compared.size(); ++k) legend.push_back({kCurveColors[k + 1], compared[k].file_name});
         DrawLegend(canvas, first_area, legend);
+    }
+    for (int i = 0; i < count && !options.limits.empty(); ++i) {
+        const Panel& p = panels[static_cast<std::size_t>(i)];
+        DrawLimitLines(canvas, frequency, frame_panels[static_cast<std::size_t>(i)], PanelArea(i, count), p.row->value,
+                       options.limits, analysis.frequencies, geometry.point_columns, p.curves.front());
     }
     return geometry;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/frequency_analysis.h"
+#include "circuit/limit_lines.h"
 #include "plot/canvas.h"
 #include "plot/pixel_geometry.h"
 #include "plot/view_table.h"
@@ -25,6 +26,10 @@ struct FrequencyViewOptions {
     // logarithmic |Zin| axis a bound at or below zero is ignored.
     std::optional<double> ymin;
     std::optional<double> ymax;
+    // A specification's limit lines, drawn on the panels that show their
+    // quantity; with any, the level view is drawn in the engineering frame
+    // over the record's own sweep too.
+    std::vector<LimitLine> limits;
 };
 
 // Where a drawn view put its sweep points, for finding the point under the

@@ -11,6 +11,7 @@
 #include "analysis/circuit_values.h"
 #include "analysis/read_and_analyse.h"
 #include "app/cli/commands.h"
+#include "app/cli/json_number.h"
 #include "app/cli/load_record.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/messages.h"
@@ -19,11 +20,6 @@
 
 namespace vesk {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// JSON has no infinities: they are written as the strings "inf" and "-inf".
-Json JsonNumber(double value) { return std::isfinite(value) ? Json(value) : Json(Shortest(value)); }
 
 Json WarningAsJson(const warned::NumberWord& w) {
     return {{"line", w.line_number}, {"word", messages::DecodeForDisplay(w.word)}, {"value", JsonNumber(w.value)}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/tolerance_list.h"
+
 namespace vesk {
 
 namespace {
@@ -32,6 +34,13 @@ enum class Option {
     kCompare,
     kSeries,
     kKinds,
+    kSpec,
+    kRuns,
+    kSeed,
+    kDistribution,
+    kTolerance,
+    kWorstCase,
+    kMinYield,
 };
 
 // The commands an option goes with, as a usage error names them.
@@ -44,6 +53,9 @@ constexpr std::string_view kOutputCommands = "freq, wave and snap";
 
 // The most files --compare may add to a picture.
 constexpr std::size_t kMostCompared = 8;
+constexpr std::string_view kYieldOnly = "yield";
+constexpr std::string_view kSpecCommands = "check, freq and yield";
+constexpr std::string_view kCsvCommands = "freq, wave and yield";
 
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
@@ -54,16 +66,20 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptions[] = {
-    {"output", Option::kOutput, true, kOutputCommands},   {"csv", Option::kCsv, true, kFreqAndWave},
+    {"output", Option::kOutput, true, kOutputCommands},   {"csv", Option::kCsv, true, kCsvCommands},
     {"json", Option::kJson, false, kCheckOnly},        {"help", Option::kHelp, false, kAnyCommand},
     {"version", Option::kVersion, false, kAnyCommand}, {"from", Option::kFrom, true, kFreqOnly},
     {"to", Option::kTo, true, kFreqOnly},              {"points", Option::kPoints, true, kFreqOnly},
     {"sweep", Option::kSweep, true, kFreqOnly},        {"columns", Option::kColumns, true, kFreqOnly},
-    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kFreqOnly},
+    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kSpecCommands},
     {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
     {"ymax", Option::kYMax, true, kFreqOnly},
     {"compare", Option::kCompare, true, kFreqAndWave, true},
     {"series", Option::kSeries, true, kSnapOnly},      {"kinds", Option::kKinds, true, kSnapOnly},
+    {"spec", Option::kSpec, true, kSpecCommands},      {"runs", Option::kRuns, true, kYieldOnly},
+    {"seed", Option::kSeed, true, kYieldOnly},         {"distribution", Option::kDistribution, true, kYieldOnly},
+    {"tolerance", Option::kTolerance, true, kYieldOnly}, {"worst-case", Option::kWorstCase, false, kYieldOnly},
+    {"min-yield", Option::kMinYield, true, kYieldOnly},
     // For the shell completion and the documentation's tests; not in the usage.
     {"list-words", Option::kListWords, true, kAnyCommand},
 };
@@ -108,6 +124,7 @@ std::optional<CommandKind> CommandNamed(std::string_view word) {
     if (word == "freq") return CommandKind::kFreq;
     if (word == "wave") return CommandKind::kWave;
     if (word == "snap") return CommandKind::kSnap;
+    if (word == "yield") return CommandKind::kYield;
     return std::nullopt;
 }
 
@@ -176,19 +193,29 @@ bool Parser::Split() {
     return true;
 }
 
-bool Allowed(const OptionSpec& spec, CommandKind kind) {
+// The word of a headless command; empty for the others.
+std::string_view CommandWord(CommandKind kind) {
     switch (kind) {
         case CommandKind::kCheck:
-            return spec.commands == kCheckOnly;
+            return "check";
         case CommandKind::kFreq:
-            return spec.commands == kFreqOnly || spec.commands == kFreqAndWave || spec.commands == kOutputCommands;
+            return "freq";
         case CommandKind::kWave:
-            return spec.commands == kFreqAndWave || spec.commands == kOutputCommands;
+            return "wave";
+        case CommandKind::kYield:
+            return "yield";
         case CommandKind::kSnap:
-            return spec.commands == kSnapOnly || spec.commands == kOutputCommands;
+            return "snap";
         default:
-            return spec.commands == kAnyCommand;
+            return {};
     }
+}
+
+// An option goes with the commands its list of commands names.
+bool Allowed(const OptionSpec& spec, CommandKind kind) {
+    const std::string_view word = CommandWord(kind);
+    if (word.empty()) return spec.commands == kAnyCommand;
+    return spec.commands.find(word) != std::string_view::npos;
 }
 
 // A comma-separated list of column words.
@@ -327,6 +354,55 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
+        case Option::kSpec:
+            if (value.empty()) return Fail(name + " needs SPEC");
+            command.spec = value;
+            return true;
+        case Option::kRuns: {
+            std::int64_t runs = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), runs);
+            if (error != std::errc() || end != value.data() + value.size() || runs < 1 ||
+                runs > YieldRequest::kMostRuns) {
+                return Fail(name + " needs a whole number from 1 to 10000000, not \"" + value + "\"");
+            }
+            command.yield.runs = runs;
+            return true;
+        }
+        case Option::kSeed: {
+            std::uint64_t seed = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (error != std::errc() || end != value.data() + value.size()) {
+                return Fail(name + " needs a whole number from 0 to 18446744073709551615, not \"" + value + "\"");
+            }
+            command.yield.seed = seed;
+            return true;
+        }
+        case Option::kDistribution:
+            if (value != "uniform" && value != "normal") {
+                return Fail(name + " needs uniform or normal, not \"" + value + "\"");
+            }
+            command.yield.distribution = value == "normal" ? Distribution::kNormal : Distribution::kUniform;
+            return true;
+        case Option::kTolerance: {
+            const auto tolerances = ToleranceList(value);
+            if (!tolerances) {
+                return Fail(name + " needs a comma-separated list of R=, L= and C= tolerances at or above 0, "
+                                   "in percent with % (as R=1%,L=5%,C=5%), not \"" + value + "\"");
+            }
+            command.yield.tolerances = *tolerances;
+            return true;
+        }
+        case Option::kWorstCase:
+            command.yield.worst_case = true;
+            return true;
+        case Option::kMinYield: {
+            const auto percent = FiniteNumber(value);
+            if (!percent || *percent < 0.0 || *percent > 100.0) {
+                return Fail(name + " needs a number of percent from 0 to 100, not \"" + value + "\"");
+            }
+            command.yield.min_yield_percent = *percent;
+            return true;
+        }
         case Option::kListWords: {
             const auto list = WordListNamed(value);
             if (!list) return Fail(name + " needs " + Sentence(kWordListNames, " or "));
@@ -378,6 +454,24 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
         }
     }
     return {};
+}
+
+// What the specification's options need: yield a --spec; --z0 the ports of
+// a --spec, or freq's Touchstone file; --worst-case no sampling options.
+std::string SpecProblem(const CommandLine& command, bool z0_given) {
+    if (command.kind == CommandKind::kYield) {
+        if (command.spec.empty()) return "yield needs --spec SPEC";
+        if (command.csv == "-") return "yield writes its summary on standard output: --csv needs a file, not -";
+        if (command.yield.worst_case && (!command.csv.empty() || command.yield.min_yield_percent)) {
+            return "--worst-case draws no runs: it takes no --csv or --min-yield";
+        }
+        return {};
+    }
+    if (command.kind == CommandKind::kFreq && !command.spec.empty() && command.image.empty()) {
+        return "--spec goes with -o for freq (or with check and yield)";
+    }
+    if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
+    return command.kind == CommandKind::kFreq ? "--z0 goes with --touchstone" : "--z0 goes with --spec";
 }
 
 // Standard output holds one output: two written there would run together.
@@ -439,7 +533,7 @@ ParsedCommandLine Parser::Parse() {
         return {std::nullopt, "snap needs --series " + Joined(ListedWords(WordList::kSeries), "|")};
     }
     if (!command.compare.empty() && command.image.empty()) return {std::nullopt, "--compare goes with -o"};
-    if (has(Option::kZ0) && command.touchstone.empty()) return {std::nullopt, "--z0 goes with --touchstone"};
+    if (auto problem = SpecProblem(command, has(Option::kZ0)); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
     return {std::move(command), {}};
@@ -504,6 +598,8 @@ std::string UsageText() {
     std::string text =
         "usage: vesk [FILE]                           open the window (on FILE)\n"
         "       vesk check FILE [--json]              show what FILE holds\n"
+        "       vesk check FILE --spec SPEC [--z0 OHMS] [--json]\n"
+        "                                             check FILE against the limit lines of SPEC\n"
         "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             frequency characteristic\n"
         "       vesk wave FILE [--csv OUT] [-o OUT.png|OUT.svg]\n"
@@ -512,14 +608,23 @@ std::string UsageText() {
         "                                             values moved to standard values\n"
         "       vesk design FAMILY KIND DESIGN [-o OUT.txt]\n"
         "                                             design a filter, proved by analysis\n"
+        "       vesk yield FILE --spec SPEC [YIELD] [--csv OUT] [--z0 OHMS]\n"
+        "                                             Monte Carlo yield (or worst case) against SPEC\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
         "       default 1001), --sweep lin|log (default lin)\n"
+        "YIELD: --runs N (1..10000000, default 1000), --seed S (default 1),\n"
+        "       --distribution uniform|normal (default uniform), --tolerance R=1%,L=5%,C=5%\n"
+        "       (values without their own tolerance), --worst-case (the corners instead of runs),\n"
+        "       --min-yield PERCENT (exit 3 when the yield's lower 95 % bound is below it)\n"
+        "SPEC: lines of QUANTITY max|min VALUE from HZ to HZ; --z0 OHMS: the ports (default 50)\n"
+        "Exit status: 0 done (every limit holds), 1 input refused, 2 usage, 3 a limit fails\n"
         "freq also takes:\n";
     text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
     text += "                       (default " + default_column + ")\n";
     text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
+    text += "  --spec SPEC          draw SPEC's limit lines in the picture\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
     text += "                       " + BoundUnits() + "\n";
     text += "freq and wave also take:\n";

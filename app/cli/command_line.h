@@ -12,11 +12,24 @@
 #include "app/cli/design_command_line.h"
 #include "analysis/standard_values.h"
 #include "network/e_series.h"
+#include "analysis/random_draws.h"
+#include "analysis/tolerances.h"
+#include "analysis/yield_run.h"
 #include "plot/frequency_views.h"
 
 namespace vesk {
 
-enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kDesign, kHelp, kVersion, kListWords };
+enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kDesign, kYield, kHelp, kVersion, kListWords };
+
+// What yield takes besides the specification and the ports.
+struct YieldOptions {
+    std::int64_t runs = 1000;                                   // --runs
+    std::uint64_t seed = 1;                                     // --seed
+    Distribution distribution = Distribution::kUniform;        // --distribution
+    ToleranceDefaults tolerances;                               // --tolerance
+    bool worst_case = false;                                    // --worst-case
+    std::optional<double> min_yield_percent;                    // --min-yield
+};
 
 // The word lists that --list-words prints, one word a line.
 enum class WordList { kViews, kColumns, kSeries, kKinds };
@@ -30,7 +43,9 @@ struct CommandLine {
     FrequencySweep sweep;    // freq: --from, --to, --points, --sweep
     std::vector<const FrequencyQuantity*> columns{&kLevelQuantity};  // freq --columns
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
-    double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
+    double z0 = 50.0;        // --z0: the reference impedance in ohms of the Touchstone file and the ports
+    std::string spec;        // check, freq and yield --spec: the specification file, or empty
+    YieldOptions yield;      // yield
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
     std::vector<std::string> compare;  // freq and wave --compare: other circuit files drawn with FILE's
     ESeries series = ESeries::E24;     // snap --series

@@ -15,12 +15,13 @@ namespace vesk {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputRefused = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLimitFails = 3;  // a limit line of the specification is broken
 
 // Writes a picture as PNG or SVG to a path. Only given when a picture is
 // asked for.
 using PictureWriter = std::function<OutputResult(const Picture& picture, const std::string& path)>;
 
-// Runs check, freq, wave, snap or design; returns the exit status.
+// Runs check, freq, wave, snap, design or yield; returns the exit status.
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture);
 
 int RunCheckCommand(const CommandLine& command);
@@ -28,6 +29,8 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
 int RunWaveCommand(const CommandLine& command, const PictureWriter& write_picture);
 int RunSnapCommand(const CommandLine& command);
 int RunDesignCommand(const DesignCommand& command);
+int RunSpecCheckCommand(const CommandLine& command);  // check --spec
+int RunYieldCommand(const CommandLine& command);
 
 // Prints a message on standard error, ending it with a line feed.
 void ReportError(const std::string& message);

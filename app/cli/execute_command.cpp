@@ -24,7 +24,7 @@ int PointToHelp() {
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture) {
     switch (command.kind) {
         case CommandKind::kCheck:
-            return RunCheckCommand(command);
+            return command.spec.empty() ? RunCheckCommand(command) : RunSpecCheckCommand(command);
         case CommandKind::kFreq:
             return RunFreqCommand(command, write_picture);
         case CommandKind::kWave:
@@ -33,6 +33,8 @@ int ExecuteCommand(const CommandLine& command, const PictureWriter& write_pictur
             return RunSnapCommand(command);
         case CommandKind::kDesign:
             return RunDesignCommand(command.design);
+        case CommandKind::kYield:
+            return RunYieldCommand(command);
         case CommandKind::kWindow:
         case CommandKind::kHelp:
         case CommandKind::kVersion:

@@ -14,6 +14,7 @@
 #include "app/cli/frequency_csv.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/number_text.h"
+#include "circuit/spec_reader.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
 
@@ -53,6 +54,20 @@ std::optional<std::vector<FrequencyAnalysis>> AnalyseCompared(const CommandLine&
     return analyses;
 }
 
+// The view's options with the limit lines of --spec, if given; nothing when
+// the specification is refused (reported).
+std::optional<FrequencyViewOptions> ViewWithLimits(const CommandLine& command) {
+    FrequencyViewOptions view = command.view;
+    if (command.spec.empty()) return view;
+    SpecReading reading = ReadSpecificationFile(command.spec);
+    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
+        ReportError(SpecProblemText(command.spec, *problem));
+        return std::nullopt;
+    }
+    view.limits = std::move(std::get<Specification>(reading).lines);
+    return view;
+}
+
 }  // namespace
 
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
@@ -76,9 +91,9 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     for (std::size_t k = 0; k < compared->size(); ++k) others.push_back({&(*compared)[k], BaseName(command.compare[k])});
     Picture picture;
     if (!command.image.empty()) {
-        picture = RecordOutputPicture(command, [&](Canvas& canvas) {
-            DrawFrequencyView(analysis, command.view, canvas, others);
-        });
+        const auto view = ViewWithLimits(command);
+        if (!view) return kExitInputRefused;
+        picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, *view, canvas, others); });
     }
     const auto touchstone = [&] {
         return FormatTouchstone(command.view.file_name, command.z0, CircuitValuesOf(*record).ladder,

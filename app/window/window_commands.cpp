@@ -22,7 +22,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}};
+    const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}, .limits = {}};
     ViewGeometry geometry;
     Picture picture =
         RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });

@@ -25,7 +25,7 @@ compopt() { :; }
 # (--name VALUE, --name=VALUE) names no option.
 options=$("$vesk" --help | sed -E 's/--[a-z]+[ =]VALUE//g' | grep -oE -- '--[a-z0-9][a-z0-9-]*' | sort -u)
 [ -n "$options" ] || fail "vesk --help names no option"
-offered=" $(for command in "" check freq wave snap design; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
+offered=" $(for command in "" check freq wave snap design yield; do _vesk_options "$command"; echo; done | tr '\n' ' ') "
 manual_text=$(sed 's/\\-/-/g' "$manual")
 for option in $options; do
     grep -qw -- "$option" <<<"$manual_text" || fail "the manual page does not describe $option"
@@ -82,10 +82,14 @@ while IFS='|' read -r expected words; do
     got=$(printf '%s\n' "${COMPREPLY[@]}" | sorted)
     [ "$got" = "$expected" ] || fail "completing '$words': expected '$expected', got '$got'"
 done <<EOF
-check circuit.txt design folder freq net.s2p pic.SVG pic.png snap wave|vesk 
+check circuit.txt design folder freq net.s2p pic.SVG pic.png snap wave yield|vesk 
 freq|vesk fr
 --help --version -h|vesk -
---help --json -h|vesk check circuit.txt -
+--help --json --spec --z0 -h|vesk check circuit.txt -
+--seed --spec|vesk yield circuit.txt --s
+$all_files|vesk yield circuit.txt --spec 
+normal uniform|vesk yield circuit.txt --spec limits.spec --distribution 
+|vesk yield circuit.txt --runs 
 --compare --csv --help --output|vesk wave circuit.txt --
 $all_files|vesk freq 
 $all_files|vesk freq --csv out.csv 

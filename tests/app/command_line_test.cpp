@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"EmptySnapOutput", {"snap", kExample, "--series", "E6", "--output="}, 2, "vesk: -o needs OUT\n"},
         SpellingCase{"SeriesWithFreq", {"freq", kExample, "--series", "E6"}, 2, "vesk: --series goes with snap\n"},
         SpellingCase{"CsvWithSnap", {"snap", kExample, "--series", "E6", "--csv", "OUT/a"}, 2,
-                     "vesk: --csv goes with freq and wave\n"},
+                     "vesk: --csv goes with freq, wave and yield\n"},
         SpellingCase{"Compare", {"freq", kExample, "--compare", kExample, "-o", "OUT/a.svg"}, 0, ""},
         SpellingCase{"EightCompares",
                      {"wave", kExample, "-oOUT/a.png", "--compare", kExample, "--compare", kExample, "--compare",

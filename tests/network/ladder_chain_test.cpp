@@ -270,5 +270,34 @@ TEST(LadderChainSweep, MatchesComputeLadderChainBitForBit) {
     }
 }
 
+// The first rows, with their derivative, are those of the whole chain bit
+// for bit, on the same random ladders and sweeps.
+TEST(LadderFirstRowSweep, MatchesTheChainsFirstRowsBitForBit) {
+    std::mt19937_64 random(13);
+    const std::vector<double> f = testing::TestSweep();
+    for (int trial = 0; trial < 200; ++trial) {
+        const auto record = testing::RandomLadder(random, trial);
+        const Ladder ladder = testing::LadderOf(*record);
+        const std::size_t points = trial % 3 == 0 ? f.size() : random() % 70 + 1;
+        const std::span<const double> sweep_f(f.data(), points);
+        std::vector<ChainWithDerivative> chains(points);
+        std::vector<FirstRowWithDerivative> rows(points);
+        ComputeLadderChainSweep(ladder, sweep_f, chains);
+        ComputeLadderFirstRowSweep(ladder, sweep_f, rows);
+        for (std::size_t b = 0; b < points; ++b) {
+            const ChainWithDerivative& c = chains[b];
+            const FirstRowWithDerivative& r = rows[b];
+            const double chain_row[] = {c.value.A.re, c.value.A.im, c.value.B.re, c.value.B.im,
+                                        c.derivative.A.re, c.derivative.A.im, c.derivative.B.re, c.derivative.B.im};
+            const double first_row[] = {r.A.re, r.A.im, r.B.re, r.B.im, r.dA.re, r.dA.im, r.dB.re, r.dB.im};
+            for (std::size_t e = 0; e < std::size(first_row); ++e) {
+                ASSERT_TRUE(testing::SameBits(first_row[e], chain_row[e]))
+                    << "trial " << trial << " f " << f[b] << " entry " << e << ": " << first_row[e] << " "
+                    << chain_row[e];
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -1,0 +1,52 @@
+// A specification checked on its bands' grids only, over and over for
+// ladders that differ in their values: the grids made once, each distinct
+// band swept once per ladder, the buffers kept between ladders.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "analysis/spec_check.h"
+#include "network/complex.h"
+
+namespace vesk {
+
+class SampledCheck {
+public:
+    SampledCheck(const Specification& spec, const ResponseSetting& setting);
+
+    // One outcome per limit line, from the samples alone. The ladder must
+    // have passed FindTypeError.
+    void Check(const Ladder& ladder, std::span<LimitOutcome> outcomes);
+
+private:
+    // What a band's lines read of the ladder's matrix: A alone (the level),
+    // its first row with its derivative (and the delay), or the whole chain
+    // (and the ports' quantities).
+    enum class Reads { kA, kFirstRow, kChain };
+    struct Band {
+        std::vector<double> grid;
+        Reads reads = Reads::kA;
+    };
+
+    static Reads ReadsOf(LimitQuantity quantity);
+    void Sweep(const Ladder& ladder, const Band& band);
+    // The point values of the line's quantity over the band just swept.
+    void TakeValues(const Band& band, const LimitLine& line);
+    // A level or ripple line from the A entries of its band without a level
+    // at every point; nothing when every level is to be taken.
+    std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
+
+    const Specification& spec_;
+    ResponseSetting setting_;
+    std::vector<Band> bands_;
+    std::vector<std::size_t> band_of_line_;
+    std::vector<ChainWithDerivative> chains_;
+    std::vector<FirstRowWithDerivative> rows_;
+    std::vector<Complex> a_;
+    std::vector<double> values_;
+    std::vector<double> sums_;
+};
+
+}  // namespace vesk

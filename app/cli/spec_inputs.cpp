@@ -1,0 +1,35 @@
+#include "app/cli/spec_inputs.h"
+
+#include <variant>
+
+#include "app/cli/commands.h"
+#include "app/cli/load_record.h"
+#include "app/cli/refusal_text.h"
+#include "circuit/spec_reader.h"
+#include "network/ladder.h"
+
+namespace vesk {
+
+std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
+    std::vector<Warning> warnings;
+    const auto record = LoadRecord(command.file, warnings);
+    if (!record) return std::nullopt;
+    for (const Warning& warning : warnings) ReportError(CommandLineText(command.file, warning));
+    SpecInputs inputs;
+    inputs.circuit = CircuitValuesOf(*record);
+    if (const auto error = FindTypeError(inputs.circuit.ladder)) {
+        const std::int64_t line = record->elements[error->index].type_line;
+        ReportError(CommandLineText(command.file, Refusal{refused::BadElementType{error->index, error->type, line}}));
+        return std::nullopt;
+    }
+    SpecReading reading = ReadSpecificationFile(command.spec);
+    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
+        ReportError(SpecProblemText(command.spec, *problem));
+        return std::nullopt;
+    }
+    inputs.spec = std::move(std::get<Specification>(reading));
+    inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei, .ports = {.z0 = command.z0}};
+    return inputs;
+}
+
+}  // namespace vesk

@@ -1,0 +1,24 @@
+// What check --spec, freq --spec and yield read before they work: the
+// circuit's ladder and settings, and the specification.
+#pragma once
+
+#include <optional>
+
+#include "analysis/circuit_values.h"
+#include "analysis/limit_quantities.h"
+#include "app/cli/command_line.h"
+#include "circuit/limit_lines.h"
+
+namespace vesk {
+
+struct SpecInputs {
+    CircuitValues circuit;  // its ladder has passed FindTypeError
+    Specification spec;
+    ResponseSetting setting;  // the file's gain correction, the ports of the command
+};
+
+// Reads FILE, then SPEC; on a refusal reports it on standard error and
+// returns nothing (exit status 1). The circuit's warnings are reported too.
+std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command);
+
+}  // namespace vesk

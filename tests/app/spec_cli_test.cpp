@@ -1,0 +1,143 @@
+// vesk check --spec and vesk yield as separate processes: their tables, JSON,
+// CSV, messages and exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "process_runner.h"
+#include "temporary_folder.h"
+#include "text_files.h"
+
+namespace vesk {
+namespace {
+
+using testing::Lines;
+using testing::ReadFile;
+using testing::RunVesk;
+
+const std::string kChebyshev = VESK_SOURCE_DIR "/examples/chebyshev_lowpass.txt";
+const std::string kChebyshevSpec = VESK_SOURCE_DIR "/examples/chebyshev_lowpass.spec";
+
+class SpecCli : public ::testing::Test {
+protected:
+    std::string Spec(const std::string& text) const { return folder_.Write("limits.spec", text); }
+    std::string Out(const char* name) const { return folder_.Path(name).string(); }
+    testing::TemporaryFolder folder_;
+};
+
+TEST_F(SpecCli, CheckPrintsOneRowPerLineAndExitsByTheVerdict) {
+    const struct {
+        const char* spec;
+        int exit_status;
+        const char* last_line;
+    } cases[] = {
+        {"level max 0.6 from 0 to 1k\nlevel min 40 from 2.5k to 100k\n", 0, "every limit holds"},
+        {"level max 0.6 from 0 to 1k\nlevel min 60 from 2.5k to 100k\n", 3, "a limit fails"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunVesk({"check", kChebyshev, "--spec", Spec(c.spec)});
+        EXPECT_EQ(r.exit_status, c.exit_status) << r.err;
+        EXPECT_EQ(r.err, "");
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 4u) << r.out;
+        EXPECT_EQ(lines[0].substr(0, 16), "line  quantity  ");
+        EXPECT_EQ(lines[1].substr(0, 7), "1     l");
+        EXPECT_EQ(lines[3], c.last_line);
+    }
+}
+
+TEST_F(SpecCli, CheckJsonNamesEveryFieldOfALine) {
+    const auto r = RunVesk({"check", kChebyshev, "--spec", Spec("\n\nlevel min 60 from 2.5k to 2.5k\n"), "--json"});
+    EXPECT_EQ(r.exit_status, 3);
+    const std::string start =
+        "{\"pass\":false,\"lines\":[{\"line\":3,\"quantity\":\"level\",\"bound\":\"min\",\"limit\":60.0,";
+    EXPECT_EQ(r.out.substr(0, start.size()), start);
+    for (const char* key : {"\"from_hz\":2500.0,", "\"to_hz\":2500.0,", "\"worst\":", "\"at_hz\":2500.0,", "\"margin\":-",
+                            "\"pass\":false}]}\n"}) {
+        EXPECT_NE(r.out.find(key), std::string::npos) << key << " in " << r.out;
+    }
+}
+
+TEST_F(SpecCli, RefusedSpecificationsNameTheFileAndLine) {
+    const std::string spec = Spec("# limits\nlevel max 1 from 2k to 1k\n");
+    const auto r = RunVesk({"check", kChebyshev, "--spec", spec});
+    EXPECT_EQ(r.exit_status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, spec + ":2: the band's from (2000 Hz) is above its to (1000 Hz)\n");
+    const std::string empty = Spec("# nothing\n");
+    const auto y = RunVesk({"yield", kChebyshev, "--spec", empty});
+    EXPECT_EQ(y.exit_status, 1);
+    EXPECT_EQ(y.err, empty + ": holds no limit line\n");
+}
+
+TEST_F(SpecCli, UsageErrors) {
+    const std::string spec = Spec("level max 1 from 0 to 1k\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"yield", kChebyshev}, "vesk: yield needs --spec SPEC\n"},
+        {{"check", kChebyshev, "--z0", "75"}, "vesk: --z0 goes with --spec\n"},
+        {{"wave", kChebyshev, "--spec", spec}, "vesk: --spec goes with check, freq and yield\n"},
+        {{"check", kChebyshev, "--spec", spec, "--runs", "5"}, "vesk: --runs goes with yield\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--runs", "0"}, "vesk: --runs needs a whole number from 1 to 10000000, not \"0\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--runs", "10000001"}, "vesk: --runs needs a whole number from 1 to 10000000, not \"10000001\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--seed", "-1"}, "vesk: --seed needs a whole number from 0 to 18446744073709551615, not \"-1\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--distribution", "gauss"}, "vesk: --distribution needs uniform or normal, not \"gauss\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--tolerance", "Q=5%"}, "vesk: --tolerance needs a comma-separated list of R=, L= and C= tolerances at or above 0, in percent with % (as R=1%,L=5%,C=5%), not \"Q=5%\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--tolerance", "L=5%,L=1%"}, "vesk: --tolerance needs a comma-separated list of R=, L= and C= tolerances at or above 0, in percent with % (as R=1%,L=5%,C=5%), not \"L=5%,L=1%\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--tolerance", "C=-5%"}, "vesk: --tolerance needs a comma-separated list of R=, L= and C= tolerances at or above 0, in percent with % (as R=1%,L=5%,C=5%), not \"C=-5%\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--min-yield", "101"}, "vesk: --min-yield needs a number of percent from 0 to 100, not \"101\"\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--csv", "-"}, "vesk: yield writes its summary on standard output: --csv needs a file, not -\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--worst-case", "--min-yield", "50"}, "vesk: --worst-case draws no runs: it takes no --csv or --min-yield\n"},
+    };
+    for (const auto& c : cases) {
+        const auto r = RunVesk(c.arguments);
+        EXPECT_EQ(r.exit_status, 2) << c.message;
+        EXPECT_EQ(r.err, std::string(c.message) + "Try 'vesk --help'.\n");
+    }
+}
+
+TEST_F(SpecCli, YieldWritesOneCsvRowPerRunTheSameForTheSameSeed) {
+    const std::vector<std::string> arguments{"yield", kChebyshev, "--spec", kChebyshevSpec, "--runs", "50",
+                                             "--tolerance", "L=5%,C=5%", "--seed", "9", "--csv"};
+    auto first = arguments;
+    first.push_back(Out("a.csv"));
+    auto second = arguments;
+    second.push_back(Out("b.csv"));
+    const auto a = RunVesk(first);
+    const auto b = RunVesk(second);
+    ASSERT_EQ(a.exit_status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    const std::string csv = ReadFile(Out("a.csv"));
+    EXPECT_EQ(csv, ReadFile(Out("b.csv")));
+    const auto rows = Lines(csv);
+    ASSERT_EQ(rows.size(), 51u);
+    EXPECT_EQ(rows[0], "run,pass,line2_level,line3_level,line4_ripple,line5_delay,line6_delay_variation,"
+                       "s2_C1,s3_L1,s4_C1,s5_L1,s6_C1");
+    EXPECT_EQ(rows[1].substr(0, 2), "1,");
+    EXPECT_EQ(rows[50].substr(0, 3), "50,");
+    EXPECT_EQ(Lines(a.out)[0], "runs       50");
+}
+
+TEST_F(SpecCli, YieldExitsThreeOnlyBelowAGivenMinimumYield) {
+    const std::string spec = Spec("level max 0.55 from 0 to 1k\n");
+    const std::vector<std::string> base{"yield", kChebyshev, "--spec", spec, "--runs", "40", "--tolerance", "C=5%"};
+    const struct {
+        std::vector<std::string> more;
+        int exit_status;
+    } cases[] = {{{}, 0}, {{"--min-yield", "0"}, 0}, {{"--min-yield", "100"}, 3}, {{"--worst-case"}, 3}};
+    for (const auto& c : cases) {
+        auto arguments = base;
+        arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+        const auto r = RunVesk(arguments);
+        EXPECT_EQ(r.exit_status, c.exit_status) << r.out << r.err;
+    }
+    const auto tight = RunVesk({"yield", kChebyshev, "--spec", Spec("level max 5 from 0 to 1k\n"), "--worst-case",
+                                "--tolerance", "C=5%"});
+    EXPECT_EQ(tight.exit_status, 0) << tight.out;
+}
+
+}  // namespace
+}  // namespace vesk
