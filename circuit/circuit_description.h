@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "circuit/annotation.h"
+
 namespace vesk {
 
 inline constexpr int MAX_ELEMENTS = 1000;
@@ -16,6 +18,10 @@ struct CircuitElement {
     double R = 0.0;   // ohms
     double L1 = 0.0;  // henries
     double C1 = 0.0;  // farads
+    // What the lines of R, L1 and C1 say after their values.
+    Annotation R_note{};
+    Annotation L1_note{};
+    Annotation C1_note{};
 };
 
 struct CircuitDescription {

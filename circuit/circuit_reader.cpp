@@ -84,7 +84,13 @@ public:
     void Comment() {}
     void SettingLine(Setting setting, const KeyedValue& value) { StoreSetting(draft_.settings, setting, value.value); }
     void SectionBegin() { draft_.elements.push_back(draft_.record.elements[draft_.elements.size()]); }
-    void FieldLine(Field field, const KeyedValue& value) { StoreField(draft_.elements.back(), field, value.value); }
+    // A field's line sets its annotation too: one without annotation words
+    // makes the field ideal again.
+    void FieldLine(Field field, const KeyedValue& value) {
+        CircuitElement& section = draft_.elements.back();
+        StoreField(section, field, value.value);
+        if (Annotation* note = NoteOf(section, field)) *note = value.note;
+    }
     void SectionEnd() {}
     void SamplesBegin() {
         // Address space only: pages are touched as samples arrive, and the
