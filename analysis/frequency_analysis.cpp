@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/level_db.h"
+#include "analysis/terminations.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_sweep.h"
@@ -78,6 +79,9 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     const SweepEnds ends = ResolveEnds(request.sweep, circuit.file_sweep);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{*problem};
     if (const auto error = FindTypeError(ladder)) return Refusal{refused::BadElementType{error->index, error->type}};
+    if (request.terminations) {
+        if (auto problem = TerminationsProblem(ladder)) return Refusal{*problem};
+    }
     const bool record_sweep = IsRecordSweep(request.sweep, circuit.file_sweep);
     if (request.level_graph && record_sweep && !LevelAxisUsable(plot)) {
         return Refusal{refused::BadVerticalAxis{plot.Y_max, plot.Y_memori}};
@@ -89,6 +93,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     analysis.record_sweep = record_sweep;
     analysis.Y_max = plot.Y_max;
     analysis.Y_memori = plot.Y_memori;
+    analysis.ports = {request.z0, request.z0};
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
     const auto level = [&](Complex a) { return LevelDb(a, plot.gain_hosei); };
     analysis.level_at_from = level(ComputeLadderA(ladder, ends.from));
@@ -101,6 +106,7 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     }
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
+    if (request.terminations) UseNetworkBetweenTerminations(ladder, analysis);
     return analysis;
 }
 

@@ -121,12 +121,21 @@ struct LogSweepEnds {
     friend bool operator==(const LogSweepEnds&, const LogSweepEnds&) = default;
 };
 
+// --terminations needs the first section a series resistor (type 2) and
+// the last a shunt resistor (type 1): the type codes they have instead.
+struct NoTerminations {
+    int first_type = 0;  // of section 1
+    int last_type = 0;   // of the last section
+    int sections = 0;
+    friend bool operator==(const NoTerminations&, const NoTerminations&) = default;
+};
+
 }  // namespace refused
 
 using Refusal = std::variant<refused::FileOpen, refused::MalformedLine, refused::BadAnnotation, refused::TooManyElements,
                              refused::TooManySamples, refused::ReadError, refused::BadElementType,
                              refused::NoWaveformData, refused::NoSamplingPeriod, refused::BadVerticalAxis,
-                             refused::LogSweepEnds>;
+                             refused::LogSweepEnds, refused::NoTerminations>;
 
 // Something the user is told while the command goes on.
 namespace warned {

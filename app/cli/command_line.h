@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/frequency_sweep.h"
 #include "analysis/quantity_table.h"
 #include "plot/frequency_views.h"
@@ -27,12 +28,16 @@ struct CommandLine {
     FrequencySweep sweep;    // freq: --from, --to, --points, --sweep
     std::vector<const FrequencyQuantity*> columns{&kLevelQuantity};  // freq --columns
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
-    double z0 = 50.0;        // freq --z0: the Touchstone reference impedance in ohms
+    double z0 = 50.0;        // freq --z0: the ports' reference impedance in ohms
+    bool terminations = false;  // freq --terminations: the file's end resistors are the ports
+    PartOptions parts;       // freq and wave: --ideal, --inductor-q, --capacitor-q
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
     WordList word_list = WordList::kViews;  // --list-words
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;
+    // A --columns word names a quantity of the ports (s11, s21, vswr).
+    bool HasSParameterColumn() const;
 };
 
 struct ParsedCommandLine {

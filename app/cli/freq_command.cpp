@@ -29,20 +29,34 @@ std::optional<std::string> TouchstoneSweepProblem(const FrequencyAnalysis& analy
            Shortest(analysis.ends.from) + " Hz to " + Shortest(analysis.ends.to) + " Hz";
 }
 
+// Touchstone 1.1 has one reference impedance for both ports.
+std::optional<std::string> TouchstonePortsProblem(const FrequencyAnalysis& analysis) {
+    if (analysis.ports.source == analysis.ports.load) return std::nullopt;
+    return "--touchstone with --terminations needs equal end resistances (Touchstone 1.1 has one reference "
+           "impedance); the source is " +
+           Shortest(analysis.ports.source) + " ohms and the load " + Shortest(analysis.ports.load) +
+           " ohms: give the reference with --z0 instead";
+}
+
 }  // namespace
 
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
     const auto record = std::make_unique<CircuitDescription>();
     const FrequencyRequest request{.sweep = command.sweep,
                                    .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel,
-                                   .chain = command.NeedsChain()};
+                                   .chain = command.NeedsChain(),
+                                   .z0 = command.z0,
+                                   .terminations = command.terminations,
+                                   .parts = command.parts};
     const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportNotices(command.file));
     if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? PointToHelp() : kExitInputRefused;
     const FrequencyAnalysis& analysis = outcome.value();
     if (!command.touchstone.empty()) {
-        if (const auto problem = TouchstoneSweepProblem(analysis)) {
-            ReportError(*problem);
-            return kExitInputRefused;
+        for (const auto& problem : {TouchstoneSweepProblem(analysis), TouchstonePortsProblem(analysis)}) {
+            if (problem) {
+                ReportError(*problem);
+                return kExitInputRefused;
+            }
         }
     }
     Picture picture;
@@ -50,7 +64,7 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
         picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, command.view, canvas); });
     }
     const auto touchstone = [&] {
-        return FormatTouchstone(command.view.file_name, command.z0, analysis.frequencies, analysis.chains);
+        return FormatTouchstone(command.view.file_name, analysis.ports.source, analysis.frequencies, analysis.chains);
     };
     const auto csv = [&](OutputFile& out) { WriteFrequencyCsv(analysis, command.columns, out); };
     return WriteRequestedOutputs(command, {csv, touchstone}, picture, write_picture);

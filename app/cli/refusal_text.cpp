@@ -171,6 +171,14 @@ std::string Text(const std::string&, const refused::LogSweepEnds& r) {
     return text;
 }
 
+std::string Text(const std::string& file, const refused::NoTerminations& r) {
+    std::string text = AtFile(file) +
+                       "--terminations needs the first section a series R (type 2) and the last a shunt R (type 1)";
+    if (r.sections < 2) return text + "; the file has " + std::to_string(r.sections) + " section" + (r.sections == 1 ? "" : "s");
+    return text + "; here section 1 is type " + std::to_string(r.first_type) + " and section " +
+           std::to_string(r.sections) + " type " + std::to_string(r.last_type);
+}
+
 std::string Text(const std::string& file, const warned::OddSampleCount& w) {
     return AtFile(file) + "warning: the waveform data hold an odd number of samples (" + std::to_string(w.count) +
            "); make it even";

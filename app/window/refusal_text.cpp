@@ -57,6 +57,10 @@ std::string Text(const refused::LogSweepEnds& r) {
     return text + ")";
 }
 
+std::string Text(const refused::NoTerminations&) {
+    return "終端には最初の素子が直列抵抗 (type 2)、最後の素子が並列抵抗 (type 1) である必要があります";
+}
+
 std::string Text(const warned::OddSampleCount&) { return std::string(messages::kOddSampleCount); }
 
 std::string Text(const warned::NumberWord& w) {
