@@ -462,8 +462,8 @@ std::string UsageText() {
     text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
     text += "                       (default " + default_column + ")\n";
     text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
-    text += "  --terminations       the file's first section (series R) and last (shunt R) are the\n";
-    text += "                       source and the load: S, ABCD and Zin of the network between\n";
+    text += "  --terminations       the first section (series R) and the last (shunt R) are the\n";
+    text += "                       ports: S, ABCD and Zin of the network between them\n";
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
     text += "                       " + BoundUnits() + "\n";

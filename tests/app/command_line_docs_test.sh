@@ -86,7 +86,7 @@ check circuit.txt folder freq net.s2p pic.SVG pic.png wave|vesk
 freq|vesk fr
 --help --version -h|vesk -
 --help --json -h|vesk check circuit.txt -
---csv --help --output|vesk wave circuit.txt --
+--capacitor-q --csv --help --ideal --inductor-q --output|vesk wave circuit.txt --
 $all_files|vesk freq 
 $all_files|vesk freq --csv out.csv 
 $all_files|vesk freq --csv = out.csv 
