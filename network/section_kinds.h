@@ -155,6 +155,7 @@ inline bool HasLoss(const SectionKind& kind, const Section& s) {
 }
 
 inline bool HasLoss(const Section& s) {
+    if (s.L1_loss.lossless() && s.C1_loss.lossless()) return false;  // the common case, without the table
     for (const SectionKind& kind : kSectionKinds) {
         if (kind.code == s.kind) return HasLoss(kind, s);
     }
