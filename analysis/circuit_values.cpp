@@ -17,7 +17,7 @@ std::span<const T> Used(const std::array<T, N>& table, int count) {
 // The loss a field's Q gives, or the default loss when it gives none.
 Loss LossOf(const Annotation& note, const Loss& otherwise) {
     if (!note.q) return otherwise;
-    return {*note.q, note.q_at_hz};
+    return {*note.q, note.q_at_hz.value_or(0.0)};
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ Section SectionOf(const CircuitElement& row, const PartOptions& parts) {
     if (parts.ideal) return section;
     section.L1_loss = LossOf(row.L1_note, parts.inductor);
     section.C1_loss = LossOf(row.C1_note, parts.capacitor);
-    section.tolerance = {row.R_note.tol, row.L1_note.tol, row.C1_note.tol};
+    section.tolerance = {row.R_note.tol.value_or(0.0), row.L1_note.tol.value_or(0.0), row.C1_note.tol.value_or(0.0)};
     return section;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "network/element_type.h"
@@ -14,20 +13,21 @@ namespace vesk {
 // alone it is the same at every frequency: an inductor's series resistance
 // w*L/Q, a capacitor's parallel conductance w*C/Q. With a frequency the
 // resistance or conductance is fixed at its value there.
+// Plain doubles, so that a section stays small for the kernel's loops.
 struct Loss {
     double Q = std::numeric_limits<double>::infinity();  // infinite: lossless
-    std::optional<double> at_hz;                          // where Q holds; none: at every frequency
+    double at_hz = 0.0;                                   // where Q holds, > 0; 0: at every frequency
 
     bool lossless() const { return Q == std::numeric_limits<double>::infinity(); }
 
     friend bool operator==(const Loss&, const Loss&) = default;
 };
 
-// The relative spread of each value (0.01 for 1 %); none: exact.
+// The relative spread of each value (0.01 for 1 %); 0: exact.
 struct Tolerances {
-    std::optional<double> R;
-    std::optional<double> L1;
-    std::optional<double> C1;
+    double R = 0.0;
+    double L1 = 0.0;
+    double C1 = 0.0;
 
     friend bool operator==(const Tolerances&, const Tolerances&) = default;
 };

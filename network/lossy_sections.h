@@ -54,7 +54,7 @@ inline LossyEntry Inverse(const LossyEntry& x) {
 // The loss part of w*X/Q (an inductor's r for X = L1, a capacitor's g for
 // X = C1) with the imaginary part w*X.
 inline LossyEntry Lossy(double value, const Loss& loss, const Omega& omega) {
-    if (loss.at_hz) return {{((*loss.at_hz * TwoPi) * value) / loss.Q, omega.w * value}, {0.0, value}};
+    if (loss.at_hz > 0.0) return {{((loss.at_hz * TwoPi) * value) / loss.Q, omega.w * value}, {0.0, value}};
     return {{(omega.w * value) / loss.Q, omega.w * value}, {value / loss.Q, value}};
 }
 

@@ -127,7 +127,7 @@ std::optional<Loss> LossOption(std::string_view text) {
     const std::size_t at = text.find('@');
     const auto q = ParseSiNumber(text.substr(0, at));
     if (!q || !(*q > 0.0)) return std::nullopt;
-    if (at == std::string_view::npos) return Loss{*q, std::nullopt};
+    if (at == std::string_view::npos) return Loss{*q, 0.0};
     const auto hz = ParseSiNumber(text.substr(at + 1));
     if (!hz || !(*hz > 0.0) || std::isinf(*hz)) return std::nullopt;
     return Loss{*q, *hz};

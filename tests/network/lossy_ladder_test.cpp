@@ -48,7 +48,7 @@ constexpr double kLoad = 50.0;
 // The loss resistance of an inductor (or conductance of a capacitor) of
 // value x and loss `loss` at w: w*x/Q, or w0*x/Q fixed at the Q frequency.
 double LossPart(double x, const Loss& loss, double w) {
-    return (loss.at_hz ? *loss.at_hz * TwoPi : w) * x / loss.Q;
+    return (loss.at_hz > 0.0 ? loss.at_hz * TwoPi : w) * x / loss.Q;
 }
 
 // A series RLC driven into a load: series L (lossy), series C (lossy), shunt
@@ -71,8 +71,8 @@ TEST_P(SeriesRlcTest, MatchesTheClosedForm) {
         const double g = LossPart(kC, c.capacitor, w);
         const C zc = 1.0 / C(g, w * kC);
         const C z = C(r, w * kL) + zc;
-        const double dr = c.inductor.at_hz ? 0.0 : kL / c.inductor.Q;
-        const double dg = c.capacitor.at_hz ? 0.0 : kC / c.capacitor.Q;
+        const double dr = c.inductor.at_hz > 0.0 ? 0.0 : kL / c.inductor.Q;
+        const double dg = c.capacitor.at_hz > 0.0 ? 0.0 : kC / c.capacitor.Q;
         const C dz = C(dr, kL) - zc * zc * C(dg, kC);
         const ChainWithDerivative chain = ComputeLadderChain(ladder, f);
         ExpectNear(chain.value.A, 1.0 + z / kLoad, 1e-13);
