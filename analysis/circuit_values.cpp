@@ -14,22 +14,32 @@ std::span<const T> Used(const std::array<T, N>& table, int count) {
     return std::span<const T>(table).first(static_cast<std::size_t>(std::max(count, 0)));
 }
 
+// The loss a field's Q gives, or the default loss when it gives none.
+Loss LossOf(const Annotation& note, const Loss& otherwise) {
+    if (!note.q) return otherwise;
+    return {*note.q, note.q_at_hz.value_or(0.0)};
+}
+
 }  // namespace
 
-Section SectionOf(const CircuitElement& row) {
+Section SectionOf(const CircuitElement& row, const PartOptions& parts) {
     Section section;
     section.kind = static_cast<ElementType>(row.type);
     section.R = row.R;
     section.L1 = row.L1;
     section.C1 = row.C1;
+    if (parts.ideal) return section;
+    section.L1_loss = LossOf(row.L1_note, parts.inductor);
+    section.C1_loss = LossOf(row.C1_note, parts.capacitor);
+    section.tolerance = {row.R_note.tol.value_or(0.0), row.L1_note.tol.value_or(0.0), row.C1_note.tol.value_or(0.0)};
     return section;
 }
 
-CircuitValues CircuitValuesOf(const CircuitDescription& record) {
+CircuitValues CircuitValuesOf(const CircuitDescription& record, const PartOptions& parts) {
     CircuitValues values;
     values.ladder.sections.reserve(static_cast<std::size_t>(std::max(record.element_count, 0)));
     for (const CircuitElement& row : Used(record.elements, record.element_count)) {
-        values.ladder.sections.push_back(SectionOf(row));
+        values.ladder.sections.push_back(SectionOf(row, parts));
     }
     const std::span<const double> samples = Used(record.samples, record.sample_count);
     values.waveform = {{samples.begin(), samples.end()}, record.sampling_period};

@@ -29,11 +29,21 @@ struct CircuitValues {
     friend bool operator==(const CircuitValues&, const CircuitValues&) = default;
 };
 
-// A section with the row's type code, which may be invalid, and its values.
-Section SectionOf(const CircuitElement& row);
+// How the file's annotations become the sections' losses and tolerances.
+struct PartOptions {
+    bool ideal = false;  // every annotation ignored: lossless, exact parts
+    Loss inductor;       // of an L1 whose line gives no Q
+    Loss capacitor;      // of a C1 whose line gives no Q
+
+    friend bool operator==(const PartOptions&, const PartOptions&) = default;
+};
+
+// A section with the row's type code, which may be invalid, its values, and
+// the losses and tolerances its lines give (or `parts` for a Q not given).
+Section SectionOf(const CircuitElement& row, const PartOptions& parts = {});
 
 // Rows 0 to element_count - 1 and samples 0 to sample_count - 1; a count
 // below 0 takes none.
-CircuitValues CircuitValuesOf(const CircuitDescription& record);
+CircuitValues CircuitValuesOf(const CircuitDescription& record, const PartOptions& parts = {});
 
 }  // namespace vesk

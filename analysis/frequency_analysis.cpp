@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "analysis/level_db.h"
+#include "analysis/terminations.h"
 #include "network/ladder.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_limits.h"
@@ -81,7 +82,8 @@ void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::st
 
 // The level at analysis.ends.from and at every frequency, and with `chain`
 // the chain quantities; the ladder has passed FindTypeError.
-void SweepLadder(const CircuitValues& circuit, bool chain, FrequencyAnalysis& analysis, const std::stop_token& stop) {
+void SweepLadder(const CircuitValues& circuit, bool chain, bool terminations, FrequencyAnalysis& analysis,
+                 const std::stop_token& stop) {
     const Ladder& ladder = circuit.ladder;
     const auto level = [&](Complex a) { return LevelDb(a, circuit.plot.gain_hosei); };
     analysis.level_at_from = level(ComputeLadderA(ladder, analysis.ends.from));
@@ -95,6 +97,7 @@ void SweepLadder(const CircuitValues& circuit, bool chain, FrequencyAnalysis& an
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     TakeLimits(ladder, analysis, stop);
+    if (terminations) UseNetworkBetweenTerminations(ladder, analysis);
 }
 
 }  // namespace
@@ -106,6 +109,9 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     const SweepEnds ends = ResolveEnds(request.sweep, circuit.file_sweep);
     if (auto problem = SweepProblem(request.sweep, ends)) return Refusal{*problem};
     if (const auto error = FindTypeError(ladder)) return Refusal{refused::BadElementType{error->index, error->type}};
+    if (request.terminations) {
+        if (auto problem = TerminationsProblem(ladder)) return Refusal{*problem};
+    }
     const bool record_sweep = IsRecordSweep(request.sweep, circuit.file_sweep);
     if (request.level_graph && record_sweep && !LevelAxisUsable(plot)) {
         return Refusal{refused::BadVerticalAxis{plot.Y_max, plot.Y_memori}};
@@ -117,8 +123,9 @@ Outcome<FrequencyAnalysis> AnalyseFrequency(const CircuitValues& circuit, const 
     analysis.record_sweep = record_sweep;
     analysis.Y_max = plot.Y_max;
     analysis.Y_memori = plot.Y_memori;
+    analysis.ports = {request.z0, request.z0};
     analysis.frequencies = SweepFrequencies(request.sweep, ends);
-    SweepLadder(circuit, request.chain, analysis, stop);
+    SweepLadder(circuit, request.chain, request.terminations, analysis, stop);
     return analysis;
 }
 
@@ -132,7 +139,9 @@ Outcome<FrequencyAnalysis> AnalyseFrequencyAt(const CircuitValues& circuit, std:
     analysis.Y_max = circuit.plot.Y_max;
     analysis.Y_memori = circuit.plot.Y_memori;
     analysis.frequencies = std::move(frequencies);
-    SweepLadder(circuit, chain, analysis, stop);
+    const double z0 = FrequencyRequest{}.z0;
+    analysis.ports = {z0, z0};
+    SweepLadder(circuit, chain, false, analysis, stop);
     return analysis;
 }
 

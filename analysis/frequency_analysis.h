@@ -9,6 +9,7 @@
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
 #include "network/complex.h"
+#include "network/ladder_quantities.h"
 
 namespace vesk {
 
@@ -24,6 +25,12 @@ struct FrequencyRequest {
     // The whole chain matrix and its derivative are wanted, for the phase,
     // the group delay, the input impedance and the S-parameters.
     bool chain = false;
+    // The ports of the S-parameters: z0 ohms at both, or with `terminations`
+    // the file's first section (a series R) and last (a shunt R), the chain
+    // and the input impedance then being those of the network between them.
+    double z0 = 50.0;
+    bool terminations = false;
+    PartOptions parts;  // how the file's annotations become losses
 };
 
 struct FrequencyAnalysis {
@@ -40,11 +47,13 @@ struct FrequencyAnalysis {
     std::vector<ChainMatrix> chains;      // [A B; C D] of the whole ladder
     std::vector<double> phase_deg;        // -arg A, continuous from 0 Hz (LadderPhaseDegrees)
     std::vector<double> group_delay_s;    // Im(A'/A) with A' = dA/dw; NaN where A is 0 or infinite
-    std::vector<Complex> input_impedance; // A / C in ohms, the output open
+    std::vector<Complex> input_impedance; // A / C in ohms, the output open (with terminations: loaded)
+    Ports ports;                          // of the S-parameters of `chains`
 };
 
 // Refuses, in this order: a log sweep with an end at or below zero or not
-// finite, a bad element type, and, for the level graph, vertical axis
+// finite, a bad element type, ends that are no terminations when asked for,
+// and, for the level graph, vertical axis
 // settings with which its grid would not end or whose scale is not finite.
 // A stop requested through `stop` ends the sweep early, between two chunks of
 // frequencies; what it returns then is incomplete and for the caller who

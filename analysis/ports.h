@@ -3,14 +3,11 @@
 #pragma once
 
 #include "network/complex.h"
+#include "network/ladder_quantities.h"
 
 namespace vesk {
 
-struct Ports {
-    double z0 = 50.0;  // ohms, the reference impedance at both ports
-};
-
-// S11 of the whole ladder's chain matrix between the ports.
+// S11 of the ladder's chain matrix between the ports.
 Complex InputReflection(const ChainMatrix& chain, const Ports& ports);
 
 }  // namespace vesk

@@ -12,6 +12,20 @@ const FrequencyQuantity* FrequencyQuantityNamed(std::string_view word) {
     return nullptr;
 }
 
+SParameters SParametersAt(const FrequencyAnalysis& analysis, std::size_t b) {
+    return ComputeSParameters(analysis.chains[b], analysis.ports);
+}
+
+void PutDbAndDegrees(Complex s, QuantityNumbers& numbers) {
+    numbers[0] = 20.0 * std::log10(std::hypot(s.re, s.im));
+    numbers[1] = std::atan2(s.im, s.re) * (180.0 / std::numbers::pi);
+}
+
+double Vswr(Complex s11) {
+    const double magnitude = std::hypot(s11.re, s11.im);
+    return (1.0 + magnitude) / (1.0 - magnitude);
+}
+
 bool HoldsQuantity(const FrequencyAnalysis& analysis, const FrequencyQuantity& quantity) {
     return quantity.points(analysis) == analysis.frequencies.size();
 }

@@ -24,6 +24,7 @@ struct FrequencyQuantity {
     std::string_view headers;  // its CSV columns, comma-separated, one per number
     std::string_view unit;     // of its numbers, as the readout writes it
     bool needs_chain = false;  // FrequencyRequest::chain
+    bool uses_ports = false;   // a quantity of the ports (FrequencyAnalysis::ports)
     std::size_t count = 1;     // numbers per sweep point
     // The sweep points the analysis holds it at (none without the chain).
     std::size_t (*points)(const FrequencyAnalysis& analysis) = nullptr;
@@ -63,9 +64,40 @@ inline constexpr FrequencyQuantity kAbcdQuantity{
         n = {m.A.re, m.A.im, m.B.re, m.B.im, m.C.re, m.C.im, m.D.re, m.D.im};
     }};
 
+// The S-parameters at sweep point b, with the analysis' ports.
+SParameters SParametersAt(const FrequencyAnalysis& analysis, std::size_t b);
+
+// 20*log10|s| and arg s in degrees.
+void PutDbAndDegrees(Complex s, QuantityNumbers& numbers);
+
+// (1 + |S11|) / (1 - |S11|) at the input.
+double Vswr(Complex s11);
+
+inline constexpr FrequencyQuantity kS11Quantity{
+    .word = "s11", .headers = "s11_db,s11_deg", .unit = "dB", .needs_chain = true, .uses_ports = true, .count = 2,
+    .points = [](const FrequencyAnalysis& a) { return a.chains.size(); },
+    .read = [](const FrequencyAnalysis& a, std::size_t b, QuantityNumbers& n) {
+        PutDbAndDegrees(SParametersAt(a, b).s11, n);
+    }};
+
+inline constexpr FrequencyQuantity kS21Quantity{
+    .word = "s21", .headers = "s21_db,s21_deg", .unit = "dB", .needs_chain = true, .uses_ports = true, .count = 2,
+    .points = [](const FrequencyAnalysis& a) { return a.chains.size(); },
+    .read = [](const FrequencyAnalysis& a, std::size_t b, QuantityNumbers& n) {
+        PutDbAndDegrees(SParametersAt(a, b).s21, n);
+    }};
+
+inline constexpr FrequencyQuantity kVswrQuantity{
+    .word = "vswr", .headers = "vswr", .unit = "", .needs_chain = true, .uses_ports = true, .count = 1,
+    .points = [](const FrequencyAnalysis& a) { return a.chains.size(); },
+    .read = [](const FrequencyAnalysis& a, std::size_t b, QuantityNumbers& n) {
+        n[0] = Vswr(SParametersAt(a, b).s11);
+    }};
+
 // Every quantity, in the order the usage text and the completion list them.
-inline constexpr std::array<const FrequencyQuantity*, 5> kFrequencyQuantities{
-    &kLevelQuantity, &kPhaseQuantity, &kDelayQuantity, &kZinQuantity, &kAbcdQuantity};
+inline constexpr std::array<const FrequencyQuantity*, 8> kFrequencyQuantities{
+    &kLevelQuantity, &kPhaseQuantity, &kDelayQuantity, &kZinQuantity, &kAbcdQuantity,
+    &kS11Quantity,   &kS21Quantity,   &kVswrQuantity};
 
 // The quantity a --columns word names; nothing for an unknown word.
 const FrequencyQuantity* FrequencyQuantityNamed(std::string_view word);

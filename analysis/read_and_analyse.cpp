@@ -38,15 +38,16 @@ std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const Frequ
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell) {
     if (auto refusal = Read(path, record, tell)) return Told<FrequencyAnalysis>(std::move(*refusal), record, tell);
-    const CircuitValues circuit = CircuitValuesOf(record);
+    const CircuitValues circuit = CircuitValuesOf(record, request.parts);
     if (const auto warning = FileSweepWarning(circuit.file_sweep, request.sweep)) tell(*warning);
     return Told(AnalyseFrequency(circuit, request), record, tell);
 }
 
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
-                                                 TransformWorkspace& workspace, const NoticeSink& tell) {
+                                                 TransformWorkspace& workspace, const NoticeSink& tell,
+                                                 const PartOptions& parts) {
     if (auto refusal = Read(path, record, tell)) return Told<WaveformResponse>(std::move(*refusal), record, tell);
-    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record), workspace);
+    WaveformAnalysis analysis = AnalyseWaveform(CircuitValuesOf(record, parts), workspace);
     for (const Warning& warning : analysis.warnings) tell(warning);
     return Told(std::move(analysis.response), record, tell);
 }

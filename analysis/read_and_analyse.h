@@ -30,7 +30,9 @@ std::optional<Warning> FileSweepWarning(const SweepEnds& file_sweep, const Frequ
 Outcome<FrequencyAnalysis> ReadAndAnalyseFrequency(const std::string& path, CircuitDescription& record,
                                                    const FrequencyRequest& request, const NoticeSink& tell);
 
+// `parts`: how the file's annotations become losses.
 Outcome<WaveformResponse> ReadAndAnalyseWaveform(const std::string& path, CircuitDescription& record,
-                                                 TransformWorkspace& workspace, const NoticeSink& tell);
+                                                 TransformWorkspace& workspace, const NoticeSink& tell,
+                                                 const PartOptions& parts = {});
 
 }  // namespace vesk

@@ -1,27 +1,19 @@
 #include "analysis/tolerances.h"
 
+#include "network/section_values.h"
+
 namespace vesk {
 
 bool UsesField(const Section& section, Field field) {
-    switch (section.kind) {
-        case ShuntResistor:
-        case SeriesResistor:
-            return field == Field::R;
-        case ShuntCapacitor:
-        case SeriesCapacitor:
-            return field == Field::C1;
-        case SeriesInductor:
-        case ShuntInductor:
-            return field == Field::L1;
-        case SeriesParallelLC:
-        case ShuntSeriesLC:
-            return field == Field::L1 || field == Field::C1;
-    }
-    return false;
+    const UsedValues used = ValuesUsedBy(section.kind);
+    return field == Field::R ? used.R : field == Field::L1 ? used.L1 : field == Field::C1 && used.C1;
 }
 
 std::optional<double> FieldTolerance(const Section& section, Field field, const ToleranceDefaults& defaults) {
-    if (section.tolerance) return section.tolerance;
+    // A field's own tolerance (0 when its line gives none), else the default of its kind.
+    const double own = field == Field::R ? section.tolerance.R : field == Field::L1 ? section.tolerance.L1
+                                                                                   : section.tolerance.C1;
+    if (own > 0.0) return own;
     switch (field) {
         case Field::R:
             return defaults.R;

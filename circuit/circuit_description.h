@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "circuit/annotation.h"
+
 namespace vesk {
 
 inline constexpr int MAX_ELEMENTS = 1000;
@@ -17,6 +19,10 @@ struct CircuitElement {
     double R = 0.0;   // ohms
     double L1 = 0.0;  // henries
     double C1 = 0.0;  // farads
+    // What the lines of R, L1 and C1 say after their values.
+    Annotation R_note{};
+    Annotation L1_note{};
+    Annotation C1_note{};
     // Where the last read set the type: the block's type line, or its begin
     // line when it names none (the type is then the row's earlier one).
     std::int64_t type_line = 0;

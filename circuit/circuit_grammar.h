@@ -11,7 +11,7 @@
 //   void Comment();                                      // a top-level comment line
 //   void SettingLine(Setting setting, const KeyedValue& value);
 //   void SectionBegin(std::int64_t line_number);         // a "begin" line
-//   void FieldLine(Field field, const KeyedValue& value);
+//   void FieldLine(Field field, const KeyedValue& value);  // with the line's annotations
 //   void SectionEnd();                                   // the block's "end" line
 //   void SamplesBegin();                                 // a "begin_hakei_data" line
 //   void Sample(int index, double value);                // counted from 0 in its block
@@ -23,6 +23,8 @@
 #include <string_view>
 #include <utility>
 
+#include "circuit/annotation.h"
+#include "circuit/annotation_reading.h"
 #include "circuit/circuit_description.h"
 #include "circuit/circuit_keys.h"
 #include "circuit/decimal_number.h"
@@ -40,6 +42,7 @@ struct KeyedValue {
     double value = 0.0;           // as the reader reads it; a type code as a double
     std::size_t read_end = 0;     // in the word, where the reading stopped
     std::int64_t line_number = 0;  // of the line, counted from 1
+    Annotation note{};            // a field's annotation words after the value; none for a setting
 };
 
 namespace grammar {
@@ -109,6 +112,13 @@ private:
         return Refuse(refused::MalformedLine{line_number_, std::string(line), fault, section});
     }
 
+    // Out of the line loop's way as well.
+    [[gnu::cold, gnu::noinline]] bool BadAnnotation(std::string_view line, Field field,
+                                                    const AnnotationReading& reading) {
+        return Refuse(refused::BadAnnotation{line_number_, std::string(line), std::string(Keyword(field)),
+                                             *reading.fault, std::string(reading.word)});
+    }
+
     KeyedValue NotedValue(std::string_view line, const Token& keyword, bool integer) {
         KeyedValue value = grammar::ValueAfter(line, keyword, integer);
         value.line_number = line_number_;
@@ -160,7 +170,15 @@ private:
 
     bool ElementLine(std::string_view line, const Token& first) {
         if (const auto field = grammar::FieldNamed(first.word)) {
-            handler_.FieldLine(*field, NotedValue(line, first, *field == Field::type));
+            KeyedValue value = NotedValue(line, first, *field == Field::type);
+            // The annotations follow the value word, or the keyword when the line has no value.
+            const std::size_t value_end =
+                value.word.empty() ? value.keyword_end
+                                   : static_cast<std::size_t>(value.word.data() - line.data()) + value.word.size();
+            AnnotationReading reading = ReadAnnotations(line, value_end, *field);
+            if (reading.fault) return BadAnnotation(line, *field, reading);
+            value.note = reading.annotation;
+            handler_.FieldLine(*field, value);
             return true;
         }
         if (first.word == "end") {

@@ -70,6 +70,20 @@ void StoreField(CircuitElement& section, Field field, double value) {
     }
 }
 
+const Annotation* NoteOf(const CircuitElement& section, Field field) {
+    switch (field) {
+        case Field::type: return nullptr;
+        case Field::R: return &section.R_note;
+        case Field::L1: return &section.L1_note;
+        case Field::C1: return &section.C1_note;
+    }
+    return nullptr;
+}
+
+Annotation* NoteOf(CircuitElement& section, Field field) {
+    return const_cast<Annotation*>(NoteOf(static_cast<const CircuitElement&>(section), field));
+}
+
 void StoreValue(CircuitDescription& record, const ValuePlace& place, double value) {
     if (const auto* setting = std::get_if<Setting>(&place)) {
         double* const settings[] = {&record.f_min,    &record.f_max,      &record.Y_max,

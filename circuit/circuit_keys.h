@@ -61,6 +61,10 @@ using ValuePlace = std::variant<Setting, SectionField, SampleAt>;
 void StoreSetting(CircuitSettings& settings, Setting setting, double value);
 void StoreField(CircuitElement& section, Field field, double value);
 
+// The annotation of a field's line in a section; nothing for the type.
+const Annotation* NoteOf(const CircuitElement& section, Field field);
+Annotation* NoteOf(CircuitElement& section, Field field);
+
 // Stores `value` at the place in the record, as a read of a file naming it
 // there would; a type code as the int the double holds.
 void StoreValue(CircuitDescription& record, const ValuePlace& place, double value);

@@ -66,6 +66,7 @@ public:
         CircuitElement& element = draft_.elements.back();
         StoreField(element, field, value.value);
         if (field == Field::type) element.type_line = value.line_number;
+        if (Annotation* note = NoteOf(element, field)) *note = value.note;
     }
     void SectionEnd() {}
     void SamplesBegin() {

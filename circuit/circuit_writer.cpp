@@ -1,9 +1,13 @@
 #include "circuit/circuit_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "circuit/si_number.h"
 #include "circuit/value_text.h"
 
 namespace vesk {
@@ -18,6 +22,41 @@ bool AppendValueLine(std::string& out, std::string_view keyword, double value) {
     if (!AppendValueText(out, value)) return false;
     out += '\n';
     return true;
+}
+
+// The percentage whose reading (N / 100) gives the fraction back: the
+// shortest text of fraction * 100 when it does, else more digits.
+void AppendPercentText(std::string& out, double fraction) {
+    std::array<char, 32> buffer{};
+    for (int digits = 0; digits <= 17; ++digits) {
+        const double percent = fraction * 100.0;
+        const auto [end, error] = digits == 0 ? std::to_chars(buffer.begin(), buffer.end(), percent)
+                                              : std::to_chars(buffer.begin(), buffer.end(), percent,
+                                                              std::chars_format::general, digits);
+        const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+        if (const auto read = ParseSiNumber(text); (read && *read / 100.0 == fraction) || digits == 17) {
+            out += text;
+            out += '%';
+            return;
+        }
+        if (digits == 0) digits = 14;  // then 15, 16 and 17 digits
+    }
+}
+
+// The annotation words of a field line, as the reader reads them.
+void AppendAnnotation(std::string& out, const Annotation& note) {
+    if (note.q) {
+        out += " Q ";
+        AppendValueText(out, *note.q);
+        if (note.q_at_hz) {
+            out += " at ";
+            AppendValueText(out, *note.q_at_hz);
+        }
+    }
+    if (note.tol) {
+        out += " tol ";
+        AppendPercentText(out, *note.tol);
+    }
 }
 
 }  // namespace
@@ -43,6 +82,11 @@ WriteResult WriteCircuitText(const CircuitSettings& settings, std::span<const Ci
         for (const Field field : {Field::R, Field::L1, Field::C1}) {
             if (!AppendValueLine(text, Keyword(field), FieldValue(section, field))) {
                 return NotANumber(SectionField{static_cast<int>(i), field});
+            }
+            if (const Annotation* note = NoteOf(section, field); note && !note->empty()) {
+                text.pop_back();  // the annotation goes before the line feed
+                AppendAnnotation(text, *note);
+                text += '\n';
             }
         }
         text += "end\n";

@@ -39,6 +39,30 @@ struct MalformedLine {
     friend bool operator==(const MalformedLine&, const MalformedLine&) = default;
 };
 
+// What is wrong with the annotation words after a field's value (Q, at,
+// tol); `word` in BadAnnotation is the word at fault.
+enum class AnnotationFault {
+    kMissingNumber,    // Q, at or tol with no word after it; `word` is that keyword
+    kNotANumber,       // the word after Q, at or tol is no number
+    kQNotAboveZero,    // Q takes a number above 0 or inf
+    kAtNotAboveZero,   // at takes a finite number of hertz above 0
+    kTolNotPercent,    // tol takes a percentage: the number ends in %
+    kTolOutOfRange,    // tol takes 0% up to, not including, 100%
+    kQNotOnThisField,  // Q after type or R: only L1 and C1 have a Q
+    kTolNotOnType,     // tol after type: only R, L1 and C1 have a tolerance
+    kRepeated,         // Q or tol a second time on the line
+};
+
+// A field line whose annotation words start with Q or tol but are malformed.
+struct BadAnnotation {
+    std::int64_t line_number = 0;
+    std::string text;     // the line as read, its line feed included
+    std::string keyword;  // the field's: type, R, L1 or C1
+    AnnotationFault fault = AnnotationFault::kMissingNumber;
+    std::string word;     // the word at fault, without a line's carriage return
+    friend bool operator==(const BadAnnotation&, const BadAnnotation&) = default;
+};
+
 // The `begin` line of the block past the record's room for element blocks.
 struct TooManyElements {
     int limit = 0;
@@ -98,12 +122,21 @@ struct LogSweepEnds {
     friend bool operator==(const LogSweepEnds&, const LogSweepEnds&) = default;
 };
 
+// --terminations needs the first section a series resistor (type 2) and
+// the last a shunt resistor (type 1): the type codes they have instead.
+struct NoTerminations {
+    int first_type = 0;  // of section 1
+    int last_type = 0;   // of the last section
+    int sections = 0;
+    friend bool operator==(const NoTerminations&, const NoTerminations&) = default;
+};
+
 }  // namespace refused
 
-using Refusal = std::variant<refused::FileOpen, refused::MalformedLine, refused::TooManyElements,
+using Refusal = std::variant<refused::FileOpen, refused::MalformedLine, refused::BadAnnotation, refused::TooManyElements,
                              refused::TooManySamples, refused::ReadError, refused::BadElementType,
                              refused::NoWaveformData, refused::NoSamplingPeriod, refused::BadVerticalAxis,
-                             refused::LogSweepEnds>;
+                             refused::LogSweepEnds, refused::NoTerminations>;
 
 // Something the user is told while the command goes on.
 namespace warned {

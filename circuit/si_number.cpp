@@ -16,14 +16,15 @@ struct Prefix {
     int exponent;
 };
 
-constexpr std::array kPrefixes{Prefix{"p", -12}, Prefix{"n", -9}, Prefix{"u", -6}, Prefix{"\xC2\xB5", -6},
-                               Prefix{"m", -3},  Prefix{"k", 3},  Prefix{"M", 6},  Prefix{"G", 9}};
+constexpr std::array kPrefixes{Prefix{"f", -15}, Prefix{"p", -12}, Prefix{"n", -9}, Prefix{"u", -6},
+                               Prefix{"\xC2\xB5", -6}, Prefix{"m", -3}, Prefix{"k", 3},  Prefix{"M", 6},
+                               Prefix{"G", 9},   Prefix{"T", 12}};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// [sign] digits [. digits], at least one digit, then the rest of the word.
+// [-] digits [. digits], at least one digit, then the rest of the word.
 std::size_t MantissaLength(std::string_view s) {
-    std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
     std::size_t digits = 0;
     for (; i < s.size() && IsDigit(s[i]); ++i) ++digits;
     if (i < s.size() && s[i] == '.') {
@@ -51,7 +52,7 @@ std::optional<long long> Exponent(std::string_view s) {
 
 std::optional<double> Infinity(std::string_view word) {
     constexpr double kInf = std::numeric_limits<double>::infinity();
-    if (word == "inf" || word == "+inf") return kInf;
+    if (word == "inf") return kInf;
     if (word == "-inf") return -kInf;
     return std::nullopt;
 }
@@ -71,7 +72,7 @@ std::optional<double> ParseSiNumber(std::string_view word) {
     const std::size_t mantissa = MantissaLength(word);
     if (mantissa == 0) return std::nullopt;
     const auto exponent = Exponent(word.substr(mantissa));
-    if (!exponent) return std::nullopt;
+    if (!exponent || (prefix_exponent != 0 && mantissa != word.size())) return std::nullopt;  // 1e3k
     // The same decimal with the prefix folded into its exponent, read as the
     // file's numbers are read (correctly rounded, overflow to infinity).
     const std::string text = std::string(word.substr(0, mantissa)) + 'e' + std::to_string(*exponent + prefix_exponent);

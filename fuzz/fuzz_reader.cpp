@@ -6,7 +6,11 @@
 // success, the same record bit for bit: a read only ever writes what the file
 // names. Each value word the reader tells of carries the value it read, a
 // line from 1 on, and is not wholly a number; at most 100 are told one by one.
+// Every annotation read is within its range: Q above 0 on L1 and C1 only,
+// its frequency finite and above 0 and only with a Q, a tolerance from 0 up
+// to 1.
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,6 +29,7 @@ using namespace vesk;
 // The line a refusal concerns, or 1 for one that concerns the whole file.
 std::int64_t LineNumberOf(const Refusal& refusal) {
     if (const auto* r = std::get_if<refused::MalformedLine>(&refusal)) return r->line_number;
+    if (const auto* r = std::get_if<refused::BadAnnotation>(&refusal)) return r->line_number;
     if (const auto* r = std::get_if<refused::TooManyElements>(&refusal)) return r->line_number;
     if (const auto* r = std::get_if<refused::TooManySamples>(&refusal)) return r->line_number;
     return 1;
@@ -47,11 +52,29 @@ void CheckWarnings(const ReadResult& result) {
     }
 }
 
+void CheckAnnotation(const Annotation& note, bool has_q) {
+    if (note.q && !(has_q && *note.q > 0.0)) fuzz::Fail("a Q where none may be, or not above 0");
+    if (note.q_at_hz && !(note.q && *note.q_at_hz > 0.0 && std::isfinite(*note.q_at_hz))) {
+        fuzz::Fail("a Q frequency without a Q, or not finite above 0");
+    }
+    if (note.tol && !(*note.tol >= 0.0 && *note.tol < 1.0)) fuzz::Fail("a tolerance out of its range");
+}
+
+void CheckAnnotations(const CircuitDescription& record) {
+    for (int i = 0; i < record.element_count; ++i) {
+        const CircuitElement& e = record.elements[static_cast<std::size_t>(i)];
+        CheckAnnotation(e.R_note, false);
+        CheckAnnotation(e.L1_note, true);
+        CheckAnnotation(e.C1_note, true);
+    }
+}
+
 void CheckAnswer(const ReadResult& result, const CircuitDescription& before, const CircuitDescription& after) {
     if (result.ok()) {
         CheckWarnings(result);
         if (after.element_count < 0 || after.element_count > MAX_ELEMENTS) fuzz::Fail("element_count out of range");
         if (after.sample_count < 0 || after.sample_count > MAX_SAMPLES) fuzz::Fail("sample_count out of range");
+        CheckAnnotations(after);
         return;
     }
     if (LineNumberOf(result.refusal()) < 1) fuzz::Fail("a refusal about a line before the first");

@@ -9,14 +9,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace vesk::fuzz {
 namespace {
 
 bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
+bool SameBits(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+}
+
+bool SameBits(const Annotation& a, const Annotation& b) {
+    return SameBits(a.q, b.q) && SameBits(a.q_at_hz, b.q_at_hz) && SameBits(a.tol, b.tol);
+}
+
 bool SameBits(const CircuitElement& a, const CircuitElement& b) {
-    return a.type == b.type && SameBits(a.R, b.R) && SameBits(a.L1, b.L1) && SameBits(a.C1, b.C1);
+    return a.type == b.type && SameBits(a.R, b.R) && SameBits(a.L1, b.L1) && SameBits(a.C1, b.C1) &&
+           SameBits(a.R_note, b.R_note) && SameBits(a.L1_note, b.L1_note) && SameBits(a.C1_note, b.C1_note);
 }
 
 }  // namespace

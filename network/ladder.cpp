@@ -22,7 +22,7 @@ ChainMatrix SectionMatrixAt(const Section& section, const Omega& omega) {
     ChainMatrix m;
     VisitSectionKind(section.kind, [&](auto row) {
         constexpr std::size_t kRow = decltype(row)::value;
-        m = SectionMatrix<kSectionKinds[kRow].arm>(SectionEntry<kRow>(section, omega));
+        m = SectionMatrix<kSectionKinds[kRow].arm>(SectionEntryWithLoss<kRow>(section, omega).entry);
     });
     return m;
 }
@@ -49,7 +49,9 @@ ChainMatrix ComputeElementMatrix(const Section& section, double f) { return Sect
 
 Complex ComputeLadderA(const Ladder& ladder, double f) {
     if (ladder.sections.empty()) return Complex{1.0, 0.0};
-    return WithOpenOrShortSections(ladder, f, ProductAt<FirstRowProduct>(ladder, f).A);
+    const Complex a = HasLoss(ladder) ? LossyProductAt<FirstRowProduct>(ladder, f).A
+                                      : ProductAt<FirstRowProduct>(ladder, f).A;
+    return WithOpenOrShortSections(ladder, f, a);
 }
 
 bool HasOpenOrShortSection(const Ladder& ladder, double f) {

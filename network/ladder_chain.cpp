@@ -26,16 +26,16 @@ ChainMatrix ComputeElementDerivative(const Section& section, double f) {
     ChainMatrix dm = kZeroMatrix;
     VisitSectionKind(section.kind, [&](auto row) {
         constexpr std::size_t kRow = decltype(row)::value;
-        const Omega omega = OmegaAt(f);
-        const double entry = SectionEntryDerivative<kRow>(section, omega, SectionEntry<kRow>(section, omega));
-        (kSectionKinds[kRow].arm == Arm::kSeries ? dm.B : dm.C).im = entry;
+        const Complex derivative = SectionEntryWithLoss<kRow>(section, OmegaAt(f)).derivative;
+        (kSectionKinds[kRow].arm == Arm::kSeries ? dm.B : dm.C) = derivative;
     });
     return dm;
 }
 
 ChainWithDerivative ComputeLadderChain(const Ladder& ladder, double f) {
     if (ladder.sections.empty()) return {ChainMatrix{}, kZeroMatrix};
-    ChainWithDerivative chain = ProductAt<ChainProduct>(ladder, f);
+    ChainWithDerivative chain =
+        HasLoss(ladder) ? LossyProductAt<ChainProduct>(ladder, f) : ProductAt<ChainProduct>(ladder, f);
     WithLadderA(ladder, f, chain);
     return chain;
 }
@@ -45,6 +45,10 @@ void ComputeLadderChainSweep(const Ladder& ladder, std::span<const double> frequ
     assert(chains.size() == frequencies.size());
     if (ladder.sections.empty()) {
         std::fill(chains.begin(), chains.end(), ChainWithDerivative{ChainMatrix{}, kZeroMatrix});
+        return;
+    }
+    if (HasLoss(ladder)) {
+        for (std::size_t b = 0; b < chains.size(); ++b) chains[b] = ComputeLadderChain(ladder, frequencies[b]);
         return;
     }
     ProductOverBlocks<ChainProduct>(ladder, frequencies, [&](std::size_t b, const ChainWithDerivative& chain) {
@@ -58,6 +62,14 @@ void ComputeLadderFirstRowSweep(const Ladder& ladder, std::span<const double> fr
     assert(rows.size() == frequencies.size());
     if (ladder.sections.empty()) {
         std::fill(rows.begin(), rows.end(), FirstRowWithDerivative{{1.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}});
+        return;
+    }
+    if (HasLoss(ladder)) {
+        // The lossy entries are taken one frequency at a time, as the whole chain.
+        for (std::size_t b = 0; b < rows.size(); ++b) {
+            const ChainWithDerivative chain = ComputeLadderChain(ladder, frequencies[b]);
+            rows[b] = {chain.value.A, chain.value.B, chain.derivative.A, chain.derivative.B};
+        }
         return;
     }
     ProductOverBlocks<FirstRowChainProduct>(ladder, frequencies, [&](std::size_t b, const FirstRowWithDerivative& row) {

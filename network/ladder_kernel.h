@@ -15,6 +15,7 @@
 #include <cassert>
 #include <cstddef>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "network/complex.h"
@@ -38,15 +39,15 @@ struct FirstRowProduct {
     static constexpr bool kWithDerivative = false;
     static constexpr bool kEntriesFirst = false;
 
-    template <Arm kArm>
-    static State Start(Complex entry, double /*derivative*/) {
+    template <Arm kArm, typename Derivative>
+    static State Start(Complex entry, Derivative /*derivative*/) {
         const ChainMatrix m = SectionMatrix<kArm>(entry);
         return {m.A, m.B};
     }
 
     // P = P * M: A and B as SumOfProducts forms them, term by term from the left.
-    template <Arm kArm>
-    static void Extend(State& p, Complex entry, double /*derivative*/) {
+    template <Arm kArm, typename Derivative>
+    static void Extend(State& p, Complex entry, Derivative /*derivative*/) {
         const ChainMatrix m = SectionMatrix<kArm>(entry);
         p = {SumOfProducts(p.A, m.A, p.B, m.C), SumOfProducts(p.A, m.B, p.B, m.D)};
     }
@@ -66,6 +67,7 @@ namespace chain_terms {
 inline Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
 inline Complex Times(Complex x, Complex y) { return {x.re * y.re - x.im * y.im, x.re * y.im + x.im * y.re}; }
 inline Complex TimesImaginary(Complex x, double y) { return {-(x.im * y), x.re * y}; }  // x * j*y
+inline Complex TimesImaginary(Complex x, Complex y) { return Times(x, y); }  // a lossy entry's whole derivative
 }  // namespace chain_terms
 
 // The whole matrix and its derivative with respect to w, the derivative by
@@ -79,15 +81,22 @@ struct ChainProduct {
     // compiled once per kind, and multiplied in a loop compiled once per arm.
     static constexpr bool kEntriesFirst = true;
 
-    template <Arm kArm>
-    static State Start(Complex entry, double derivative) {
+    // The derivative is the imaginary part of the entry's (a lossless
+    // section) or the whole complex number (a lossy one).
+    template <Arm kArm, typename Derivative>
+    static State Start(Complex entry, Derivative derivative) {
         ChainMatrix dm{{0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}, {0.0, 0.0}};
-        (kArm == Arm::kSeries ? dm.B : dm.C).im = derivative;
+        Complex& entry_derivative = kArm == Arm::kSeries ? dm.B : dm.C;
+        if constexpr (std::is_same_v<Derivative, Complex>) {
+            entry_derivative = derivative;
+        } else {
+            entry_derivative.im = derivative;
+        }
         return {SectionMatrix<kArm>(entry), dm};
     }
 
-    template <Arm kArm>
-    static void Extend(State& chain, Complex entry, double derivative) {
+    template <Arm kArm, typename Derivative>
+    static void Extend(State& chain, Complex entry, Derivative derivative) {
         if constexpr (kArm == Arm::kSeries) {
             CarrySeriesDerivative(chain.value, entry, derivative, chain.derivative);
         } else {
@@ -117,14 +126,16 @@ private:
     // second column changes, a fraction of a full product. `p` is P before
     // the section. The product with the other column's entry is added last:
     // it is the one that waits for the previous section's derivative.
-    static void CarrySeriesDerivative(const ChainMatrix& p, Complex z, double dz, ChainMatrix& dp) {
+    template <typename Derivative>
+    static void CarrySeriesDerivative(const ChainMatrix& p, Complex z, Derivative dz, ChainMatrix& dp) {
         using namespace chain_terms;
         dp.B = Add(Add(dp.B, TimesImaginary(p.A, dz)), Times(dp.A, z));
         dp.D = Add(Add(dp.D, TimesImaginary(p.C, dz)), Times(dp.C, z));
     }
     // The same for a shunt section M = [1 0; y 1], dM = [0 0; j*dy 0]: only
     // the first column changes.
-    static void CarryShuntDerivative(const ChainMatrix& p, Complex y, double dy, ChainMatrix& dp) {
+    template <typename Derivative>
+    static void CarryShuntDerivative(const ChainMatrix& p, Complex y, Derivative dy, ChainMatrix& dp) {
         using namespace chain_terms;
         dp.A = Add(Add(dp.A, TimesImaginary(p.B, dy)), Times(dp.B, y));
         dp.C = Add(Add(dp.C, TimesImaginary(p.D, dy)), Times(dp.D, y));
@@ -223,6 +234,31 @@ typename Product::State ProductAt(const Ladder& ladder, double f) {
     typename Product::State state = AppliedForKind<Product, true>({}, sections[0], omega, kRows);
     for (const Section& section : sections.subspan(1)) {
         state = AppliedForKind<Product, false>(state, section, omega, kRows);
+    }
+    return state;
+}
+
+// The product at frequency f of a ladder with a lossy section (HasLoss),
+// every entry and derivative complex (SectionEntryWithLoss). Lossy ladders
+// are taken one frequency at a time.
+template <typename Product>
+typename Product::State LossyProductAt(const Ladder& ladder, double f) {
+    assert(!ladder.sections.empty());
+    const Omega omega = OmegaAt(f);
+    typename Product::State state{};
+    bool first = true;
+    for (const Section& section : ladder.sections) {
+        VisitSectionKind(section.kind, [&](auto row) {
+            constexpr std::size_t kRow = decltype(row)::value;
+            constexpr Arm kArm = kSectionKinds[kRow].arm;
+            const LossyEntry e = SectionEntryWithLoss<kRow>(section, omega);
+            if (first) {
+                state = Product::template Start<kArm>(e.entry, e.derivative);
+            } else {
+                Product::template Extend<kArm>(state, e.entry, e.derivative);
+            }
+        });
+        first = false;
     }
     return state;
 }

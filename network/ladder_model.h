@@ -3,12 +3,34 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 #include <vector>
 
 #include "network/element_type.h"
 
 namespace vesk {
+
+// The loss of an inductor or a capacitor, as its quality factor Q. With Q
+// alone it is the same at every frequency: an inductor's series resistance
+// w*L/Q, a capacitor's parallel conductance w*C/Q. With a frequency the
+// resistance or conductance is fixed at its value there.
+// Plain doubles, so that a section stays small for the kernel's loops.
+struct Loss {
+    double Q = std::numeric_limits<double>::infinity();  // infinite: lossless
+    double at_hz = 0.0;                                   // where Q holds, > 0; 0: at every frequency
+
+    bool lossless() const { return Q == std::numeric_limits<double>::infinity(); }
+
+    friend bool operator==(const Loss&, const Loss&) = default;
+};
+
+// The relative spread of each value (0.01 for 1 %); 0: exact.
+struct Tolerances {
+    double R = 0.0;
+    double L1 = 0.0;
+    double C1 = 0.0;
+
+    friend bool operator==(const Tolerances&, const Tolerances&) = default;
+};
 
 // One section of the ladder. Which of R, L1 and C1 it uses depends on `kind`.
 struct Section {
@@ -19,12 +41,10 @@ struct Section {
     double L1 = 0.0;  // henries
     double C1 = 0.0;  // farads
 
-    // Attributes no formula reads yet: their defaults are the ideal
-    // components, so they change no result.
-    double Q_L1 = std::numeric_limits<double>::infinity();  // quality factor of L1; infinite: lossless
-    double Q_C1 = std::numeric_limits<double>::infinity();  // quality factor of C1; infinite: lossless
-    std::optional<double> Q_reference_hz;                    // where Q holds; none: at every frequency
-    std::optional<double> tolerance;                         // relative spread of the values; none: exact
+    // The defaults are the ideal components.
+    Loss L1_loss;  // of the inductor L1
+    Loss C1_loss;  // of the capacitor C1
+    Tolerances tolerance;
 
     friend bool operator==(const Section&, const Section&) = default;
 };

@@ -15,6 +15,15 @@ bool HasPhase(Complex a) { return std::isfinite(a.re) && std::isfinite(a.im) && 
 
 Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
 Complex Subtract(Complex x, Complex y) { return {x.re - y.re, x.im - y.im}; }
+Complex Scaled(Complex x, double y) { return {x.re * y, x.im * y}; }
+
+// S from the normalised entries a, b, c, d, as for z0 = 1.
+SParameters FromNormalised(Complex a, Complex b, Complex c, Complex d) {
+    const Complex delta = Add(Add(Add(a, b), c), d);
+    const Complex s21 = Divide({2.0, 0.0}, delta);
+    return {Divide(Subtract(Subtract(Add(a, b), c), d), delta), s21, s21,
+            Divide(Add(Subtract(Subtract(b, a), c), d), delta)};
+}
 
 }  // namespace
 
@@ -50,12 +59,19 @@ Complex Divide(Complex x, Complex y) {
 Complex InputImpedance(const ChainMatrix& m) { return Divide(m.A, m.C); }
 
 SParameters ComputeSParameters(const ChainMatrix& m, double z0) {
-    const Complex b{m.B.re / z0, m.B.im / z0};
-    const Complex c{m.C.re * z0, m.C.im * z0};
-    const Complex delta = Add(Add(Add(m.A, b), c), m.D);
-    const Complex s21 = Divide({2.0, 0.0}, delta);
-    return {Divide(Subtract(Subtract(Add(m.A, b), c), m.D), delta), s21, s21,
-            Divide(Add(Subtract(Subtract(b, m.A), c), m.D), delta)};
+    return FromNormalised(m.A, {m.B.re / z0, m.B.im / z0}, Scaled(m.C, z0), m.D);
+}
+
+SParameters ComputeSParameters(const ChainMatrix& m, const Ports& ports) {
+    if (ports.source == ports.load) return ComputeSParameters(m, ports.source);
+    const double root = std::sqrt(ports.source * ports.load);
+    const double ratio = std::sqrt(ports.load / ports.source);
+    return FromNormalised(Scaled(m.A, ratio), {m.B.re / root, m.B.im / root}, Scaled(m.C, root),
+                          {m.D.re / ratio, m.D.im / ratio});
+}
+
+Complex LoadedInputImpedance(const ChainMatrix& m, double load) {
+    return Divide(Add(Scaled(m.A, load), m.B), Add(Scaled(m.C, load), m.D));
 }
 
 }  // namespace vesk

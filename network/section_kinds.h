@@ -10,31 +10,20 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
 
 #include "network/complex.h"
 #include "network/ladder_model.h"
+#include "network/lossy_sections.h"
 #include "network/two_pi.h"
 
 namespace vesk {
 
 enum class Arm { kSeries, kShunt };
 enum class Part { kReal, kImaginary };
-
-// The angular frequency w = f*TwoPi and its inverse, worked out once for
-// all sections at a frequency.
-struct Omega {
-    double w;
-    double inverse;
-    bool at_dc;  // f is 0 (either sign); a NaN frequency takes the formulas
-};
-
-inline Omega OmegaAt(double f) {
-    const double w = f * TwoPi;
-    return {w, 1.0 / w, f == 0.0};
-}
 
 struct SectionKind {
     ElementType code;
@@ -49,6 +38,13 @@ struct SectionKind {
     // At 0 Hz the entry is dc_entry and its derivative 0.
     bool fixed_at_dc;
     double dc_entry;
+    // The values whose Q the entry takes: with a finite one the section is
+    // lossy, and `lossy` gives its complex entry and derivative
+    // (lossy_sections.h). At 0 Hz a kind fixed there takes the lossy entry
+    // where it is finite (a fixed loss), else dc_entry, and derivative 0.
+    bool uses_L1;
+    bool uses_C1;
+    LossyEntry (*lossy)(const Section& s, const Omega& omega);
 };
 
 namespace section_formulas {
@@ -57,15 +53,19 @@ inline double Constant(const Section&, const Omega&, double) { return 0.0; }
 
 inline constexpr std::array kSectionKinds{
     SectionKind{ShuntResistor, Arm::kShunt, Part::kReal,  //
-                [](const Section& s, const Omega&) { return 1.0 / s.R; }, section_formulas::Constant, false, 0.0},
+                [](const Section& s, const Omega&) { return 1.0 / s.R; }, section_formulas::Constant, false, 0.0,
+                false, false, lossy::NoLoss},
     SectionKind{SeriesResistor, Arm::kSeries, Part::kReal,  //
-                [](const Section& s, const Omega&) { return s.R; }, section_formulas::Constant, false, 0.0},
+                [](const Section& s, const Omega&) { return s.R; }, section_formulas::Constant, false, 0.0,
+                false, false, lossy::NoLoss},
     SectionKind{ShuntCapacitor, Arm::kShunt, Part::kImaginary,  // w*C1
                 [](const Section& s, const Omega& o) { return o.w * s.C1; },
-                [](const Section& s, const Omega&, double) { return s.C1; }, false, 0.0},
+                [](const Section& s, const Omega&, double) { return s.C1; }, false, 0.0,
+                false, true, lossy::ShuntCapacitor},
     SectionKind{SeriesInductor, Arm::kSeries, Part::kImaginary,  // w*L1
                 [](const Section& s, const Omega& o) { return o.w * s.L1; },
-                [](const Section& s, const Omega&, double) { return s.L1; }, false, 0.0},
+                [](const Section& s, const Omega&, double) { return s.L1; }, false, 0.0,
+                true, false, lossy::SeriesInductor},
     // The parallel L-C tank: -(L1/d), d = (L1*w)*C1 - 1/w, whose derivative
     // is (L1/d)*(d'/d) with d' = L1*C1 + 1/w^2. The identity at 0 Hz.
     SectionKind{SeriesParallelLC, Arm::kSeries, Part::kImaginary,
@@ -73,22 +73,26 @@ inline constexpr std::array kSectionKinds{
                 [](const Section& s, const Omega& o, double entry) {
                     return -entry * ((s.L1 * s.C1 + o.inverse * o.inverse) / (((s.L1 * o.w) * s.C1) - o.inverse));
                 },
-                true, 0.0},
+                true, 0.0,
+                true, true, lossy::SeriesParallelLC},
     // The series L-C branch: -(C1/d), d = (C1*w)*L1 - 1/w, as the tank.
     SectionKind{ShuntSeriesLC, Arm::kShunt, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -(s.C1 / (((s.C1 * o.w) * s.L1) - o.inverse)); },
                 [](const Section& s, const Omega& o, double entry) {
                     return -entry * ((s.C1 * s.L1 + o.inverse * o.inverse) / (((s.C1 * o.w) * s.L1) - o.inverse));
                 },
-                true, 0.0},
+                true, 0.0,
+                true, true, lossy::ShuntSeriesLC},
     // -1/(w*L1), derivative 1/(w^2*L1); a large finite value at 0 Hz.
     SectionKind{ShuntInductor, Arm::kShunt, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -1.0 / (o.w * s.L1); },
-                [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50},
+                [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50,
+                true, false, lossy::ShuntInductor},
     // -1/(w*C1), as the shunt inductor.
     SectionKind{SeriesCapacitor, Arm::kSeries, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -1.0 / (o.w * s.C1); },
-                [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50},
+                [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50,
+                false, true, lossy::SeriesCapacitor},
 };
 
 // The row of a kind, as a constant the compiler sees through.
@@ -142,6 +146,45 @@ double SectionEntryDerivative(const Section& s, const Omega& omega, Complex entr
     constexpr SectionKind kind = kSectionKinds[kRow];
     if (kind.fixed_at_dc && omega.at_dc) return 0.0;
     return kind.derivative(s, omega, kind.part == Part::kReal ? entry.re : entry.im);
+}
+
+// Whether a section of the kind takes a finite Q, so that its entry is
+// complex.
+inline bool HasLoss(const SectionKind& kind, const Section& s) {
+    return (kind.uses_L1 && !s.L1_loss.lossless()) || (kind.uses_C1 && !s.C1_loss.lossless());
+}
+
+inline bool HasLoss(const Section& s) {
+    if (s.L1_loss.lossless() && s.C1_loss.lossless()) return false;  // the common case, without the table
+    for (const SectionKind& kind : kSectionKinds) {
+        if (kind.code == s.kind) return HasLoss(kind, s);
+    }
+    return false;
+}
+
+inline bool HasLoss(const Ladder& ladder) {
+    for (const Section& section : ladder.sections) {
+        if (HasLoss(section)) return true;
+    }
+    return false;
+}
+
+// The entry of the section of row kRow and its derivative as complex
+// numbers: a lossless section's as SectionEntry gives them, a lossy one's
+// from its `lossy` formula.
+template <std::size_t kRow>
+LossyEntry SectionEntryWithLoss(const Section& s, const Omega& omega) {
+    constexpr SectionKind kind = kSectionKinds[kRow];
+    if (!HasLoss(kind, s)) {
+        const Complex entry = SectionEntry<kRow>(s, omega);
+        return {entry, {0.0, SectionEntryDerivative<kRow>(s, omega, entry)}};
+    }
+    LossyEntry e = kind.lossy(s, omega);
+    if (kind.fixed_at_dc && omega.at_dc) {
+        if (!std::isfinite(e.entry.re) || !std::isfinite(e.entry.im)) e.entry = SectionEntry<kRow>(s, omega);
+        e.derivative = {0.0, 0.0};
+    }
+    return e;
 }
 
 // The identity with the entry in place.

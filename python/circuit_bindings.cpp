@@ -38,9 +38,10 @@ constexpr const char* kSectionDoc =
     "3 shunt C, 4 series L, 5 series parallel L-C, 6 shunt series L-C, 7 shunt L,\n"
     "8 series C; an analysis refuses any other. R (ohms), L1 (henries) and C1\n"
     "(farads) are the values the kind uses. Q_L1, Q_C1 (quality factors, inf:\n"
-    "lossless), Q_reference_hz (where Q holds, None: everywhere) and tolerance\n"
-    "(relative spread, None: exact) describe real parts; no analysis reads them\n"
-    "yet and the circuit file does not hold them.";
+    "lossless), Q_L1_at_hz, Q_C1_at_hz (where that Q holds, 0: at every\n"
+    "frequency) and tol_R, tol_L1, tol_C1 (relative spread, 0: exact) describe\n"
+    "real parts, as the file's Q, at and tol annotations do; the analyses take\n"
+    "the losses, the circuit writer does not write them.";
 
 constexpr const char* kCircuitDoc =
     "A circuit: settings, sections and the input waveform, values one may change.\n\n"
@@ -74,10 +75,16 @@ std::string SectionRepr(const Section& section) {
     const Section ideal;
     std::string text = "vesk.Section(kind=" + std::to_string(static_cast<int>(section.kind)) + ", R=" +
                        FloatRepr(section.R) + ", L1=" + FloatRepr(section.L1) + ", C1=" + FloatRepr(section.C1);
-    if (section.Q_L1 != ideal.Q_L1) text += ", Q_L1=" + FloatRepr(section.Q_L1);
-    if (section.Q_C1 != ideal.Q_C1) text += ", Q_C1=" + FloatRepr(section.Q_C1);
-    if (section.Q_reference_hz) text += ", Q_reference_hz=" + FloatRepr(*section.Q_reference_hz);
-    if (section.tolerance) text += ", tolerance=" + FloatRepr(*section.tolerance);
+    const auto add = [&](const char* name, double value, double ideal_value) {
+        if (value != ideal_value) text += std::string(", ") + name + "=" + FloatRepr(value);
+    };
+    add("Q_L1", section.L1_loss.Q, ideal.L1_loss.Q);
+    add("Q_L1_at_hz", section.L1_loss.at_hz, ideal.L1_loss.at_hz);
+    add("Q_C1", section.C1_loss.Q, ideal.C1_loss.Q);
+    add("Q_C1_at_hz", section.C1_loss.at_hz, ideal.C1_loss.at_hz);
+    add("tol_R", section.tolerance.R, 0.0);
+    add("tol_L1", section.tolerance.L1, 0.0);
+    add("tol_C1", section.tolerance.C1, 0.0);
     return text + ')';
 }
 
@@ -206,13 +213,15 @@ void AddSettings(py::module_& module) {
 
 void AddSection(py::module_& module) {
     py::class_<Section> section(module, "Section", kSectionDoc);
-    section.def(py::init([](int kind, double R, double L1, double C1, double Q_L1, double Q_C1,
-                            std::optional<double> Q_reference_hz, std::optional<double> tolerance) {
-                    return Section{static_cast<ElementType>(kind), R, L1, C1, Q_L1, Q_C1, Q_reference_hz, tolerance};
+    const Section ideal;
+    section.def(py::init([](int kind, double R, double L1, double C1, double Q_L1, double Q_L1_at_hz, double Q_C1,
+                            double Q_C1_at_hz, double tol_R, double tol_L1, double tol_C1) {
+                    return Section{static_cast<ElementType>(kind), R,  L1, C1, {Q_L1, Q_L1_at_hz}, {Q_C1, Q_C1_at_hz},
+                                   {tol_R, tol_L1, tol_C1}};
                 }),
-                "kind"_a, "R"_a = 0.0, "L1"_a = 0.0, "C1"_a = 0.0, "Q_L1"_a = Section{}.Q_L1,
-                "Q_C1"_a = Section{}.Q_C1, "Q_reference_hz"_a = py::none(), "tolerance"_a = py::none(),
-                "A section of the given kind; values not given are 0, parts ideal.");
+                "kind"_a, "R"_a = 0.0, "L1"_a = 0.0, "C1"_a = 0.0, "Q_L1"_a = ideal.L1_loss.Q,
+                "Q_L1_at_hz"_a = 0.0, "Q_C1"_a = ideal.C1_loss.Q, "Q_C1_at_hz"_a = 0.0, "tol_R"_a = 0.0,
+                "tol_L1"_a = 0.0, "tol_C1"_a = 0.0, "A section of the given kind; values not given are 0, parts ideal.");
     section
         .def_property(
             "kind", [](const Section& s) { return static_cast<int>(s.kind); },
@@ -221,10 +230,27 @@ void AddSection(py::module_& module) {
         .def_readwrite("R", &Section::R, "Ohms.")
         .def_readwrite("L1", &Section::L1, "Henries.")
         .def_readwrite("C1", &Section::C1, "Farads.")
-        .def_readwrite("Q_L1", &Section::Q_L1, "Quality factor of L1; inf: lossless.")
-        .def_readwrite("Q_C1", &Section::Q_C1, "Quality factor of C1; inf: lossless.")
-        .def_readwrite("Q_reference_hz", &Section::Q_reference_hz, "Hz where Q holds; None: at every frequency.")
-        .def_readwrite("tolerance", &Section::tolerance, "Relative spread of the values; None: exact.")
+        .def_property(
+            "Q_L1", [](const Section& s) { return s.L1_loss.Q; }, [](Section& s, double q) { s.L1_loss.Q = q; },
+            "Quality factor of L1; inf: lossless.")
+        .def_property(
+            "Q_L1_at_hz", [](const Section& s) { return s.L1_loss.at_hz; },
+            [](Section& s, double hz) { s.L1_loss.at_hz = hz; }, "Hz where L1's Q holds; 0: at every frequency.")
+        .def_property(
+            "Q_C1", [](const Section& s) { return s.C1_loss.Q; }, [](Section& s, double q) { s.C1_loss.Q = q; },
+            "Quality factor of C1; inf: lossless.")
+        .def_property(
+            "Q_C1_at_hz", [](const Section& s) { return s.C1_loss.at_hz; },
+            [](Section& s, double hz) { s.C1_loss.at_hz = hz; }, "Hz where C1's Q holds; 0: at every frequency.")
+        .def_property(
+            "tol_R", [](const Section& s) { return s.tolerance.R; }, [](Section& s, double t) { s.tolerance.R = t; },
+            "Relative spread of R; 0: exact.")
+        .def_property(
+            "tol_L1", [](const Section& s) { return s.tolerance.L1; }, [](Section& s, double t) { s.tolerance.L1 = t; },
+            "Relative spread of L1; 0: exact.")
+        .def_property(
+            "tol_C1", [](const Section& s) { return s.tolerance.C1; }, [](Section& s, double t) { s.tolerance.C1 = t; },
+            "Relative spread of C1; 0: exact.")
         .def("__repr__", &SectionRepr)
         .def("__eq__", [](const Section& a, const Section& b) { return a == b; }, py::is_operator())
         .def("__copy__", [](const Section& s) { return s; })

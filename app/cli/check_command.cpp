@@ -1,6 +1,8 @@
 // vesk check FILE [--json]: what a circuit file holds, and whether its ladder
 // can be evaluated.
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -14,6 +16,7 @@
 #include "app/cli/json_number.h"
 #include "app/cli/load_record.h"
 #include "app/cli/refusal_text.h"
+#include "circuit/circuit_keys.h"
 #include "circuit/messages.h"
 #include "circuit/number_text.h"
 #include "network/ladder.h"
@@ -28,6 +31,59 @@ Json WarningAsJson(const warned::MoreNumberWords& w) { return {{"more_words", w.
 Json WarningAsJson(const warned::NoFrequencyRange&) { return {{"f_min", 0}, {"f_max", 0}}; }
 Json WarningAsJson(const warned::OddSampleCount& w) { return {{"odd_sample_count", w.count}}; }
 
+// The fields of a section whose line carries an annotation, with the
+// annotation.
+struct NotedField {
+    std::string_view keyword;
+    const Annotation& note;
+};
+
+std::vector<NotedField> NotedFields(const CircuitElement& e) {
+    std::vector<NotedField> fields;
+    for (const Field field : {Field::R, Field::L1, Field::C1}) {
+        const Annotation* note = NoteOf(e, field);
+        if (!note->empty()) fields.push_back({Keyword(field), *note});
+    }
+    return fields;
+}
+
+// "q", "q_at_hz" and "tol", each an object keyed by field, for the ones that
+// hold any key: an element without annotations is written as before.
+void AddAnnotations(const CircuitElement& e, Json& element) {
+    const std::vector<NotedField> fields = NotedFields(e);
+    const auto add = [&](const char* name, std::optional<double> Annotation::*value) {
+        Json by_field = Json::object();
+        for (const NotedField& field : fields) {
+            if (const auto number = field.note.*value) by_field[std::string(field.keyword)] = JsonNumber(*number);
+        }
+        if (!by_field.empty()) element[name] = std::move(by_field);
+    };
+    add("q", &Annotation::q);
+    add("q_at_hz", &Annotation::q_at_hz);
+    add("tol", &Annotation::tol);
+}
+
+// A percentage to twelve digits, so that 0.07 shows as 7 and not as the
+// 7.000000000000001 that 0.07 * 100 gives.
+std::string Percent(double fraction) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, fraction * 100.0, std::chars_format::general, 12).ptr;
+    return std::string(text, end) + '%';
+}
+
+// "  Q 80 at 10000  tol 5%" for each annotated field of the section, after
+// its values.
+std::string AnnotationsAsText(const CircuitElement& e) {
+    std::string text;
+    for (const NotedField& field : NotedFields(e)) {
+        text += "  " + std::string(field.keyword) + ":";
+        if (field.note.q) text += " Q " + Shortest(*field.note.q);
+        if (field.note.q_at_hz) text += " at " + Shortest(*field.note.q_at_hz) + " Hz";
+        if (field.note.tol) text += " tol " + Percent(*field.note.tol);
+    }
+    return text;
+}
+
 std::string RecordAsJson(const CircuitDescription& r, const std::vector<Warning>& warnings) {
     Json record;
     record["f_min"] = JsonNumber(r.f_min);
@@ -40,7 +96,9 @@ std::string RecordAsJson(const CircuitDescription& r, const std::vector<Warning>
     Json elements = Json::array();
     for (int i = 0; i < r.element_count; ++i) {
         const CircuitElement& e = r.elements[static_cast<std::size_t>(i)];
-        elements.push_back({{"type", e.type}, {"R", JsonNumber(e.R)}, {"L1", JsonNumber(e.L1)}, {"C1", JsonNumber(e.C1)}});
+        Json element = {{"type", e.type}, {"R", JsonNumber(e.R)}, {"L1", JsonNumber(e.L1)}, {"C1", JsonNumber(e.C1)}};
+        AddAnnotations(e, element);
+        elements.push_back(std::move(element));
     }
     record["elements"] = std::move(elements);
     record["sample_count"] = r.sample_count;
@@ -74,7 +132,7 @@ std::string RecordAsSummary(const CircuitDescription& r, const std::string& file
     for (int i = 0; i < r.element_count; ++i) {
         const CircuitElement& e = r.elements[static_cast<std::size_t>(i)];
         out += "  " + std::to_string(i) + ": type " + std::to_string(e.type) + "  R " + Shortest(e.R) +
-               "  L1 " + Shortest(e.L1) + "  C1 " + Shortest(e.C1) + '\n';
+               "  L1 " + Shortest(e.L1) + "  C1 " + Shortest(e.C1) + AnnotationsAsText(e) + '\n';
     }
     out += "samples         " + std::to_string(r.sample_count) + '\n';
     if (!warnings.empty()) out += "warnings        " + std::to_string(warnings.size()) + '\n';

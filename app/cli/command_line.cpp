@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/cli/tolerance_list.h"
+#include "circuit/si_number.h"
 
 namespace vesk {
 
@@ -41,6 +42,10 @@ enum class Option {
     kTolerance,
     kWorstCase,
     kMinYield,
+    kInductorQ,
+    kCapacitorQ,
+    kIdeal,
+    kTerminations,
 };
 
 // The commands an option goes with, as a usage error names them.
@@ -80,6 +85,9 @@ constexpr OptionSpec kOptions[] = {
     {"seed", Option::kSeed, true, kYieldOnly},         {"distribution", Option::kDistribution, true, kYieldOnly},
     {"tolerance", Option::kTolerance, true, kYieldOnly}, {"worst-case", Option::kWorstCase, false, kYieldOnly},
     {"min-yield", Option::kMinYield, true, kYieldOnly},
+    {"ymax", Option::kYMax, true, kFreqOnly},          {"terminations", Option::kTerminations, false, kFreqOnly},
+    {"inductor-q", Option::kInductorQ, true, kFreqAndWave}, {"capacitor-q", Option::kCapacitorQ, true, kFreqAndWave},
+    {"ideal", Option::kIdeal, false, kFreqAndWave},
     // For the shell completion and the documentation's tests; not in the usage.
     {"list-words", Option::kListWords, true, kAnyCommand},
 };
@@ -150,6 +158,18 @@ std::optional<int> WholeNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// Q[@HZ]: a quality factor above 0 (inf: lossless), optionally with the
+// frequency where it holds, finite and above 0; SI prefixes allowed.
+std::optional<Loss> LossOption(std::string_view text) {
+    const std::size_t at = text.find('@');
+    const auto q = ParseSiNumber(text.substr(0, at));
+    if (!q || !(*q > 0.0)) return std::nullopt;
+    if (at == std::string_view::npos) return Loss{*q, 0.0};
+    const auto hz = ParseSiNumber(text.substr(at + 1));
+    if (!hz || !(*hz > 0.0) || std::isinf(*hz)) return std::nullopt;
+    return Loss{*q, *hz};
 }
 
 bool Parser::TakeLong(std::string_view argument, std::size_t& i) {
@@ -354,6 +374,22 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
             (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
+        case Option::kInductorQ:
+        case Option::kCapacitorQ: {
+            const auto loss = LossOption(value);
+            if (!loss) {
+                return Fail(name + " needs Q or Q@HZ, Q above 0 (inf: lossless) and HZ finite above 0, as in 80 or " +
+                            "500@10k, not \"" + value + "\"");
+            }
+            (given.spec->option == Option::kInductorQ ? command.parts.inductor : command.parts.capacitor) = *loss;
+            return true;
+        }
+        case Option::kIdeal:
+            command.parts.ideal = true;
+            return true;
+        case Option::kTerminations:
+            command.terminations = true;
+            return true;
         case Option::kSpec:
             if (value.empty()) return Fail(name + " needs SPEC");
             command.spec = value;
@@ -471,7 +507,8 @@ std::string SpecProblem(const CommandLine& command, bool z0_given) {
         return "--spec goes with -o for freq (or with check and yield)";
     }
     if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
-    return command.kind == CommandKind::kFreq ? "--z0 goes with --touchstone" : "--z0 goes with --spec";
+    if (command.kind != CommandKind::kFreq) return "--z0 goes with --spec";
+    return "--z0 goes with --touchstone, --spec or an S-parameter column (s11, s21, vswr)";
 }
 
 // Standard output holds one output: two written there would run together.
@@ -533,7 +570,16 @@ ParsedCommandLine Parser::Parse() {
         return {std::nullopt, "snap needs --series " + Joined(ListedWords(WordList::kSeries), "|")};
     }
     if (!command.compare.empty() && command.image.empty()) return {std::nullopt, "--compare goes with -o"};
-    if (auto problem = SpecProblem(command, has(Option::kZ0)); !problem.empty()) return {std::nullopt, std::move(problem)};
+    const bool z0_for_spec_or_file = has(Option::kZ0) && !command.HasSParameterColumn();
+    if (auto problem = SpecProblem(command, z0_for_spec_or_file); !problem.empty()) {
+        return {std::nullopt, std::move(problem)};
+    }
+    if (has(Option::kZ0) && command.terminations) {
+        return {std::nullopt, "--z0 and --terminations both set the ports: --terminations takes the file's end resistors"};
+    }
+    if (command.parts.ideal && (has(Option::kInductorQ) || has(Option::kCapacitorQ))) {
+        return {std::nullopt, "--ideal ignores every Q: it goes without --inductor-q and --capacitor-q"};
+    }
     if (auto problem = SharedStandardOutput(command); !problem.empty()) return {std::nullopt, std::move(problem)};
     if (!command.file.empty()) command.view.file_name = command.file.substr(command.file.find_last_of('/') + 1);
     return {std::move(command), {}};
@@ -562,6 +608,11 @@ std::string BoundUnits() {
 }
 
 }  // namespace
+
+bool CommandLine::HasSParameterColumn() const {
+    return std::any_of(columns.begin(), columns.end(),
+                       [](const FrequencyQuantity* column) { return column->uses_ports; });
+}
 
 bool CommandLine::NeedsChain() const {
     if (!touchstone.empty() || (!image.empty() && ViewNeedsChain(view.view))) return true;
@@ -623,6 +674,8 @@ std::string UsageText() {
     text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";
     text += "                       (default " + default_column + ")\n";
     text += "  --touchstone OUT.s2p S-parameters as Touchstone 1.1, --z0 OHMS reference (default 50)\n";
+    text += "  --terminations       the first section (series R) and the last (shunt R) are the\n";
+    text += "                       ports: S, ABCD and Zin of the network between them\n";
     text += "  --view NAME          the picture: " + Sentence(views, " or ") + "\n";
     text += "  --spec SPEC          draw SPEC's limit lines in the picture\n";
     text += "  --ymin Y --ymax Y    fix the top panel's value axis of a view, Y in its unit:\n";
@@ -637,6 +690,10 @@ std::string UsageText() {
     text += "  -o OUT               where the new text goes (default standard output; may be FILE)\n";
     text += DesignUsageText();
     text +=
+        "freq and wave also take:\n"
+        "  --inductor-q Q[@HZ]  the Q of each L1 whose line gives none (at HZ: a fixed loss)\n"
+        "  --capacitor-q Q[@HZ] the same for each C1\n"
+        "  --ideal              ignore every Q and tol of the file: lossless, exact parts\n"
         "OUT of --csv or of --touchstone (not both) may be - for standard output.\n"
         "Options take their value as --name VALUE or --name=VALUE; -o also as -oVALUE.\n";
     return text;

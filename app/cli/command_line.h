@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/circuit_values.h"
 #include "analysis/frequency_sweep.h"
 #include "analysis/quantity_table.h"
 #include "app/cli/design_command_line.h"
@@ -44,6 +45,8 @@ struct CommandLine {
     std::vector<const FrequencyQuantity*> columns{&kLevelQuantity};  // freq --columns
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
     double z0 = 50.0;        // --z0: the reference impedance in ohms of the Touchstone file and the ports
+    bool terminations = false;  // freq --terminations: the file's end resistors are the ports
+    PartOptions parts;       // freq and wave: --ideal, --inductor-q, --capacitor-q
     std::string spec;        // check, freq and yield --spec: the specification file, or empty
     YieldOptions yield;      // yield
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
@@ -56,6 +59,8 @@ struct CommandLine {
 
     // The frequency analysis needs the chain quantities.
     bool NeedsChain() const;
+    // A --columns word names a quantity of the ports (s11, s21, vswr).
+    bool HasSParameterColumn() const;
 };
 
 struct ParsedCommandLine {

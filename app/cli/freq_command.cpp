@@ -9,6 +9,7 @@
 
 #include "analysis/circuit_values.h"
 #include "analysis/read_and_analyse.h"
+#include "analysis/terminations.h"
 #include "app/cli/command_outputs.h"
 #include "app/cli/commands.h"
 #include "app/cli/frequency_csv.h"
@@ -68,6 +69,15 @@ std::optional<FrequencyViewOptions> ViewWithLimits(const CommandLine& command) {
     return view;
 }
 
+// Touchstone 1.1 has one reference impedance for both ports.
+std::optional<std::string> TouchstonePortsProblem(const FrequencyAnalysis& analysis) {
+    if (analysis.ports.source == analysis.ports.load) return std::nullopt;
+    return "--touchstone with --terminations needs equal end resistances (Touchstone 1.1 has one reference "
+           "impedance); the source is " +
+           Shortest(analysis.ports.source) + " ohms and the load " + Shortest(analysis.ports.load) +
+           " ohms: give the reference with --z0 instead";
+}
+
 }  // namespace
 
 int RunFreqCommand(const CommandLine& command, const PictureWriter& write_picture) {
@@ -75,14 +85,19 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
     const FrequencyRequest request{.sweep = command.sweep,
                                    .level_graph = !command.image.empty() && command.view.view == FrequencyView::kLevel &&
                                                   command.compare.empty(),
-                                   .chain = command.NeedsChain()};
+                                   .chain = command.NeedsChain(),
+                                   .z0 = command.z0,
+                                   .terminations = command.terminations,
+                                   .parts = command.parts};
     const auto outcome = ReadAndAnalyseFrequency(command.file, *record, request, ReportNotices(command.file));
     if (outcome.refused()) return RefusesAnOption(outcome.refusal()) ? PointToHelp() : kExitInputRefused;
     const FrequencyAnalysis& analysis = outcome.value();
     if (!command.touchstone.empty()) {
-        if (const auto problem = TouchstoneSweepProblem(analysis)) {
-            ReportError(*problem);
-            return kExitInputRefused;
+        for (const auto& problem : {TouchstoneSweepProblem(analysis), TouchstonePortsProblem(analysis)}) {
+            if (problem) {
+                ReportError(*problem);
+                return kExitInputRefused;
+            }
         }
     }
     const auto compared = AnalyseCompared(command, request, analysis);
@@ -96,8 +111,10 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
         picture = RecordOutputPicture(command, [&](Canvas& canvas) { DrawFrequencyView(analysis, *view, canvas, others); });
     }
     const auto touchstone = [&] {
-        return FormatTouchstone(command.view.file_name, command.z0, CircuitValuesOf(*record).ladder,
-                                analysis.frequencies, analysis.chains);
+        const Ladder ladder = CircuitValuesOf(*record, command.parts).ladder;
+        return FormatTouchstone(command.view.file_name, analysis.ports.source,
+                                command.terminations ? InnerLadder(ladder) : ladder, analysis.frequencies,
+                                analysis.chains);
     };
     const auto csv = [&](OutputFile& out) { WriteFrequencyCsv(analysis, command.columns, out); };
     return WriteRequestedOutputs(command, {csv, touchstone}, picture, write_picture);

@@ -94,6 +94,37 @@ std::string Text(const std::string& file, const refused::MalformedLine& r) {
     return AtLine(file, r.line_number) + MalformedReason(r);
 }
 
+std::string AnnotationReason(const refused::BadAnnotation& r) {
+    using refused::AnnotationFault;
+    const std::string word = Quoted(r.word, '"');
+    switch (r.fault) {
+        case AnnotationFault::kMissingNumber:
+            return r.word == "tol" ? "tol needs a percentage after it, as in tol 5%"
+                                   : r.word + " needs a number after it";
+        case AnnotationFault::kNotANumber:
+            return word + " is not a number (plain or with one of f p n u m k M G T, as in 10k)";
+        case AnnotationFault::kQNotAboveZero:
+            return "Q needs a number above 0 (inf for lossless), not " + word;
+        case AnnotationFault::kAtNotAboveZero:
+            return "at needs a finite number of hertz above 0, not " + word;
+        case AnnotationFault::kTolNotPercent:
+            return "tol needs a percentage ending in %, as in tol 5%, not " + word;
+        case AnnotationFault::kTolOutOfRange:
+            return "tol needs a percentage from 0% up to, not including, 100%, not " + word;
+        case AnnotationFault::kQNotOnThisField:
+            return "Q after " + r.keyword + ": only L1 and C1 have a Q";
+        case AnnotationFault::kTolNotOnType:
+            return "tol after type: only R, L1 and C1 have a tolerance";
+        case AnnotationFault::kRepeated:
+            return r.word + " is given twice on the line";
+    }
+    return "malformed annotation in " + QuotedLine(r.text);
+}
+
+std::string Text(const std::string& file, const refused::BadAnnotation& r) {
+    return AtLine(file, r.line_number) + AnnotationReason(r);
+}
+
 std::string TooManyElementsText(int limit) {
     return "too many element blocks: a circuit file may hold at most " + std::to_string(limit);
 }
@@ -139,6 +170,14 @@ std::string Text(const std::string&, const refused::LogSweepEnds& r) {
     if (r.start_bad && r.stop_bad) text += " and ";
     if (r.stop_bad) text += SweepEndText(r.stop, "--to", "f_max");
     return text;
+}
+
+std::string Text(const std::string& file, const refused::NoTerminations& r) {
+    std::string text = AtFile(file) +
+                       "--terminations needs the first section a series R (type 2) and the last a shunt R (type 1)";
+    if (r.sections < 2) return text + "; the file has " + std::to_string(r.sections) + " section" + (r.sections == 1 ? "" : "s");
+    return text + "; here section 1 is type " + std::to_string(r.first_type) + " and section " +
+           std::to_string(r.sections) + " type " + std::to_string(r.last_type);
 }
 
 std::string Text(const std::string& file, const warned::OddSampleCount& w) {

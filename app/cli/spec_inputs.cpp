@@ -28,7 +28,7 @@ std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
         return std::nullopt;
     }
     inputs.spec = std::move(std::get<Specification>(reading));
-    inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei, .ports = {.z0 = command.z0}};
+    inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei, .ports = {command.z0, command.z0}};
     return inputs;
 }
 

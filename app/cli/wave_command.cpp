@@ -72,7 +72,7 @@ int RunWaveCommand(const CommandLine& command, const PictureWriter& write_pictur
         // written: the picture needs fonts, and the memory is better theirs.
         const auto record = std::make_unique<CircuitDescription>();
         const auto workspace = std::make_unique<TransformWorkspace>();
-        const auto response = ReadAndAnalyseWaveform(command.file, *record, *workspace, ReportNotices(command.file));
+        const auto response = ReadAndAnalyseWaveform(command.file, *record, *workspace, ReportNotices(command.file), command.parts);
         if (response.refused()) return kExitInputRefused;
         if (!command.compare.empty()) {
             auto compared = ComparedPicture(command, response.value());

@@ -23,6 +23,13 @@ std::string Text(const refused::FileOpen&) { return std::string(messages::kFileO
 
 std::string Text(const refused::MalformedLine& r) { return messages::MalformedLine(r.text); }
 
+// The window says that the line's annotation (Q, at, tol) is malformed and
+// shows the word at fault; the command line's text tells the details.
+std::string Text(const refused::BadAnnotation& r) {
+    return r.keyword + " の注記 (Q, at, tol) が正しくありません: '" + messages::DecodeForDisplay(r.word) + "'" +
+           AtLine(r.line_number);
+}
+
 std::string Text(const refused::TooManyElements& r) {
     return "素子ブロックが多すぎます。素子は " + std::to_string(r.limit) + " 個までです" + AtLine(r.line_number);
 }
@@ -48,6 +55,10 @@ std::string Text(const refused::LogSweepEnds& r) {
     if (r.start_bad && r.stop_bad) text += "、";
     if (r.stop_bad) text += SweepEndText(r.stop, "終点", "f_max");
     return text + ")";
+}
+
+std::string Text(const refused::NoTerminations&) {
+    return "終端には最初の素子が直列抵抗 (type 2)、最後の素子が並列抵抗 (type 1) である必要があります";
 }
 
 std::string Text(const warned::OddSampleCount&) { return std::string(messages::kOddSampleCount); }

@@ -74,7 +74,7 @@ def test_a_circuit_takes_any_array_like_as_its_waveform():
 
 
 def test_a_section_shows_the_attributes_of_a_real_part_when_set():
-    section = vesk.Section(5, L1=1e-3, C1=1e-6, Q_L1=100.0, Q_reference_hz=1e3, tolerance=0.05)
+    section = vesk.Section(5, L1=1e-3, C1=1e-6, Q_L1=100.0, Q_L1_at_hz=1e3, tol_C1=0.05)
     assert repr(section) == ("vesk.Section(kind=5, R=0.0, L1=0.001, C1=1e-06, Q_L1=100.0, "
-                             "Q_reference_hz=1000.0, tolerance=0.05)")
-    assert math.isinf(vesk.Section(5).Q_C1) and vesk.Section(5).tolerance is None
+                             "Q_L1_at_hz=1000.0, tol_C1=0.05)")
+    assert math.isinf(vesk.Section(5).Q_C1) and vesk.Section(5).tol_C1 == 0.0

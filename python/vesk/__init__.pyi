@@ -30,11 +30,15 @@ class Section:
     L1: float
     C1: float
     Q_L1: float
+    Q_L1_at_hz: float
     Q_C1: float
-    Q_reference_hz: float | None
-    tolerance: float | None
+    Q_C1_at_hz: float
+    tol_R: float
+    tol_L1: float
+    tol_C1: float
     def __init__(self, kind: int, R: float = 0.0, L1: float = 0.0, C1: float = 0.0, Q_L1: float = ...,
-                 Q_C1: float = ..., Q_reference_hz: float | None = None, tolerance: float | None = None) -> None: ...
+                 Q_L1_at_hz: float = 0.0, Q_C1: float = ..., Q_C1_at_hz: float = 0.0, tol_R: float = 0.0,
+                 tol_L1: float = 0.0, tol_C1: float = 0.0) -> None: ...
 
 class Circuit:
     settings: Settings

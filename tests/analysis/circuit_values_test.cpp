@@ -40,9 +40,10 @@ TEST(CircuitValuesOf, TakesTheRowsAndSamplesTheCountsCoverAndTheSettings) {
     EXPECT_TRUE(std::signbit(tank.R));
     EXPECT_EQ(tank.L1, 1e-3);
     EXPECT_EQ(tank.C1, 1e-6);
-    // The attributes the file does not give yet are the ideal components.
-    EXPECT_TRUE(std::isinf(tank.Q_L1) && std::isinf(tank.Q_C1));
-    EXPECT_FALSE(tank.Q_reference_hz || tank.tolerance);
+    // Lines without annotations give the ideal components.
+    EXPECT_EQ(tank.L1_loss, Loss{});
+    EXPECT_EQ(tank.C1_loss, Loss{});
+    EXPECT_EQ(tank.tolerance, Tolerances{});
 
     EXPECT_EQ(values.waveform.samples, (std::vector<double>{-1.0, -0.5, 0.0}));
     EXPECT_EQ(values.waveform.sampling_period_us, 2.5);

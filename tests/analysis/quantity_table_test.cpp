@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <limits>
 #include <set>
 #include <string>
@@ -26,8 +28,33 @@ FrequencyAnalysis TwoPoints() {
     a.group_delay_s = {0.0, 2.5e-6};
     a.input_impedance = {Complex{}, Complex{3.0, -4.0}};
     a.chains = {ChainMatrix{}, ChainMatrix{{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}, {7.0, 8.0}}};
+    a.ports = {50.0, 50.0};
     return a;
 }
+
+// S11 and S21 of TwoPoints' chain at point 1 between 50-ohm ports, from
+// std::complex: delta = A + B/50 + C*50 + D.
+struct DbAndDegrees {
+    double db;
+    double deg;
+    double magnitude;
+};
+
+DbAndDegrees Polar(std::complex<double> s) {
+    return {20.0 * std::log10(std::abs(s)), std::arg(s) * 180.0 / std::numbers::pi, std::abs(s)};
+}
+
+std::complex<double> Delta() {
+    const std::complex<double> a(1, 2), b(3, 4), c(5, 6), d(7, 8);
+    return a + b / 50.0 + c * 50.0 + d;
+}
+
+DbAndDegrees S11At1() {
+    const std::complex<double> a(1, 2), b(3, 4), c(5, 6), d(7, 8);
+    return Polar((a + b / 50.0 - c * 50.0 - d) / Delta());
+}
+
+DbAndDegrees S21At1() { return Polar(2.0 / Delta()); }
 
 std::size_t HeaderCount(std::string_view headers) {
     return static_cast<std::size_t>(std::count(headers.begin(), headers.end(), ',')) + 1;
@@ -46,6 +73,10 @@ TEST(QuantityTable, EachRowReadsItsNumbersInTheOrderOfItsHeaders) {
         {&kDelayQuantity, {2.5e-6}},
         {&kZinQuantity, {3.0, -4.0}},
         {&kAbcdQuantity, {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}},
+        // The ports' quantities: closed forms of the chain at point 1.
+        {&kS11Quantity, {S11At1().db, S11At1().deg}},
+        {&kS21Quantity, {S21At1().db, S21At1().deg}},
+        {&kVswrQuantity, {(1.0 + S11At1().magnitude) / (1.0 - S11At1().magnitude)}},
     };
     ASSERT_EQ(cases.size(), kFrequencyQuantities.size());
     for (const RowCase& c : cases) {
@@ -56,7 +87,9 @@ TEST(QuantityTable, EachRowReadsItsNumbersInTheOrderOfItsHeaders) {
         EXPECT_EQ(q.points(a), 2u);
         QuantityNumbers numbers{};
         q.read(a, 1, numbers);
-        EXPECT_EQ(std::vector<double>(numbers.begin(), numbers.begin() + static_cast<long>(q.count)), c.numbers_at_1);
+        for (std::size_t i = 0; i < q.count; ++i) {
+            EXPECT_NEAR(numbers[i], c.numbers_at_1[i], 1e-12 * std::abs(c.numbers_at_1[i])) << i;
+        }
     }
 }
 

@@ -55,7 +55,7 @@ class EachQuantityAndBound : public ::testing::TestWithParam<QuantityCase> {};
 TEST_P(EachQuantityAndBound, WorstValueIsTheExtremeOfADenseSearch) {
     const QuantityCase& c = GetParam();
     const Ladder ladder = ChebyshevLowPass();
-    const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {.z0 = 50.0}};
+    const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {50.0, 50.0}};
     const LimitLine line = Line(c.quantity, c.bound, 0.0, c.from, c.to);
     const LimitOutcome outcome = CheckLimitLine(ladder, line, setting, Refinement::kRefined);
     const BruteForce dense = DenseExtremes(ladder, line, setting, 200001);

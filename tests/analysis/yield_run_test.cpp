@@ -19,8 +19,8 @@ TEST(ToleratedValues, TheSectionsOwnThenTheDefaultOfItsKindForEachFieldItUses) {
     Ladder ladder{{MakeSection(SeriesResistor, 50.0, 1.0, 1.0), MakeSection(ShuntSeriesLC, 0.0, 2e-3, 3e-6),
                    MakeSection(ShuntCapacitor, 0.0, 0.0, 4e-6), MakeSection(SeriesInductor, 0.0, 5e-3, 0.0),
                    MakeSection(ShuntResistor, 60.0, 0.0, 0.0)}};
-    ladder.sections[2].tolerance = 0.1;  // its own, over the default of C
-    ladder.sections[3].tolerance = 0.0;  // exact: not drawn
+    ladder.sections[2].tolerance.C1 = 0.1;  // its own, over the default of C
+    ladder.sections[3].tolerance.R = 0.2;   // a field its type does not use: not drawn
     const ToleranceDefaults defaults{.R = 0.01, .L = 0.05, .C = std::nullopt};
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, defaults);
     const struct {
@@ -32,6 +32,7 @@ TEST(ToleratedValues, TheSectionsOwnThenTheDefaultOfItsKindForEachFieldItUses) {
     } expected[] = {{0, Field::R, 50.0, 0.01, "s1_R"},
                     {1, Field::L1, 2e-3, 0.05, "s2_L1"},
                     {2, Field::C1, 4e-6, 0.1, "s3_C1"},
+                    {3, Field::L1, 5e-3, 0.05, "s4_L1"},
                     {4, Field::R, 60.0, 0.01, "s5_R"}};
     ASSERT_EQ(values.size(), std::size(expected));
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -90,7 +90,7 @@ freq|vesk fr
 $all_files|vesk yield circuit.txt --spec 
 normal uniform|vesk yield circuit.txt --spec limits.spec --distribution 
 |vesk yield circuit.txt --runs 
---compare --csv --help --output|vesk wave circuit.txt --
+--capacitor-q --compare --csv --help --ideal --inductor-q --output|vesk wave circuit.txt --
 $all_files|vesk freq 
 $all_files|vesk freq --csv out.csv 
 $all_files|vesk freq --csv = out.csv 

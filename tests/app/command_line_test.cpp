@@ -106,11 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"ToOverflowing", {"freq", kExample, "--to", "1e999"}, 2, "vesk: --to needs"},
         SpellingCase{"UnknownSweep", {"freq", kExample, "--sweep", "cubic"}, 2, "vesk: --sweep needs lin or log"},
         SpellingCase{"UnknownColumn", {"freq", kExample, "--columns", "level,gain"}, 2,
-                     "vesk: --columns needs a comma-separated list of level, phase, delay, zin and abcd, not "
+                     "vesk: --columns needs a comma-separated list of level, phase, delay, zin, abcd, s11, s21 and vswr, not "
                      "\"level,gain\"\n"},
         SpellingCase{"EmptyColumn", {"freq", kExample, "--columns=level,"}, 2, "vesk: --columns needs"},
         SpellingCase{"ZeroZ0", {"freq", kExample, "--touchstone", "OUT/a.s2p", "--z0", "0"}, 2, "vesk: --z0 needs"},
         SpellingCase{"Z0WithoutTouchstone", {"freq", kExample, "--z0", "75"}, 2, "vesk: --z0 goes with --touchstone"},
+        SpellingCase{"Z0WithTerminations", {"freq", kExample, "--columns", "s21", "--z0", "75", "--terminations"}, 2,
+                     "vesk: --z0 and --terminations both set the ports"},
+        SpellingCase{"TerminationsWithWave", {"wave", kExample, "--terminations"}, 2,
+                     "vesk: --terminations goes with freq"},
+        SpellingCase{"IdealWithInductorQ", {"freq", kExample, "--ideal", "--inductor-q", "80"}, 2,
+                     "vesk: --ideal ignores every Q"},
+        SpellingCase{"InductorQNotANumber", {"freq", kExample, "--inductor-q", "high"}, 2,
+                     "vesk: --inductor-q needs Q or Q@HZ"},
+        SpellingCase{"InductorQNegative", {"wave", kExample, "--inductor-q", "-3"}, 2,
+                     "vesk: --inductor-q needs Q or Q@HZ"},
+        SpellingCase{"CapacitorQAtNothing", {"freq", kExample, "--capacitor-q", "80@"}, 2,
+                     "vesk: --capacitor-q needs Q or Q@HZ"},
+        SpellingCase{"CapacitorQAtZero", {"freq", kExample, "--capacitor-q=80@0"}, 2,
+                     "vesk: --capacitor-q needs Q or Q@HZ"},
+        SpellingCase{"IdealWithCheck", {"check", kExample, "--ideal"}, 2, "vesk: --ideal goes with freq and wave"},
         SpellingCase{"UnknownView", {"freq", kExample, "-o", "OUT/a.png", "--view", "nyquist"}, 2,
                      "vesk: --view needs level, bode, delay or impedance, not \"nyquist\"\n"},
         SpellingCase{"ListViewWords", {"--list-words", "views"}, 0, ""},
@@ -207,14 +222,14 @@ TEST(CommandLineWords, TheListedWordsAreTheOnesTheOptionsTake) {
         EXPECT_EQ(r.exit_status, 0) << view << ": " << r.err;
     }
     const std::vector<std::string> columns = ListedWords("columns");
-    EXPECT_EQ(columns, (std::vector<std::string>{"level", "phase", "delay", "zin", "abcd"}));
+    EXPECT_EQ(columns, (std::vector<std::string>{"level", "phase", "delay", "zin", "abcd", "s11", "s21", "vswr"}));
     std::string all;
     for (const std::string& column : columns) all += (all.empty() ? "" : ",") + column;
     const auto r = RunVesk({"freq", kExample, "--points", "3", "--columns", all});
     EXPECT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(testing::Lines(r.out).front(),
               "frequency_hz,level_db,phase_deg,group_delay_s,zin_real_ohm,zin_imag_ohm,"
-              "a_re,a_im,b_re,b_im,c_re,c_im,d_re,d_im");
+              "a_re,a_im,b_re,b_im,c_re,c_im,d_re,d_im,s11_db,s11_deg,s21_db,s21_deg,vswr");
 }
 
 }  // namespace

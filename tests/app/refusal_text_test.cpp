@@ -42,6 +42,10 @@ Notice Malformed(std::int64_t line_number, std::string text, Fault fault, int se
     return Refusal{refused::MalformedLine{line_number, std::move(text), fault, section}};
 }
 
+Notice Annotated(std::int64_t line_number, std::string keyword, refused::AnnotationFault fault, std::string word) {
+    return Refusal{refused::BadAnnotation{line_number, keyword + " 1 ...\n", std::move(keyword), fault, std::move(word)}};
+}
+
 const std::string kTopLevel =
     "outside a block a line holds f_min, f_max, Y_max, Y_memori, gain_hosei, sampling_period, begin, "
     "begin_hakei_data or a comment with # in its first column";
@@ -77,6 +81,22 @@ std::vector<WordingCase> WordingCases() {
         {"MalformedLineWithQuotesAndControls", Malformed(4, "\ta\"b\\c\rd\x01\x7f\n", Fault::kUnknownWord),
          "error : \ta\"b\\c\rd\x01\x7f\n",
          "c.txt:4: unknown keyword in \"\\ta\\\"b\\\\c\\rd\\x01\\x7F\"; " + kTopLevel},
+        {"AnnotationQNotAboveZero", Annotated(5, "L1", refused::AnnotationFault::kQNotAboveZero, "-3"),
+         "L1 の注記 (Q, at, tol) が正しくありません: '-3' (5 行目)",
+         "c.txt:5: Q needs a number above 0 (inf for lossless), not \"-3\""},
+        {"AnnotationNotANumber", Annotated(6, "C1", refused::AnnotationFault::kNotANumber, "abc"),
+         "C1 の注記 (Q, at, tol) が正しくありません: 'abc' (6 行目)",
+         "c.txt:6: \"abc\" is not a number (plain or with one of f p n u m k M G T, as in 10k)"},
+        {"AnnotationAtWithoutNumber", Annotated(7, "L1", refused::AnnotationFault::kMissingNumber, "at"),
+         "L1 の注記 (Q, at, tol) が正しくありません: 'at' (7 行目)", "c.txt:7: at needs a number after it"},
+        {"AnnotationTolWithoutNumber", Annotated(7, "R", refused::AnnotationFault::kMissingNumber, "tol"),
+         "R の注記 (Q, at, tol) が正しくありません: 'tol' (7 行目)",
+         "c.txt:7: tol needs a percentage after it, as in tol 5%"},
+        {"AnnotationTolOutOfRange", Annotated(8, "R", refused::AnnotationFault::kTolOutOfRange, "150%"),
+         "R の注記 (Q, at, tol) が正しくありません: '150%' (8 行目)",
+         "c.txt:8: tol needs a percentage from 0% up to, not including, 100%, not \"150%\""},
+        {"AnnotationQAfterR", Annotated(9, "R", refused::AnnotationFault::kQNotOnThisField, "Q"),
+         "R の注記 (Q, at, tol) が正しくありません: 'Q' (9 行目)", "c.txt:9: Q after R: only L1 and C1 have a Q"},
         {"TooManyElements", Refusal{refused::TooManyElements{1000, 4005}},
          "素子ブロックが多すぎます。素子は 1000 個までです (4005 行目)",
          "c.txt:4005: too many element blocks: a circuit file may hold at most 1000"},
@@ -107,6 +127,14 @@ std::vector<WordingCase> WordingCases() {
         {"LogSweepBothEnds", Refusal{LogSweep(true, true, {0.0, true}, {-1e-3, false})},
          kLogSweep + std::string("(始点 0 Hz: ファイルの f_min、終点 -0.001 Hz)"),
          kLogOption + std::string("the file's f_min is 0 (set --from) and --to is -0.001")},
+        {"NoTerminations", Refusal{refused::NoTerminations{4, 3, 5}},
+         "終端には最初の素子が直列抵抗 (type 2)、最後の素子が並列抵抗 (type 1) である必要があります",
+         "c.txt: --terminations needs the first section a series R (type 2) and the last a shunt R (type 1); "
+         "here section 1 is type 4 and section 5 type 3"},
+        {"NoTerminationsInAOneSectionFile", Refusal{refused::NoTerminations{2, 2, 1}},
+         "終端には最初の素子が直列抵抗 (type 2)、最後の素子が並列抵抗 (type 1) である必要があります",
+         "c.txt: --terminations needs the first section a series R (type 2) and the last a shunt R (type 1); "
+         "the file has 1 section"},
         {"OddSampleCount", Warning{warned::OddSampleCount{7}}, "波形データが奇数個です、偶数にしてください",
          "c.txt: warning: the waveform data hold an odd number of samples (7); make it even"},
         {"NumberWordReadByItsLeadingDigits", Warning{warned::NumberWord{6, "C1", "10n", 10.0}},

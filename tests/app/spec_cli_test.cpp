@@ -32,8 +32,8 @@ TEST_F(SpecCli, CheckPrintsOneRowPerLineAndExitsByTheVerdict) {
         int exit_status;
         const char* last_line;
     } cases[] = {
-        {"level max 0.6 from 0 to 1k\nlevel min 40 from 2.5k to 100k\n", 0, "every limit holds"},
-        {"level max 0.6 from 0 to 1k\nlevel min 60 from 2.5k to 100k\n", 3, "a limit fails"},
+        {"level max 1.5 from 0 to 1k\nlevel min 40 from 2.5k to 100k\n", 0, "every limit holds"},
+        {"level max 1.5 from 0 to 1k\nlevel min 60 from 2.5k to 100k\n", 3, "a limit fails"},
     };
     for (const auto& c : cases) {
         const auto r = RunVesk({"check", kChebyshev, "--spec", Spec(c.spec)});

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                  75.0, "# ladder\r\nf_min 10\r\nbegin\r\ntype 1\r\nR 75\r\nend\r\n"},
         EditCase{"TextAfterTheValue", "begin\nR 50 ohm # load\nend\n", SectionField{0, Field::R}, 1e-3,
                  "begin\nR 0.001 ohm # load\nend\n"},
+        EditCase{"AnnotationsStay", "begin\ntype 4\nL1 1e-3 Q 80 at 10k tol 5%\r\nend\n", SectionField{0, Field::L1},
+                 2e-3, "begin\ntype 4\nL1 0.002 Q 80 at 10k tol 5%\r\nend\n"},
         EditCase{"TheWholeValueWord", "f_max 20kHz\n", Setting::f_max, 2e4, "f_max 20000\n"},
         EditCase{"Tabs", "begin\n\tR\t\t50\t# load\nend\n", SectionField{0, Field::R}, 1e9,
                  "begin\n\tR\t\t1e+09\t# load\nend\n"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -279,6 +280,56 @@ TEST(SParameters, ButterworthCoreIsLosslessAndMatchesItsResponse) {
         EXPECT_EQ(s.s12.re, s.s21.re);
         EXPECT_EQ(s.s12.im, s.s21.im);
     }
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// Ports of their own: a series resistor R between Z1 and Z2 has
+// S11 = (R + Z2 - Z1) / (Z1 + Z2 + R), S22 = (R + Z1 - Z2) / (Z1 + Z2 + R) and
+// S21 = 2 sqrt(Z1 Z2) / (Z1 + Z2 + R); a shunt one G the same with admittances.
+TEST(SParametersBetweenPorts, MatchTheClosedFormsOfOneResistor) {
+    const struct {
+        double z1, z2;
+    } ports[] = {{50.0, 75.0}, {600.0, 50.0}, {1.0, 1e4}};
+    for (const auto& p : ports) {
+        const double r = 30.0;
+        const ChainMatrix series{{1.0, 0.0}, {r, 0.0}, {0.0, 0.0}, {1.0, 0.0}};
+        const SParameters s = ComputeSParameters(series, Ports{p.z1, p.z2});
+        const double sum = p.z1 + p.z2 + r;
+        EXPECT_NEAR(s.s11.re, (r + p.z2 - p.z1) / sum, 1e-14);
+        EXPECT_NEAR(s.s22.re, (r + p.z1 - p.z2) / sum, 1e-14);
+        EXPECT_NEAR(s.s21.re, 2.0 * std::sqrt(p.z1 * p.z2) / sum, 1e-14);
+        EXPECT_EQ(s.s21.re, s.s12.re);
+        EXPECT_EQ(s.s11.im, 0.0);
+        const double g = 0.02;
+        const ChainMatrix shunt{{1.0, 0.0}, {0.0, 0.0}, {g, 0.0}, {1.0, 0.0}};
+        const SParameters t = ComputeSParameters(shunt, Ports{p.z1, p.z2});
+        const double y1 = 1.0 / p.z1, y2 = 1.0 / p.z2, total = y1 + y2 + g;
+        EXPECT_NEAR(t.s11.re, (y1 - y2 - g) / total, 1e-14);
+        EXPECT_NEAR(t.s21.re, 2.0 * std::sqrt(y1 * y2) / total, 1e-14);
+    }
+}
+
+// Equal ports are ComputeSParameters with one z0, bit for bit.
+TEST(SParametersBetweenPorts, EqualPortsAreTheOneReference) {
+    const ChainMatrix m{{1.25, -0.5}, {30.0, 7.0}, {0.001, 0.02}, {0.75, 0.125}};
+    const SParameters one = ComputeSParameters(m, 75.0);
+    const SParameters two = ComputeSParameters(m, Ports{75.0, 75.0});
+    EXPECT_EQ(std::memcmp(&one, &two, sizeof one), 0);
+}
+
+// The load at the output: (A*Z2 + B) / (C*Z2 + D).
+TEST(LoadedInputImpedance, IsTheLoadSeenThroughTheChain) {
+    const ChainMatrix series{{1.0, 0.0}, {30.0, 40.0}, {0.0, 0.0}, {1.0, 0.0}};
+    const Complex z = LoadedInputImpedance(series, 50.0);
+    EXPECT_EQ(z.re, 80.0);
+    EXPECT_EQ(z.im, 40.0);
+    const ChainMatrix shunt{{1.0, 0.0}, {0.0, 0.0}, {0.02, 0.0}, {1.0, 0.0}};
+    EXPECT_NEAR(LoadedInputImpedance(shunt, 50.0).re, 25.0, 1e-13);
 }
 
 }  // namespace

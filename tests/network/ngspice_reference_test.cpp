@@ -164,7 +164,7 @@ TEST_P(NgspiceReference, InputImpedanceIsAOverC) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladders, NgspiceReference,
-                         ::testing::Values("every_section", "lc_lowpass", "butterworth_lowpass"));
+                         ::testing::Values("every_section", "lc_lowpass", "butterworth_lowpass", "lossy_lowpass"));
 
 }  // namespace
 }  // namespace vesk

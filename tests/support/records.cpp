@@ -47,7 +47,8 @@ void AddElement(CircuitDescription& record, int type, double R, double L1, doubl
     for (std::size_t i = 0; i < a.elements.size(); ++i) {
         const CircuitElement& x = a.elements[i];
         const CircuitElement& y = b.elements[i];
-        if (!(x.type == y.type && SameBits(x.R, y.R) && SameBits(x.L1, y.L1) && SameBits(x.C1, y.C1))) {
+        if (!(x.type == y.type && SameBits(x.R, y.R) && SameBits(x.L1, y.L1) && SameBits(x.C1, y.C1) &&
+              x.R_note == y.R_note && x.L1_note == y.L1_note && x.C1_note == y.C1_note)) {
             return ::testing::AssertionFailure() << "row " << i << " differs";
         }
     }
