@@ -1,8 +1,6 @@
 #include "app/window/graph_controls.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -11,25 +9,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/window/enter_finishes.h"
+#include "app/window/flow_layout.h"
 #include "circuit/number_text.h"
 #include "plot/view_table.h"
 
 namespace vesk {
 namespace {
 
-// An entry in which Enter finishes the entry and nothing else: the key does
-// not go on to press the dialog's default button.
-template <typename Entry>
-class EnterFinishes : public Entry {
-public:
-    using Entry::Entry;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        Entry::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
+constexpr int kControlGap = 6;  // between two controls
+constexpr int kGroupGap = 8;    // more between the view and the sweep
 
 }  // namespace
 
@@ -49,36 +38,38 @@ QString SweepEndText(std::optional<double> end) {
 }
 
 GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Groups of a label and its entries wrap as one.
+    auto* layout = new FlowLayout(this);
+    const auto add = [&](QWidget* widget, int gap, bool keep_with_previous) {
+        layout->AddWidget(widget, gap, keep_with_previous);
+    };
 
-    layout->addWidget(new QLabel(QStringLiteral("表示"), this));
-    m_view = new QComboBox(this);
+    add(new QLabel(QStringLiteral("表示"), this), 0, false);
+    m_view = new EnterFinishes<QComboBox>(this);
     // The views in the order of their rows, each entry holding its view.
     for (const ViewRow& row : FrequencyViewRows()) {
         m_view->addItem(QString::fromUtf8(row.label), static_cast<int>(row.view));
     }
-    layout->addWidget(m_view);
+    add(m_view, kControlGap, true);
 
-    layout->addSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("掃引"), this));
+    add(new QLabel(QStringLiteral("掃引"), this), kControlGap + kGroupGap, false);
     m_from = AddEndEntry(QStringLiteral("f_min"));
-    layout->addWidget(m_from);
-    layout->addWidget(new QLabel(QStringLiteral("〜"), this));
+    add(m_from, kControlGap, true);
+    add(new QLabel(QStringLiteral("〜"), this), kControlGap, true);
     m_to = AddEndEntry(QStringLiteral("f_max"));
-    layout->addWidget(m_to);
-    layout->addWidget(new QLabel(QStringLiteral("Hz"), this));
+    add(m_to, kControlGap, true);
+    add(new QLabel(QStringLiteral("Hz"), this), kControlGap, true);
 
     m_points = new EnterFinishes<QSpinBox>(this);
     m_points->setRange(FrequencySweep::kMinPoints, FrequencySweep::kMaxPoints);
     m_points->setValue(FrequencySweep::kDefaultPoints);
     m_points->setSuffix(QStringLiteral(" 点"));
     m_points->setKeyboardTracking(false);  // one change per entry, not per digit
-    layout->addWidget(m_points);
+    add(m_points, kControlGap, false);
 
-    m_scale = new QComboBox(this);
+    m_scale = new EnterFinishes<QComboBox>(this);
     m_scale->addItems({QStringLiteral("リニア"), QStringLiteral("対数")});
-    layout->addWidget(m_scale);
+    add(m_scale, kControlGap, false);
 
     connect(m_view, &QComboBox::activated, this, &GraphControls::choicesEdited);
     connect(m_scale, &QComboBox::activated, this, &GraphControls::choicesEdited);

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +25,8 @@
 #include "app/window/about_dlg.h"
 #include "app/window/analysis_worker.h"
 #include "app/window/app_icon.h"
+#include "app/window/enter_finishes.h"
+#include "app/window/flow_layout.h"
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
 #include "app/window/window_placement.h"
@@ -41,6 +43,7 @@ constexpr int kButtonGap = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kControlsGap = 24;  // between the buttons and the graph's controls
+constexpr int kSwitchGap = 12;    // between the graph's controls and the graph switch
 constexpr int kLineGap = 4;       // around the readout line
 // The graph area never shrinks below this height, the window never below
 // the room of the two buttons.
@@ -94,7 +97,8 @@ CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* pa
     connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnReload);
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
-    setMinimumSize(kMargin + buttons_width + kMargin, ControlsHeight() + kMinimumGraphHeight);
+    const int minimum_width = kMargin + buttons_width + kMargin;
+    setMinimumSize(minimum_width, ControlsHeightAt(minimum_width) + kMinimumGraphHeight);
     resize(DesignedSize());
 }
 
@@ -119,17 +123,17 @@ void CVeskDlg::CreateControls() {
     m_waveformButton = AddCommandButton(QStringLiteral("波形応答"));
     m_controls = new GraphControls(m_controlRow);
     m_controls->SetChoices(m_choices);
-    auto* row = new QHBoxLayout(m_controlRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(m_frequencyButton);
-    row->addSpacing(kButtonGap);
-    row->addWidget(m_waveformButton);
-    row->addSpacing(kControlsGap);
-    row->addWidget(m_controls);
-    // The row keeps its natural size; a narrower window cuts it at the
-    // right, after the buttons.
-    m_controlRow->setFixedSize(m_controlRow->sizeHint());
+    m_graphSwitch = new EnterFinishes<QComboBox>(m_controlRow);
+    m_graphSwitch->addItem(QStringLiteral("周波数"), static_cast<int>(GraphCommand::kFrequency));
+    m_graphSwitch->addItem(QStringLiteral("波形"), static_cast<int>(GraphCommand::kWaveform));
+    m_graphSwitch->setToolTip(QStringLiteral("表示中のファイルのグラフ"));
+    auto* row = new FlowLayout(m_controlRow);
+    row->AddWidget(m_frequencyButton, 0);
+    row->AddWidget(m_waveformButton, kButtonGap);
+    row->AddWidget(m_controls, kControlsGap);
+    row->AddWidget(new QLabel(QStringLiteral("グラフ"), m_controlRow), kSwitchGap);
+    row->AddWidget(m_graphSwitch, kLineGap, true);
+    // The row wraps to the window's width (LayOutChildren).
     m_controlRow->move(kMargin, kMargin);
 
     m_readout = new QLabel(this);
@@ -145,6 +149,9 @@ void CVeskDlg::CreateControls() {
     connect(m_frequencyButton, &QPushButton::clicked, this, &CVeskDlg::OnFrequencyCharacteristic);
     connect(m_waveformButton, &QPushButton::clicked, this, &CVeskDlg::OnWaveformResponse);
     connect(m_controls, &GraphControls::choicesEdited, this, &CVeskDlg::OnChoicesEdited);
+    connect(m_graphSwitch, &QComboBox::activated, this, [this] {
+        OnGraphSwitched(static_cast<GraphCommand>(m_graphSwitch->currentData().toInt()));
+    });
     connect(m_graphView, &GraphView::pointerOverPicture, this, [this](QPoint point) {
         m_pointer = point;
         UpdateReadout();
@@ -176,16 +183,22 @@ void CVeskDlg::CreateContextMenuActions() {
 
 // ---------------------------------------------------------------- layout
 
-int CVeskDlg::ControlsHeight() const {
-    return kMargin + m_controlRow->height() + kLineGap + m_readout->height() + kLineGap;
+int CVeskDlg::ControlsHeight() const { return ControlsHeightAt(width()); }
+
+// The controls' rows wrapped to a window `width` wide, the readout line under them.
+int CVeskDlg::ControlsHeightAt(int width) const {
+    const int row_height = m_controlRow->layout()->heightForWidth(std::max(1, width - 2 * kMargin));
+    return kMargin + row_height + kLineGap + m_readout->height() + kLineGap;
 }
 
 QSize CVeskDlg::DesignedSize() const {
-    return QSize(std::max(kPictureWidth, kMargin + m_controlRow->width() + kMargin),
-                 ControlsHeight() + kPictureHeight);
+    const int width = std::max(kPictureWidth, kMargin + m_controlRow->sizeHint().width() + kMargin);
+    return QSize(width, ControlsHeightAt(width) + kPictureHeight);
 }
 
 void CVeskDlg::LayOutChildren() {
+    const int row_width = std::max(1, width() - 2 * kMargin);
+    m_controlRow->setGeometry(kMargin, kMargin, row_width, m_controlRow->layout()->heightForWidth(row_width));
     const int readout_top = kMargin + m_controlRow->height() + kLineGap;
     m_readout->setGeometry(kMargin, readout_top, std::max(0, width() - 2 * kMargin), m_readout->height());
     const int graph_top = ControlsHeight();
@@ -200,6 +213,9 @@ void CVeskDlg::resizeEvent(QResizeEvent* event) {
 void CVeskDlg::PlaceOnScreen() {
     const QScreen* display = screen();
     if (display == nullptr) return;
+    // Where the user left it, fitted into a screen that became smaller.
+    const QByteArray stored = m_settings.Geometry();
+    if (!stored.isEmpty() && restoreGeometry(stored)) return;
     const QWindow* window = windowHandle();
     const bool frame_known = isVisible() && window != nullptr && !window->frameMargins().isNull();
     const QMargins frame = frame_known ? window->frameMargins() : kTypicalFrame;
@@ -219,6 +235,12 @@ void CVeskDlg::showEvent(QShowEvent* event) {
     });
 }
 
+// The window's place is kept when it ends, for the next start.
+void CVeskDlg::done(int result) {
+    m_settings.SetGeometry(saveGeometry());
+    QDialog::done(result);
+}
+
 // ---------------------------------------------------------------- commands
 
 void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(GraphCommand::kFrequency); }
@@ -226,6 +248,22 @@ void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(GraphCommand::kFrequency
 void CVeskDlg::OnWaveformResponse() { RunCommand(GraphCommand::kWaveform); }
 
 void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) { RunCommandOn(GraphCommand::kFrequency, path); }
+
+void CVeskDlg::ReopenLastFile() {
+    const QString last = m_settings.LastFile();
+    if (last.isEmpty() || !QFileInfo(last).isFile()) return;
+    RequestRead(m_settings.LastCommand(), QFile::encodeName(last).toStdString());
+}
+
+// The values on show are drawn again, unread; a file still being read is
+// read for the other graph instead.
+void CVeskDlg::OnGraphSwitched(GraphCommand command) {
+    if (m_pending && !m_pending->circuit) {
+        RequestRead(command, m_pending->path);
+    } else if (m_circuit) {
+        RequestRedraw(command);
+    }
+}
 
 void CVeskDlg::RunCommand(GraphCommand command) {
     std::optional<std::string> path;
@@ -251,9 +289,9 @@ void CVeskDlg::RequestRead(GraphCommand command, const std::string& path) {
                         .file_name = FileName(path).toStdString()});
 }
 
-// The frequency characteristic of the record on show, unread.
-void CVeskDlg::RequestRedraw() {
-    Submit(GraphRequest{.command = GraphCommand::kFrequency,
+// A graph of the record on show, unread.
+void CVeskDlg::RequestRedraw(GraphCommand command) {
+    Submit(GraphRequest{.command = command,
                         .choices = m_choices,
                         .path = m_file,
                         .circuit = m_circuit,
@@ -338,7 +376,11 @@ void CVeskDlg::ShowProgress() {
 }
 
 void CVeskDlg::SetCurrentFile(const std::string& path, GraphCommand command) {
+    if (path != m_file || command != m_command) {
+        m_settings.SetLastFile(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath(), command);
+    }
     m_command = command;
+    m_graphSwitch->setCurrentIndex(m_graphSwitch->findData(static_cast<int>(command)));
     if (path == m_file) return;
     m_file = path;
     setWindowTitle(FileName(path) + QStringLiteral(" \u2014 Vesk"));

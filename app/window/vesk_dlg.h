@@ -23,6 +23,7 @@
 #include "plot/picture.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -46,6 +47,8 @@ public:
     GraphControls* graphControls() const { return m_controls; }
     GraphView* graphView() const { return m_graphView; }
     QLabel* readout() const { return m_readout; }
+    // Switches the file on show between its frequency and its waveform graph.
+    QComboBox* graphSwitch() const { return m_graphSwitch; }
     // The items of the context menu; F5 triggers reloadAction wherever the
     // focus is in the window.
     QAction* savePngAction() const { return m_savePngAction; }
@@ -76,6 +79,10 @@ public:
     void OnWaveformResponse();
     // The frequency characteristic of a file given on the command line.
     void OnFrequencyCharacteristicOf(const std::string& path);
+    // The graph of the file last shown, if it is still there; nothing else.
+    void ReopenLastFile();
+    // The other graph of the file on show (or of the one being read).
+    void OnGraphSwitched(GraphCommand command);
     // Reads the current file again and draws the current graph.
     void OnReload();
     void OnAbout();
@@ -94,6 +101,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
 private:
     // Holds the results back while the user answers a chooser or a message
@@ -103,7 +111,7 @@ private:
     void RunCommand(GraphCommand command);
     void RunCommandOn(GraphCommand command, const std::string& path);
     void RequestRead(GraphCommand command, const std::string& path);
-    void RequestRedraw();
+    void RequestRedraw(GraphCommand command = GraphCommand::kFrequency);
     void Submit(GraphRequest request);
     void OnWorkDone(GraphResult result);
     void ShowResult(GraphResult result);
@@ -117,6 +125,7 @@ private:
     void OnFollowToggled(bool on);
     void UpdateReadout();
     int ControlsHeight() const;
+    int ControlsHeightAt(int width) const;
     void LayOutChildren();
     QPushButton* AddCommandButton(const QString& text);
     void CreateControls();
@@ -142,6 +151,7 @@ private:
     QPushButton* m_frequencyButton = nullptr;
     QPushButton* m_waveformButton = nullptr;
     GraphControls* m_controls = nullptr;
+    QComboBox* m_graphSwitch = nullptr;
     QLabel* m_readout = nullptr;
     GraphView* m_graphView = nullptr;
     QAction* m_savePngAction = nullptr;
