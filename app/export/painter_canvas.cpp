@@ -135,18 +135,20 @@ void PainterCanvas::TextOut(int x, int y, std::string_view utf8) {
     Flush();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(painter_.font());
-    const QPoint corner = TextCorner(x, y, text, QSize(metrics.horizontalAdvance(text), metrics.height()));
-    painter_.fillRect(QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height())), background_);
+    const QSize shown(metrics.horizontalAdvance(text), metrics.height());
+    QRect cell(QPoint(mapping_.DeviceX(x), mapping_.DeviceY(y)), shown);
+    QPoint corner = cell.topLeft();
+    if (painter_.font().pixelSize() != scaled_font_pixels_) {
+        // Enlarged to the minimum: centred on the cell of the scaled text,
+        // whose background alone is filled, so that the lines around stay.
+        const QFontMetrics scaled(FontOfPixels(scaled_font_pixels_));
+        cell.setSize(QSize(scaled.horizontalAdvance(text), scaled.height()));
+        corner += QPoint((cell.width() - shown.width()) / 2, (cell.height() - shown.height()) / 2);
+    }
+    painter_.fillRect(cell, background_);
     painter_.setPen(text_color_);
     painter_.drawText(corner + QPoint(0, metrics.ascent()), text);
     painter_.setPen(pen_);
-}
-
-QPoint PainterCanvas::TextCorner(int x, int y, const QString& text, QSize shown) const {
-    const QPoint corner(mapping_.DeviceX(x), mapping_.DeviceY(y));
-    if (painter_.font().pixelSize() == scaled_font_pixels_) return corner;
-    const QFontMetrics scaled(FontOfPixels(scaled_font_pixels_));
-    return corner + QPoint((scaled.horizontalAdvance(text) - shown.width()) / 2, (scaled.height() - shown.height()) / 2);
 }
 
 }  // namespace vesk

@@ -36,7 +36,8 @@ enum class LineStyle {
 // pixel at the device's resolution, rectangles by their corners, texts by
 // their corner in the picture font scaled. Scaled down, texts keep a font of
 // at least kMinimumTextPixels, centred where the scaled text would be, so
-// that a label stays on the line or tick it names.
+// that a label stays on the line or tick it names; only the scaled text's
+// cell is filled with the background.
 inline constexpr int kMinimumTextPixels = 8;
 
 class PainterCanvas final : public Canvas {
@@ -70,10 +71,6 @@ private:
     QPointF Point(int x, int y) const {
         return QPointF(mapping_.DeviceX(x) + PixelCentre(), mapping_.DeviceY(y) + PixelCentre());
     }
-
-    // Where a text's cell starts on the device, its cell being `shown`
-    // in the painter's font.
-    QPoint TextCorner(int x, int y, const QString& text, QSize shown) const;
 
     QPainter& painter_;
     int width_;

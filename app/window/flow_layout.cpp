@@ -48,7 +48,8 @@ QSize FlowLayout::minimumSize() const {
     int group = 0;
     int highest = 0;
     for (const Entry& entry : m_entries) {
-        const QSize minimum = entry.item->minimumSize();
+        // Only items that wrap inside get less than their size hint.
+        const QSize minimum = entry.item->hasHeightForWidth() ? entry.item->minimumSize() : entry.item->sizeHint();
         group = entry.keep_with_previous ? group + entry.gap + minimum.width() : minimum.width();
         widest = std::max(widest, group);
         highest = std::max(highest, minimum.height());

@@ -38,7 +38,7 @@ QString SweepEndText(std::optional<double> end) {
 }
 
 GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
-    // Groups of a label and its entries wrap as one.
+    // A label and the entries it names wrap as one.
     auto* layout = new FlowLayout(this);
     const auto add = [&](QWidget* widget, int gap, bool keep_with_previous) {
         layout->AddWidget(widget, gap, keep_with_previous);
@@ -55,7 +55,7 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
     add(new QLabel(QStringLiteral("掃引"), this), kControlGap + kGroupGap, false);
     m_from = AddEndEntry(QStringLiteral("f_min"));
     add(m_from, kControlGap, true);
-    add(new QLabel(QStringLiteral("〜"), this), kControlGap, true);
+    add(new QLabel(QStringLiteral("〜"), this), kControlGap, false);
     m_to = AddEndEntry(QStringLiteral("f_max"));
     add(m_to, kControlGap, true);
     add(new QLabel(QStringLiteral("Hz"), this), kControlGap, true);

@@ -97,7 +97,8 @@ CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* pa
     connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnReload);
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
-    const int minimum_width = kMargin + buttons_width + kMargin;
+    // The widest of the row's groups that wrap as one (the sweep's) fits.
+    const int minimum_width = kMargin + std::max(buttons_width, m_controlRow->minimumSizeHint().width()) + kMargin;
     setMinimumSize(minimum_width, ControlsHeightAt(minimum_width) + kMinimumGraphHeight);
     resize(DesignedSize());
 }
