@@ -73,10 +73,12 @@ std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_
 
 // The described level graph draws point b at column 50 + b of its grid.
 ViewGeometry DescribedLevelGeometry(const FrequencyAnalysis& analysis) {
-    ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}};
+    ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}, {}};
     geometry.point_columns.reserve(analysis.frequencies.size());
+    geometry.point_rows.reserve(analysis.levels.size());
     for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
         geometry.point_columns.emplace_back(kGridLeft + static_cast<int>(b));
+        if (b < analysis.levels.size()) geometry.point_rows.push_back(FrequencyCharacteristicRow(analysis, analysis.levels[b]));
     }
     return geometry;
 }
@@ -107,7 +109,10 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
     DrawEngineeringFrame(canvas, SweepTitle(analysis, options.file_name), frequency, frame_panels);
 
     ViewGeometry geometry{{first_area.left, first_area.top, first_area.right, PanelArea(count - 1, count).bottom},
-                          FrequencyColumns(frequency, analysis.frequencies)};
+                          FrequencyColumns(frequency, analysis.frequencies), {}};
+    for (const double value : panels.front().values) {
+        geometry.point_rows.push_back(ValueRow(frame_panels.front(), first_area, value));
+    }
     // At most four points per pixel column and curve, and the moves that
     // start the pieces.
     canvas.ExpectOperations(static_cast<std::size_t>(count) * 5 * static_cast<std::size_t>(first_area.right - first_area.left + 1));

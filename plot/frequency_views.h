@@ -31,6 +31,9 @@ struct FrequencyViewOptions {
 struct ViewGeometry {
     PixelBox area;  // the plot area: from the top panel's top to the bottom panel's bottom
     std::vector<std::optional<int>> point_columns;  // of each sweep point; none where not drawn
+    // Of each point's curve in the top panel, as far as it has values (none
+    // for NaN); rows beyond the panel stand for values off its scale.
+    std::vector<std::optional<int>> point_rows;
 };
 
 // True when the view over this analysis is the described level graph.

@@ -35,6 +35,10 @@ struct FrequencyGraphValues {
     FrequencyAnalysis analysis;
     FrequencyView view = FrequencyView::kLevel;
     PointColumns columns;
+    // Where each sweep point lies, for marking it: its column, and the row
+    // of its curve in the top panel.
+    std::vector<std::optional<int>> point_columns;
+    std::vector<std::optional<int>> point_rows;
 };
 
 // Copies, since the response points into the record and the workspace,

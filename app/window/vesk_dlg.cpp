@@ -29,6 +29,7 @@
 #include "app/window/flow_layout.h"
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
+#include "app/window/marker_readout.h"
 #include "app/window/window_placement.h"
 #include "plot/layout.h"
 
@@ -48,6 +49,10 @@ constexpr int kLineGap = 4;       // around the readout line
 // The graph area never shrinks below this height, the window never below
 // the room of the two buttons.
 constexpr int kMinimumGraphHeight = 60;
+constexpr int kMarkerGrab = 4;  // picture pixels from a marker that still take hold of it
+
+const QColor kMarkerColors[] = {QColor(200, 0, 0), QColor(0, 0, 200)};
+const QColor kCrosshairColor(96, 96, 96);
 
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
@@ -140,6 +145,11 @@ void CVeskDlg::CreateControls() {
     m_readout = new QLabel(this);
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setFixedHeight(m_readout->fontMetrics().height() + 2);
+    m_measure = new QLabel(this);
+    m_measure->setTextFormat(Qt::PlainText);
+    m_measure->setWordWrap(true);
+    m_measure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_measure->hide();
     m_graphView = new GraphView(this);
 
     m_frequencyButton->setDefault(true);
@@ -161,6 +171,10 @@ void CVeskDlg::CreateControls() {
         m_pointer.reset();
         UpdateReadout();
     });
+    connect(m_graphView, &GraphView::pressedOnPicture, this, &CVeskDlg::OnPressedOnGraph);
+    connect(m_graphView, &GraphView::draggedOnPicture, this, &CVeskDlg::OnDraggedOnGraph);
+    connect(m_graphView, &GraphView::released, this, [this] { m_dragging.reset(); });
+    connect(m_graphView, &GraphView::deletePressed, this, &CVeskDlg::OnDeleteMarker);
 }
 
 void CVeskDlg::CreateContextMenuActions() {
@@ -186,10 +200,13 @@ void CVeskDlg::CreateContextMenuActions() {
 
 int CVeskDlg::ControlsHeight() const { return ControlsHeightAt(width()); }
 
-// The controls' rows wrapped to a window `width` wide, the readout line under them.
+// The controls' rows wrapped to a window `width` wide, the readout line
+// under them, and the markers' line where shown.
 int CVeskDlg::ControlsHeightAt(int width) const {
-    const int row_height = m_controlRow->layout()->heightForWidth(std::max(1, width - 2 * kMargin));
-    return kMargin + row_height + kLineGap + m_readout->height() + kLineGap;
+    const int inner = std::max(1, width - 2 * kMargin);
+    const int row_height = m_controlRow->layout()->heightForWidth(inner);
+    const int measure_height = m_measure->isHidden() ? 0 : m_measure->heightForWidth(inner) + kLineGap;
+    return kMargin + row_height + kLineGap + m_readout->height() + kLineGap + measure_height;
 }
 
 QSize CVeskDlg::DesignedSize() const {
@@ -202,6 +219,10 @@ void CVeskDlg::LayOutChildren() {
     m_controlRow->setGeometry(kMargin, kMargin, row_width, m_controlRow->layout()->heightForWidth(row_width));
     const int readout_top = kMargin + m_controlRow->height() + kLineGap;
     m_readout->setGeometry(kMargin, readout_top, std::max(0, width() - 2 * kMargin), m_readout->height());
+    if (!m_measure->isHidden()) {
+        m_measure->setGeometry(kMargin, readout_top + m_readout->height() + kLineGap, row_width,
+                               m_measure->heightForWidth(row_width));
+    }
     const int graph_top = ControlsHeight();
     m_graphView->setGeometry(0, graph_top, width(), std::max(0, height() - graph_top));
 }
@@ -436,6 +457,99 @@ void CVeskDlg::UpdateReadout() {
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
     m_readout->setText(QString::fromStdString(text ? *text : m_fileNote));
+    UpdateMarks();
+}
+
+// ---------------------------------------------------------------- markers
+
+const FrequencyGraphValues* CVeskDlg::FrequencyValues() const {
+    return m_graph ? std::get_if<FrequencyGraphValues>(&m_graph->values) : nullptr;
+}
+
+// The crosshair at the curve point under the pointer, the markers, and
+// their line under the readout; all from the sweep points on show.
+void CVeskDlg::UpdateMarks() {
+    GraphMarks marks;
+    std::vector<std::size_t> markers;
+    if (const FrequencyGraphValues* values = FrequencyValues()) {
+        marks.area = values->columns.area;
+        const auto mark_at = [&](std::size_t b, const QColor& color, QString label) -> std::optional<MarkLine> {
+            if (b >= values->point_columns.size() || !values->point_columns[b]) return std::nullopt;
+            const std::optional<int> row = b < values->point_rows.size() ? values->point_rows[b] : std::nullopt;
+            return MarkLine{*values->point_columns[b], row, color, std::move(label)};
+        };
+        for (std::size_t i = 0; i < m_markerHz.size(); ++i) {
+            const std::optional<std::size_t> b = PointNearest(values->analysis, m_markerHz[i]);
+            if (!b) continue;
+            markers.push_back(*b);
+            if (auto line = mark_at(*b, kMarkerColors[i], i == 0 ? QStringLiteral("A") : QStringLiteral("B"))) {
+                marks.markers.push_back(*line);
+            }
+        }
+        if (m_pointer) {
+            if (const auto b = values->columns.PointAt(m_pointer->x(), m_pointer->y())) {
+                marks.crosshair = mark_at(*b, kCrosshairColor, {});
+            }
+        }
+    }
+    m_graphView->SetMarks(std::move(marks));
+    const FrequencyGraphValues* values = FrequencyValues();
+    const std::string line = values != nullptr ? MarkerReadout(*values, markers) : std::string();
+    m_measure->setText(QString::fromStdString(line));
+    if (m_measure->isHidden() != line.empty()) {
+        m_measure->setHidden(line.empty());
+        LayOutChildren();
+    }
+}
+
+// A press takes hold of the marker near it, else places A, then B, else
+// moves the nearer of the two there.
+void CVeskDlg::OnPressedOnGraph(QPoint point) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const std::optional<std::size_t> b = values->columns.PointAt(point.x(), point.y());
+    if (!b) return;
+    const double hz = values->analysis.frequencies[*b];
+    const auto column_of = [&](double marker_hz) {
+        const auto at = PointNearest(values->analysis, marker_hz);
+        const bool drawn = at && *at < values->point_columns.size() && values->point_columns[*at];
+        return drawn ? *values->point_columns[*at] : -kMarkerGrab * 4;
+    };
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < m_markerHz.size(); ++i) {
+        const int distance = std::abs(column_of(m_markerHz[i]) - point.x());
+        if (!nearest || distance < std::abs(column_of(m_markerHz[*nearest]) - point.x())) nearest = i;
+    }
+    const bool near_one = nearest && std::abs(column_of(m_markerHz[*nearest]) - point.x()) <= kMarkerGrab;
+    if (!near_one && m_markerHz.size() < std::size(kMarkerColors)) {
+        m_markerHz.push_back(hz);
+        m_dragging = m_markerHz.size() - 1;
+    } else {
+        m_dragging = nearest;
+        if (!near_one) m_markerHz[*nearest] = hz;
+    }
+    UpdateMarks();
+}
+
+// The held marker follows the pointer's column, wherever it is in height.
+void CVeskDlg::OnDraggedOnGraph(QPoint point) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr || !m_dragging || *m_dragging >= m_markerHz.size()) return;
+    const PixelBox& area = values->columns.area;
+    const int x = std::clamp(point.x(), area.left, area.right);
+    if (const auto b = values->columns.PointAt(x, area.top)) {
+        m_markerHz[*m_dragging] = values->analysis.frequencies[*b];
+        UpdateMarks();
+    }
+}
+
+// Removes the marker held or last placed; B becomes A when A goes.
+void CVeskDlg::OnDeleteMarker() {
+    if (m_markerHz.empty()) return;
+    const std::size_t gone = m_dragging.value_or(m_markerHz.size() - 1);
+    m_markerHz.erase(m_markerHz.begin() + static_cast<std::ptrdiff_t>(std::min(gone, m_markerHz.size() - 1)));
+    m_dragging.reset();
+    UpdateMarks();
 }
 
 void CVeskDlg::OnAbout() {

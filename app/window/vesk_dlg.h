@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window/dialog_seams.h"
 #include "app/window/file_follower.h"
@@ -47,6 +48,10 @@ public:
     GraphControls* graphControls() const { return m_controls; }
     GraphView* graphView() const { return m_graphView; }
     QLabel* readout() const { return m_readout; }
+    // The markers' values and the curve's figures; hidden without markers.
+    QLabel* measureLine() const { return m_measure; }
+    // The frequencies of the markers placed on the frequency graph, A first.
+    const std::vector<double>& markerFrequencies() const { return m_markerHz; }
     // Switches the file on show between its frequency and its waveform graph.
     QComboBox* graphSwitch() const { return m_graphSwitch; }
     // The items of the context menu; F5 triggers reloadAction wherever the
@@ -124,6 +129,12 @@ private:
     void OnChoicesEdited();
     void OnFollowToggled(bool on);
     void UpdateReadout();
+    void UpdateMarks();
+    // The frequency graph on show, if it is one.
+    const FrequencyGraphValues* FrequencyValues() const;
+    void OnPressedOnGraph(QPoint point);
+    void OnDraggedOnGraph(QPoint point);
+    void OnDeleteMarker();
     int ControlsHeight() const;
     int ControlsHeightAt(int width) const;
     void LayOutChildren();
@@ -141,6 +152,8 @@ private:
     GraphCommand m_command = GraphCommand::kFrequency;
     FileFollower m_follower;
     std::optional<QPoint> m_pointer;  // picture pixel under the pointer
+    std::vector<double> m_markerHz;     // markers A and B, kept across redraws where the sweep has them
+    std::optional<std::size_t> m_dragging;  // the marker the left button holds
     std::uint64_t m_generation = 0;     // of the newest request
     std::optional<GraphRequest> m_pending;  // the newest request, until its result is shown
     std::optional<GraphResult> m_held;      // its result, while a chooser or a message box is open
@@ -153,6 +166,7 @@ private:
     GraphControls* m_controls = nullptr;
     QComboBox* m_graphSwitch = nullptr;
     QLabel* m_readout = nullptr;
+    QLabel* m_measure = nullptr;
     GraphView* m_graphView = nullptr;
     QAction* m_savePngAction = nullptr;
     QAction* m_saveSvgAction = nullptr;

@@ -29,7 +29,8 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
     if (stop.stop_requested()) return std::nullopt;
     PointColumns columns = FrequencyPointColumns(geometry);
     return ShownGraph{std::move(picture),
-                      FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
+                      FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns),
+                                           std::move(geometry.point_columns), std::move(geometry.point_rows)}};
 }
 
 std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWorkspace& workspace,

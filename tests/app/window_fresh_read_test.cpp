@@ -99,7 +99,7 @@ CommandLineResult CommandLineFrequency(const std::string& path, const std::strin
     const FrequencyViewOptions options{.view = FrequencyView::kLevel, .file_name = file_name, .ymin = {}, .ymax = {}};
     result.picture =
         ListPicture(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(outcome.value(), options, canvas); }));
-    result.values = FrequencyGraphValues{outcome.value(), FrequencyView::kLevel, {}};
+    result.values = FrequencyGraphValues{outcome.value(), FrequencyView::kLevel, {}, {}, {}};
     return result;
 }
 
