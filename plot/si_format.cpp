@@ -84,6 +84,7 @@ std::string FormatSiWithUnit(double value, std::string_view unit, int significan
 }
 
 std::string FormatReading(double value, std::string_view unit, int significant) {
+    if (value == 0.0) value = 0.0;  // no "-0" for a negated zero
     const bool prefixed = !unit.empty() && unit != "dB" && unit != "\xC2\xB0";
     if (prefixed) return FormatSiWithUnit(value, unit, significant);
     std::array<char, 32> text{};
