@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <utility>
@@ -90,6 +91,7 @@ void GraphView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (const auto point = PicturePointAt(event->position())) emit pressedOnPicture(*point);
     }
+    if (event->button() == Qt::MiddleButton) m_panFrom = PicturePointAt(event->position());
     QWidget::mousePressEvent(event);
 }
 
@@ -97,6 +99,9 @@ void GraphView::mouseMoveEvent(QMouseEvent* event) {
     const std::optional<QPoint> point = PicturePointAt(event->position());
     if (point) {
         if (event->buttons() & Qt::LeftButton) emit draggedOnPicture(*point);
+        if ((event->buttons() & Qt::MiddleButton) && m_panFrom && *m_panFrom != *point) {
+            emit panned(*std::exchange(m_panFrom, *point), *point);
+        }
         emit pointerOverPicture(*point);
     } else {
         emit pointerLeftPicture();
@@ -106,6 +111,7 @@ void GraphView::mouseMoveEvent(QMouseEvent* event) {
 
 void GraphView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit released();
+    if (event->button() == Qt::MiddleButton) m_panFrom.reset();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -116,6 +122,22 @@ void GraphView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void GraphView::wheelEvent(QWheelEvent* event) {
+    constexpr double kNotch = 120.0;  // eighths of a degree per notch
+    const auto point = PicturePointAt(event->position());
+    if (point && event->angleDelta().y() != 0) {
+        emit wheelOnPicture(*point, event->angleDelta().y() / kNotch);
+        event->accept();
+        return;
+    }
+    QWidget::wheelEvent(event);
+}
+
+void GraphView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 void GraphView::leaveEvent(QEvent* event) {

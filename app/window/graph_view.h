@@ -58,6 +58,12 @@ signals:
     void draggedOnPicture(QPoint point);
     void released();
     void deletePressed();
+    // The wheel turned by `notches` (positive away from the user) over
+    // picture pixel `point`; the middle button dragged from `from` to `to`;
+    // a double click.
+    void wheelOnPicture(QPoint point, double notches);
+    void panned(QPoint from, QPoint to);
+    void doubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +71,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
@@ -72,6 +80,7 @@ private:
 
     const Picture* m_picture = nullptr;
     GraphMarks m_marks;
+    std::optional<QPoint> m_panFrom;  // where the middle button last was, while held
 };
 
 }  // namespace vesk

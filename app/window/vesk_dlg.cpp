@@ -1,6 +1,7 @@
 #include "app/window/vesk_dlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAction>
@@ -30,6 +31,7 @@
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
 #include "app/window/marker_readout.h"
+#include "app/window/sweep_zoom.h"
 #include "app/window/window_placement.h"
 #include "plot/layout.h"
 
@@ -50,6 +52,7 @@ constexpr int kLineGap = 4;       // around the readout line
 // the room of the two buttons.
 constexpr int kMinimumGraphHeight = 60;
 constexpr int kMarkerGrab = 4;  // picture pixels from a marker that still take hold of it
+constexpr double kZoomPerNotch = 0.8;  // the span left after one notch of the wheel toward the graph
 
 const QColor kMarkerColors[] = {QColor(200, 0, 0), QColor(0, 0, 200)};
 const QColor kCrosshairColor(96, 96, 96);
@@ -175,6 +178,11 @@ void CVeskDlg::CreateControls() {
     connect(m_graphView, &GraphView::draggedOnPicture, this, &CVeskDlg::OnDraggedOnGraph);
     connect(m_graphView, &GraphView::released, this, [this] { m_dragging.reset(); });
     connect(m_graphView, &GraphView::deletePressed, this, &CVeskDlg::OnDeleteMarker);
+    connect(m_graphView, &GraphView::wheelOnPicture, this, &CVeskDlg::OnWheelOnGraph);
+    connect(m_graphView, &GraphView::panned, this, &CVeskDlg::OnPanned);
+    connect(m_graphView, &GraphView::doubleClicked, this, [this] {
+        if (FrequencyValues() != nullptr) SetSweepEnds(std::nullopt, std::nullopt);
+    });
 }
 
 void CVeskDlg::CreateContextMenuActions() {
@@ -592,6 +600,46 @@ void CVeskDlg::dropEvent(QDropEvent* event) {
     if (!file) return;
     event->acceptProposedAction();
     RunCommandOn(m_pending ? m_pending->command : m_command, QFile::encodeName(*file).toStdString());
+}
+
+// ---------------------------------------------------------------- zoom and pan
+
+double CVeskDlg::AxisFraction(const FrequencyGraphValues& values, int x) const {
+    const PixelBox& area = values.columns.area;
+    return static_cast<double>(x - area.left) / std::max(1, area.right - area.left);
+}
+
+// The wheel zooms the frequency axis about the pointer; the new ends go into
+// the sweep's fields and the sweep is analysed again.
+void CVeskDlg::OnWheelOnGraph(QPoint point, double notches) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const double fraction = std::clamp(AxisFraction(*values, point.x()), 0.0, 1.0);
+    const SweepEnds ends = ZoomEnds(ViewedEnds(*values), values->analysis.scale, fraction, std::pow(kZoomPerNotch, notches));
+    SetSweepEnds(ends.from, ends.to);
+}
+
+// A drag with the middle button moves the frequency axis with the pointer.
+void CVeskDlg::OnPanned(QPoint from, QPoint to) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const double shift = AxisFraction(*values, from.x()) - AxisFraction(*values, to.x());
+    const SweepEnds ends = PanEnds(ViewedEnds(*values), values->analysis.scale, shift);
+    SetSweepEnds(ends.from, ends.to);
+}
+
+// The ends last asked for, which a graph still at work will show: several
+// notches or moves in a row add up.
+SweepEnds CVeskDlg::ViewedEnds(const FrequencyGraphValues& values) const {
+    return {m_choices.sweep.from.value_or(values.analysis.ends.from), m_choices.sweep.to.value_or(values.analysis.ends.to)};
+}
+
+void CVeskDlg::SetSweepEnds(std::optional<double> from, std::optional<double> to) {
+    FrequencyChoices choices = m_controls->Choices();
+    choices.sweep.from = from;
+    choices.sweep.to = to;
+    m_controls->SetChoices(choices);
+    OnChoicesEdited();
 }
 
 }  // namespace vesk

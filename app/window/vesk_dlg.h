@@ -135,6 +135,13 @@ private:
     void OnPressedOnGraph(QPoint point);
     void OnDraggedOnGraph(QPoint point);
     void OnDeleteMarker();
+    void OnWheelOnGraph(QPoint point, double notches);
+    void OnPanned(QPoint from, QPoint to);
+    // Draws the frequency graph over these ends (none: the file's).
+    void SetSweepEnds(std::optional<double> from, std::optional<double> to);
+    // Where picture column x lies on the frequency axis, 0 at its low end.
+    double AxisFraction(const FrequencyGraphValues& values, int x) const;
+    SweepEnds ViewedEnds(const FrequencyGraphValues& values) const;
     int ControlsHeight() const;
     int ControlsHeightAt(int width) const;
     void LayOutChildren();
