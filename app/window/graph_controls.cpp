@@ -18,7 +18,9 @@ namespace vesk {
 namespace {
 
 constexpr int kControlGap = 6;  // between two controls
-constexpr int kGroupGap = 8;    // more between the view and the sweep
+constexpr int kGroupGap = 8;    // more between the view and the sweep, and before the value axis
+constexpr int kSweepEndDigits = 10;  // the width of a sweep end's entry
+constexpr int kAxisEndDigits = 5;
 
 }  // namespace
 
@@ -53,10 +55,10 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
     add(m_view, kControlGap, true);
 
     add(new QLabel(QStringLiteral("掃引"), this), kControlGap + kGroupGap, false);
-    m_from = AddEndEntry(QStringLiteral("f_min"));
+    m_from = AddSweepEnd(QStringLiteral("f_min"));
     add(m_from, kControlGap, true);
     add(new QLabel(QStringLiteral("〜"), this), kControlGap, false);
-    m_to = AddEndEntry(QStringLiteral("f_max"));
+    m_to = AddSweepEnd(QStringLiteral("f_max"));
     add(m_to, kControlGap, true);
     add(new QLabel(QStringLiteral("Hz"), this), kControlGap, true);
 
@@ -71,21 +73,34 @@ GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
     m_scale->addItems({QStringLiteral("リニア"), QStringLiteral("対数")});
     add(m_scale, kControlGap, false);
 
+    // The top panel's value axis: empty ends follow the values.
+    add(new QLabel(QStringLiteral("縦軸"), this), kControlGap + kGroupGap, false);
+    m_ymin = AddNumberEntry(QStringLiteral("自動"), QStringLiteral("縦軸の下限 (空欄: 自動)"), kAxisEndDigits);
+    add(m_ymin, kControlGap, true);
+    m_ymax = AddNumberEntry(QStringLiteral("自動"), QStringLiteral("縦軸の上限 (空欄: 自動)"), kAxisEndDigits);
+    add(m_ymax, kControlGap, false);
+
     connect(m_view, &QComboBox::activated, this, &GraphControls::choicesEdited);
     connect(m_scale, &QComboBox::activated, this, &GraphControls::choicesEdited);
     connect(m_from, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
     connect(m_to, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
+    connect(m_ymin, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
+    connect(m_ymax, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
     connect(m_points, &QSpinBox::valueChanged, this, &GraphControls::choicesEdited);
 }
 
-QLineEdit* GraphControls::AddEndEntry(const QString& placeholder) {
+QLineEdit* GraphControls::AddSweepEnd(const QString& placeholder) {
+    return AddNumberEntry(placeholder, QStringLiteral("空欄: ファイルの %1").arg(placeholder), kSweepEndDigits);
+}
+
+QLineEdit* GraphControls::AddNumberEntry(const QString& placeholder, const QString& tip, int digits_wide) {
     auto* entry = new EnterFinishes<QLineEdit>(this);
     entry->setPlaceholderText(placeholder);
-    entry->setToolTip(QStringLiteral("空欄: ファイルの %1").arg(placeholder));
+    entry->setToolTip(tip);
     // A decimal number or nothing; editing finishes only on such a text.
     static const QRegularExpression kNumber(QStringLiteral(R"(\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)?\s*)"));
     entry->setValidator(new QRegularExpressionValidator(kNumber, entry));
-    entry->setMaximumWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    entry->setMaximumWidth(entry->fontMetrics().horizontalAdvance(QString(digits_wide, QLatin1Char('0'))) + 12);
     return entry;
 }
 
@@ -96,6 +111,8 @@ FrequencyChoices GraphControls::Choices() const {
     choices.sweep.to = SweepEndFromText(m_to->text());
     choices.sweep.points = m_points->value();
     choices.sweep.scale = m_scale->currentIndex() == 1 ? SweepScale::kLogarithmic : SweepScale::kLinear;
+    choices.ymin = SweepEndFromText(m_ymin->text());
+    choices.ymax = SweepEndFromText(m_ymax->text());
     return choices;
 }
 
@@ -106,6 +123,8 @@ void GraphControls::SetChoices(const FrequencyChoices& choices) {
     m_to->setText(SweepEndText(choices.sweep.to));
     m_points->setValue(choices.sweep.points);
     m_scale->setCurrentIndex(choices.sweep.scale == SweepScale::kLogarithmic ? 1 : 0);
+    m_ymin->setText(SweepEndText(choices.ymin));
+    m_ymax->setText(SweepEndText(choices.ymax));
 }
 
 }  // namespace vesk

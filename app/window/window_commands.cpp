@@ -22,7 +22,8 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}};
+    const FrequencyViewOptions options{
+        .view = choices.view, .file_name = file_name, .ymin = choices.ymin, .ymax = choices.ymax};
     ViewGeometry geometry;
     Picture picture =
         RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });
@@ -52,7 +53,7 @@ std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWo
 
 bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
     return a.view == b.view && a.sweep.from == b.sweep.from && a.sweep.to == b.sweep.to &&
-           a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale;
+           a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale && a.ymin == b.ymin && a.ymax == b.ymax;
 }
 
 Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path,

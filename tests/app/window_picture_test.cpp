@@ -172,7 +172,7 @@ TEST_F(WindowPicture, TheFrameCornersLandWhereTheScalePutsThem) {
         dialog_->resize(client);
         const QSize area = dialog_->graphView()->size();
         // A window narrower than the control row wraps it: the graph starts lower.
-        const int top = client.width() >= 1016 ? controls : dialog_->graphView()->y();
+        const int top = client.width() >= 1100 ? controls : dialog_->graphView()->y();
         ASSERT_GE(top, controls);
         ASSERT_EQ(area, QSize(client.width(), client.height() - top));
         const QImage image = GraphImage();

@@ -3,6 +3,7 @@
 // and the sweep is analysed again over them.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -10,6 +11,7 @@
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
 #include "app/window/sweep_zoom.h"
+#include "circuit/circuit_reader.h"
 #include "window_fixture.h"
 
 namespace vesk {
@@ -114,6 +116,49 @@ TEST_F(ZoomInWindow, AMiddleButtonDragPansTheAxis) {
     const double shift = (before.to - before.from) / 10;
     EXPECT_NEAR(Shown().ends.from, before.from + shift, 1e-6);
     EXPECT_NEAR(Shown().ends.to, before.to + shift, 1e-6);
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// The value-axis fields fix the top panel's range of the engineering views
+// as --ymin and --ymax do (the described level graph keeps its own).
+TEST_F(ZoomInWindow, TheValueAxisFieldsFixTheTopPanelsRange) {
+    RunWith(dialog_->frequencyButton(), kExample);
+    Controls()->viewChooser()->setFocus();
+    QTest::keyClick(Controls()->viewChooser(), Qt::Key_Down);  // Bode
+    WaitForWork();
+    const std::vector<std::string> automatic = ShownPicture();
+    for (QLineEdit* entry : {Controls()->yminEntry(), Controls()->ymaxEntry()}) {
+        entry->setFocus();
+        QTest::keyClicks(entry, entry == Controls()->yminEntry() ? "-5" : "45");
+        QTest::keyClick(entry, Qt::Key_Return);
+        WaitForWork();
+    }
+    EXPECT_EQ(Controls()->Choices().ymin, -5.0);
+    EXPECT_EQ(Controls()->Choices().ymax, 45.0);
+    const std::vector<std::string> fixed = ShownPicture();
+    EXPECT_NE(fixed, automatic);
+    // The same picture as the command line's options draw.
+    FrequencyChoices choices;
+    choices.view = FrequencyView::kBode;
+    choices.ymin = -5.0;
+    choices.ymax = 45.0;
+    auto record = std::make_unique<CircuitDescription>();
+    ASSERT_TRUE(ReadCircuitFile(kExample, *record).ok());
+    std::vector<std::string> messages;
+    const auto graph = DrawGraph(GraphCommand::kFrequency, CircuitValuesOf(*record), *workspace_, choices,
+                                 "two_section_lowpass.txt", [&](const std::string& m) { messages.push_back(m); });
+    ASSERT_TRUE(graph.has_value());
+    EXPECT_EQ(fixed, ListPicture(graph->picture));
+    EXPECT_EQ(user_.open_choosers, 1);
+
+    // Kept for the next start.
+    Reopen();
+    EXPECT_EQ(dialog_->graphControls()->Choices().ymax, 45.0);
 }
 
 }  // namespace
