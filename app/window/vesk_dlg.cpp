@@ -504,7 +504,9 @@ void CVeskDlg::UpdateMarks() {
     const FrequencyGraphValues* values = FrequencyValues();
     const std::string line = values != nullptr ? MarkerReadout(*values, markers) : std::string();
     m_measure->setText(QString::fromStdString(line));
-    if (m_measure->isHidden() != line.empty()) {
+    // Shown, hidden, or wrapped to another number of lines: the graph moves.
+    const int wanted = m_measure->heightForWidth(std::max(1, width() - 2 * kMargin));
+    if (m_measure->isHidden() != line.empty() || (!line.empty() && m_measure->height() != wanted)) {
         m_measure->setHidden(line.empty());
         LayOutChildren();
     }

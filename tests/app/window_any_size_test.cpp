@@ -41,6 +41,7 @@ struct TextRows {
 };
 
 TextRows TextRowsAtScale(double scale) {
+    testing::App();  // fonts need the application
     const Picture picture = RecordPicture([](Canvas& canvas) {
         canvas.SetTextColor(kBlack);
         canvas.SetBkColor(kWhite);

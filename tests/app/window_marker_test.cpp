@@ -123,6 +123,11 @@ TEST_F(Markers, AClickPlacesAOnTheClickedPointAndASecondOneB) {
                                }())->peak];
     EXPECT_NE(Line().find("B " + FormatReading(attenuation, "dB", kReadoutDigits)), std::string::npos) << Line();
 
+    // The longer line wraps whole, above the graph.
+    QLabel* line = dialog_->measureLine();
+    EXPECT_EQ(line->height(), line->heightForWidth(line->width()));
+    EXPECT_LE(line->geometry().bottom(), dialog_->graphView()->y());
+
     const auto& marks = dialog_->graphView()->Marks().markers;
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0].x, 350);
