@@ -3,6 +3,7 @@
 // quantity with the way its axis is chosen.
 #include "plot/frequency_views.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "plot/axis.h"
@@ -46,8 +47,9 @@ std::vector<Panel> ViewPanels(const FrequencyAnalysis& analysis, FrequencyView v
 // The options' bounds hold for the top panel only.
 Axis PanelAxis(const Panel& panel, bool top, const FrequencyViewOptions& options, int pixels) {
     const ViewPanel& row = *panel.row;
+    const bool level = ReadingUnit(row.value) == kLevelQuantity.unit;
     const RangeRequest request{.logarithmic = row.style.scale == AxisScale::kLogarithmic,
-                               .min_span = row.min_span,
+                               .min_span = level ? std::max(row.min_span, options.min_level_span) : row.min_span,
                                .fallback = row.fallback,
                                .low = top ? options.ymin : std::nullopt,
                                .high = top ? options.ymax : std::nullopt};

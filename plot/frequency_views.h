@@ -24,6 +24,9 @@ struct FrequencyViewOptions {
     // logarithmic |Zin| axis a bound at or below zero is ignored.
     std::optional<double> ymin;
     std::optional<double> ymax;
+    // The least span of an automatic axis in dB, so that a flat response
+    // does not fill the panel like a deep notch (the window asks for 1 dB).
+    double min_level_span = 0.0;
 };
 
 // Where a drawn view put its sweep points, for finding the point under the

@@ -10,6 +10,8 @@
 namespace vesk {
 namespace {
 
+constexpr double kWindowMinLevelSpan = 1.0;  // dB: a flat response stays flat on screen
+
 std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const FrequencyChoices& choices,
                                         const std::string& file_name, const MessageSink& show,
                                         const std::stop_token& stop) {
@@ -22,8 +24,11 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    const FrequencyViewOptions options{
-        .view = choices.view, .file_name = file_name, .ymin = choices.ymin, .ymax = choices.ymax};
+    const FrequencyViewOptions options{.view = choices.view,
+                                       .file_name = file_name,
+                                       .ymin = choices.ymin,
+                                       .ymax = choices.ymax,
+                                       .min_level_span = kWindowMinLevelSpan};
     ViewGeometry geometry;
     Picture picture =
         RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });

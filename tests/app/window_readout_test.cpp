@@ -44,7 +44,7 @@ using testing::WindowTest;
 // The columns of the view as its drawing placed the points.
 PointColumns DrawnColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
     ViewGeometry geometry;
-    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}};
+    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}, .min_level_span = 0.0};
     RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, options, canvas); });
     return FrequencyPointColumns(geometry);
 }
@@ -311,7 +311,7 @@ std::vector<std::string> ExpectedView(const std::string& path, const FrequencyCh
                                                      .chain = ViewNeedsChain(choices.view)});
     EXPECT_FALSE(analysis.refused());
     const FrequencyViewOptions options{.view = choices.view, .file_name = path.substr(path.rfind('/') + 1),
-                                       .ymin = {}, .ymax = {}};
+                                       .ymin = {}, .ymax = {}, .min_level_span = 1.0};
     return ListPicture(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); }));
 }
 
