@@ -144,7 +144,8 @@ double RunCoreOnce(const std::string& path, const FrequencyChoices& choices) {
         std::fprintf(stderr, "refused\n");
     });
     if (analysis.refused()) return 0.0;
-    const FrequencyViewOptions options{.view = choices.view, .file_name = "circuit.txt", .ymin = {}, .ymax = {}};
+    const FrequencyViewOptions options{
+        .view = choices.view, .file_name = "circuit.txt", .ymin = {}, .ymax = {}, .min_level_span = 1.0};
     const Picture picture =
         RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); });
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;

@@ -69,4 +69,8 @@ void DrawFrequencyCharacteristic(const FrequencyAnalysis& analysis, Canvas& canv
     DrawLevelCurve(canvas, analysis, scale);
 }
 
+std::optional<int> FrequencyCharacteristicRow(const FrequencyAnalysis& analysis, double level) {
+    return LevelRow(level, kLevelSpan / analysis.Y_max);
+}
+
 }  // namespace vesk

@@ -3,6 +3,7 @@
 // quantity with the way its axis is chosen.
 #include "plot/frequency_views.h"
 
+#include <algorithm>
 #include <cassert>
 #include <iterator>
 #include <vector>
@@ -61,8 +62,9 @@ std::vector<double> AllValues(const Panel& panel) {
 // The options' bounds hold for the top panel only.
 Axis PanelAxis(const Panel& panel, bool top, const FrequencyViewOptions& options, int pixels) {
     const ViewPanel& row = *panel.row;
+    const bool level = ReadingUnit(row.value) == kLevelQuantity.unit;
     const RangeRequest request{.logarithmic = row.style.scale == AxisScale::kLogarithmic,
-                               .min_span = row.min_span,
+                               .min_span = level ? std::max(row.min_span, options.min_level_span) : row.min_span,
                                .fallback = row.fallback,
                                .low = top ? options.ymin : std::nullopt,
                                .high = top ? options.ymax : std::nullopt};
@@ -88,10 +90,12 @@ std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_
 
 // The described level graph draws point b at column 50 + b of its grid.
 ViewGeometry DescribedLevelGeometry(const FrequencyAnalysis& analysis) {
-    ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}};
+    ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}, {}};
     geometry.point_columns.reserve(analysis.frequencies.size());
+    geometry.point_rows.reserve(analysis.levels.size());
     for (std::size_t b = 0; b < analysis.frequencies.size(); ++b) {
         geometry.point_columns.emplace_back(kGridLeft + static_cast<int>(b));
+        if (b < analysis.levels.size()) geometry.point_rows.push_back(FrequencyCharacteristicRow(analysis, analysis.levels[b]));
     }
     return geometry;
 }
@@ -125,7 +129,10 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
     DrawEngineeringFrame(canvas, SweepTitle(analysis, options.file_name), frequency, frame_panels);
 
     ViewGeometry geometry{{first_area.left, first_area.top, first_area.right, PanelArea(count - 1, count).bottom},
-                          FrequencyColumns(frequency, analysis.frequencies)};
+                          FrequencyColumns(frequency, analysis.frequencies), {}};
+    for (const double value : panels.front().curves.front()) {
+        geometry.point_rows.push_back(ValueRow(frame_panels.front(), first_area, value));
+    }
     // At most four points per pixel column and curve, and the moves that
     // start the pieces.
     canvas.ExpectOperations(analyses.size() * static_cast<std::size_t>(count) * 5 *

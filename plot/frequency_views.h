@@ -30,6 +30,9 @@ struct FrequencyViewOptions {
     // quantity; with any, the level view is drawn in the engineering frame
     // over the record's own sweep too.
     std::vector<LimitLine> limits;
+    // The least span of an automatic axis in dB, so that a flat response
+    // does not fill the panel like a deep notch (the window asks for 1 dB).
+    double min_level_span = 0.0;
 };
 
 // Where a drawn view put its sweep points, for finding the point under the
@@ -37,6 +40,9 @@ struct FrequencyViewOptions {
 struct ViewGeometry {
     PixelBox area;  // the plot area: from the top panel's top to the bottom panel's bottom
     std::vector<std::optional<int>> point_columns;  // of each sweep point; none where not drawn
+    // Of each point's curve in the top panel, as far as it has values (none
+    // for NaN); rows beyond the panel stand for values off its scale.
+    std::vector<std::optional<int>> point_rows;
 };
 
 // Another file's analysis over the same sweep, drawn in the same view, and

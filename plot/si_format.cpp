@@ -83,4 +83,17 @@ std::string FormatSiWithUnit(double value, std::string_view unit, int significan
     return n.number + ' ' + std::string(n.prefix) + std::string(unit);
 }
 
+std::string FormatReading(double value, std::string_view unit, int significant) {
+    if (value == 0.0) value = 0.0;  // no "-0" for a negated zero
+    const bool prefixed = !unit.empty() && unit != "dB" && unit != "\xC2\xB0";
+    if (prefixed) return FormatSiWithUnit(value, unit, significant);
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general,
+                                   std::clamp(significant, 1, 17))
+                         .ptr;
+    std::string reading(text.data(), end);
+    if (!unit.empty()) reading += ' ' + std::string(unit);
+    return reading;
+}
+
 }  // namespace vesk

@@ -20,4 +20,10 @@ std::string FormatSi(double value, int significant = 6);
 // "1 MHz", "10 Hz", "2.5 kHz", "100 mHz".
 std::string FormatSiWithUnit(double value, std::string_view unit, int significant = 6);
 
+// A value read off a graph with its unit: prefixed as above where the unit
+// takes a prefix ("1.0023 kHz", "789.49 μs", "5 Ω"), in plain digits for a
+// ratio or an angle ("-3.0606 dB", "-45 °") and a value without a unit
+// ("0.25", "1.5e-07"), rounded to `significant` digits.
+std::string FormatReading(double value, std::string_view unit, int significant);
+
 }  // namespace vesk

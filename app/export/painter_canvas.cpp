@@ -25,10 +25,12 @@ QPen LinePen(Color c) {
     return pen;
 }
 
-// The picture font at the mapping's scale, at least one pixel high.
-QFont MappedFont(const PictureMapping& mapping) {
+// The picture font's size at the mapping's scale, at least one pixel.
+int ScaledFontPixels(const PictureMapping& mapping) { return std::max(1, mapping.Scaled(PictureFont().pixelSize())); }
+
+QFont FontOfPixels(int pixels) {
     QFont font = PictureFont();
-    font.setPixelSize(std::max(1, mapping.Scaled(font.pixelSize())));
+    font.setPixelSize(pixels);
     return font;
 }
 
@@ -42,10 +44,11 @@ PainterCanvas::PainterCanvas(QPainter& painter, int width, int height, LineStyle
       line_style_(line_style),
       mapping_(mapping),
       pen_(LinePen(kBlack)),
+      scaled_font_pixels_(ScaledFontPixels(mapping)),
       device_width_(mapping.Scaled(width)),
       device_height_(mapping.Scaled(height)) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setFont(MappedFont(mapping_));
+    painter_.setFont(FontOfPixels(std::max(kMinimumTextPixels, scaled_font_pixels_)));
     painter_.setBrush(Qt::NoBrush);
     painter_.setPen(pen_);
 }
@@ -132,8 +135,17 @@ void PainterCanvas::TextOut(int x, int y, std::string_view utf8) {
     Flush();
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     const QFontMetrics metrics(painter_.font());
-    const QPoint corner(mapping_.DeviceX(x), mapping_.DeviceY(y));
-    painter_.fillRect(QRect(corner, QSize(metrics.horizontalAdvance(text), metrics.height())), background_);
+    const QSize shown(metrics.horizontalAdvance(text), metrics.height());
+    QRect cell(QPoint(mapping_.DeviceX(x), mapping_.DeviceY(y)), shown);
+    QPoint corner = cell.topLeft();
+    if (painter_.font().pixelSize() != scaled_font_pixels_) {
+        // Enlarged to the minimum: centred on the cell of the scaled text,
+        // whose background alone is filled, so that the lines around stay.
+        const QFontMetrics scaled(FontOfPixels(scaled_font_pixels_));
+        cell.setSize(QSize(scaled.horizontalAdvance(text), scaled.height()));
+        corner += QPoint((cell.width() - shown.width()) / 2, (cell.height() - shown.height()) / 2);
+    }
+    painter_.fillRect(cell, background_);
     painter_.setPen(text_color_);
     painter_.drawText(corner + QPoint(0, metrics.ascent()), text);
     painter_.setPen(pen_);

@@ -34,7 +34,12 @@ enum class LineStyle {
 // painter's device pixels (the painter's transform must then be one unit
 // per device pixel): lines are mapped by their end points and lit pixel by
 // pixel at the device's resolution, rectangles by their corners, texts by
-// their corner in the picture font scaled.
+// their corner in the picture font scaled. Scaled down, texts keep a font of
+// at least kMinimumTextPixels, centred where the scaled text would be, so
+// that a label stays on the line or tick it names; only the scaled text's
+// cell is filled with the background.
+inline constexpr int kMinimumTextPixels = 8;
+
 class PainterCanvas final : public Canvas {
 public:
     PainterCanvas(QPainter& painter, int width, int height, LineStyle line_style,
@@ -76,6 +81,7 @@ private:
     QColor brush_ = Qt::white;
     QColor text_color_ = Qt::black;
     QColor background_ = Qt::white;
+    int scaled_font_pixels_;  // the picture font's size on the device, before the minimum
     // The platform starts at the origin. The current position in the
     // picture, and scaled onto the device (kPixels).
     int current_x_ = 0;

@@ -1,8 +1,6 @@
 #include "app/window/graph_controls.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -11,25 +9,18 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/window/enter_finishes.h"
+#include "app/window/flow_layout.h"
 #include "circuit/number_text.h"
 #include "plot/view_table.h"
 
 namespace vesk {
 namespace {
 
-// An entry in which Enter finishes the entry and nothing else: the key does
-// not go on to press the dialog's default button.
-template <typename Entry>
-class EnterFinishes : public Entry {
-public:
-    using Entry::Entry;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        Entry::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
-    }
-};
+constexpr int kControlGap = 6;  // between two controls
+constexpr int kGroupGap = 8;    // more between the view and the sweep, and before the value axis
+constexpr int kSweepEndDigits = 10;  // the width of a sweep end's entry
+constexpr int kAxisEndDigits = 5;
 
 }  // namespace
 
@@ -49,52 +40,67 @@ QString SweepEndText(std::optional<double> end) {
 }
 
 GraphControls::GraphControls(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // A label and the entries it names wrap as one.
+    auto* layout = new FlowLayout(this);
+    const auto add = [&](QWidget* widget, int gap, bool keep_with_previous) {
+        layout->AddWidget(widget, gap, keep_with_previous);
+    };
 
-    layout->addWidget(new QLabel(QStringLiteral("表示"), this));
-    m_view = new QComboBox(this);
+    add(new QLabel(QStringLiteral("表示"), this), 0, false);
+    m_view = new EnterFinishes<QComboBox>(this);
     // The views in the order of their rows, each entry holding its view.
     for (const ViewRow& row : FrequencyViewRows()) {
         m_view->addItem(QString::fromUtf8(row.label), static_cast<int>(row.view));
     }
-    layout->addWidget(m_view);
+    add(m_view, kControlGap, true);
 
-    layout->addSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("掃引"), this));
-    m_from = AddEndEntry(QStringLiteral("f_min"));
-    layout->addWidget(m_from);
-    layout->addWidget(new QLabel(QStringLiteral("〜"), this));
-    m_to = AddEndEntry(QStringLiteral("f_max"));
-    layout->addWidget(m_to);
-    layout->addWidget(new QLabel(QStringLiteral("Hz"), this));
+    add(new QLabel(QStringLiteral("掃引"), this), kControlGap + kGroupGap, false);
+    m_from = AddSweepEnd(QStringLiteral("f_min"));
+    add(m_from, kControlGap, true);
+    add(new QLabel(QStringLiteral("〜"), this), kControlGap, false);
+    m_to = AddSweepEnd(QStringLiteral("f_max"));
+    add(m_to, kControlGap, true);
+    add(new QLabel(QStringLiteral("Hz"), this), kControlGap, true);
 
     m_points = new EnterFinishes<QSpinBox>(this);
     m_points->setRange(FrequencySweep::kMinPoints, FrequencySweep::kMaxPoints);
     m_points->setValue(FrequencySweep::kDefaultPoints);
     m_points->setSuffix(QStringLiteral(" 点"));
     m_points->setKeyboardTracking(false);  // one change per entry, not per digit
-    layout->addWidget(m_points);
+    add(m_points, kControlGap, false);
 
-    m_scale = new QComboBox(this);
+    m_scale = new EnterFinishes<QComboBox>(this);
     m_scale->addItems({QStringLiteral("リニア"), QStringLiteral("対数")});
-    layout->addWidget(m_scale);
+    add(m_scale, kControlGap, false);
+
+    // The top panel's value axis: empty ends follow the values.
+    add(new QLabel(QStringLiteral("縦軸"), this), kControlGap + kGroupGap, false);
+    m_ymin = AddNumberEntry(QStringLiteral("自動"), QStringLiteral("縦軸の下限 (空欄: 自動)"), kAxisEndDigits);
+    add(m_ymin, kControlGap, true);
+    m_ymax = AddNumberEntry(QStringLiteral("自動"), QStringLiteral("縦軸の上限 (空欄: 自動)"), kAxisEndDigits);
+    add(m_ymax, kControlGap, false);
 
     connect(m_view, &QComboBox::activated, this, &GraphControls::choicesEdited);
     connect(m_scale, &QComboBox::activated, this, &GraphControls::choicesEdited);
     connect(m_from, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
     connect(m_to, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
+    connect(m_ymin, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
+    connect(m_ymax, &QLineEdit::editingFinished, this, &GraphControls::choicesEdited);
     connect(m_points, &QSpinBox::valueChanged, this, &GraphControls::choicesEdited);
 }
 
-QLineEdit* GraphControls::AddEndEntry(const QString& placeholder) {
+QLineEdit* GraphControls::AddSweepEnd(const QString& placeholder) {
+    return AddNumberEntry(placeholder, QStringLiteral("空欄: ファイルの %1").arg(placeholder), kSweepEndDigits);
+}
+
+QLineEdit* GraphControls::AddNumberEntry(const QString& placeholder, const QString& tip, int digits_wide) {
     auto* entry = new EnterFinishes<QLineEdit>(this);
     entry->setPlaceholderText(placeholder);
-    entry->setToolTip(QStringLiteral("空欄: ファイルの %1").arg(placeholder));
+    entry->setToolTip(tip);
     // A decimal number or nothing; editing finishes only on such a text.
     static const QRegularExpression kNumber(QStringLiteral(R"(\s*([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)?\s*)"));
     entry->setValidator(new QRegularExpressionValidator(kNumber, entry));
-    entry->setMaximumWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    entry->setMaximumWidth(entry->fontMetrics().horizontalAdvance(QString(digits_wide, QLatin1Char('0'))) + 12);
     return entry;
 }
 
@@ -105,6 +111,8 @@ FrequencyChoices GraphControls::Choices() const {
     choices.sweep.to = SweepEndFromText(m_to->text());
     choices.sweep.points = m_points->value();
     choices.sweep.scale = m_scale->currentIndex() == 1 ? SweepScale::kLogarithmic : SweepScale::kLinear;
+    choices.ymin = SweepEndFromText(m_ymin->text());
+    choices.ymax = SweepEndFromText(m_ymax->text());
     return choices;
 }
 
@@ -115,6 +123,8 @@ void GraphControls::SetChoices(const FrequencyChoices& choices) {
     m_to->setText(SweepEndText(choices.sweep.to));
     m_points->setValue(choices.sweep.points);
     m_scale->setCurrentIndex(choices.sweep.scale == SweepScale::kLogarithmic ? 1 : 0);
+    m_ymin->setText(SweepEndText(choices.ymin));
+    m_ymax->setText(SweepEndText(choices.ymax));
 }
 
 }  // namespace vesk

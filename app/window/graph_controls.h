@@ -1,6 +1,7 @@
 // The controls beside the two command buttons that choose what the frequency
-// command draws: the view, and the sweep (from, to, points, linear or
-// logarithmic). Empty ends stand for the file's f_min and f_max.
+// command draws: the view, the sweep (from, to, points, linear or
+// logarithmic) and the range of the top panel's value axis. Empty sweep ends
+// stand for the file's f_min and f_max, empty axis ends for the values'.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     QLineEdit* toEntry() const { return m_to; }
     QSpinBox* pointsEntry() const { return m_points; }
     QComboBox* scaleChooser() const { return m_scale; }
+    QLineEdit* yminEntry() const { return m_ymin; }
+    QLineEdit* ymaxEntry() const { return m_ymax; }
 
 signals:
     // The user chose a view or finished an entry (Enter, or focus elsewhere).
@@ -35,13 +38,16 @@ signals:
     void choicesEdited();
 
 private:
-    QLineEdit* AddEndEntry(const QString& placeholder);
+    QLineEdit* AddSweepEnd(const QString& placeholder);
+    QLineEdit* AddNumberEntry(const QString& placeholder, const QString& tip, int digits_wide);
 
     QComboBox* m_view = nullptr;
     QLineEdit* m_from = nullptr;
     QLineEdit* m_to = nullptr;
     QSpinBox* m_points = nullptr;
     QComboBox* m_scale = nullptr;
+    QLineEdit* m_ymin = nullptr;
+    QLineEdit* m_ymax = nullptr;
 };
 
 // The number of a sweep end's text ("1e3", "-5", ".5"), read the same in

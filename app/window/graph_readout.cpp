@@ -1,35 +1,20 @@
 #include "app/window/graph_readout.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 
 #include "plot/layout.h"
+#include "plot/si_format.h"
 #include "plot/view_table.h"
 
 namespace vesk {
 namespace {
 
 constexpr std::int64_t kRecordSpan = 1000;  // pixels the whole waveform record spans
-
-// Six significant digits, as printf's "%g" writes them, whatever the locale.
-std::string Number(double value) {
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, 6).ptr;
-    return std::string(text.data(), end);
-}
+constexpr double kSecondsPerMicrosecond = 1e-6;
 
 std::string Quantity(std::string_view name, double value, std::string_view unit = {}) {
-    std::string text = "   ";
-    text += name;
-    text += " = ";
-    text += Number(value);
-    if (!unit.empty()) {
-        text += ' ';
-        text += unit;
-    }
-    return text;
+    return "   " + std::string(name) + " = " + FormatReading(value, unit, kReadoutDigits);
 }
 
 bool InGrid(int x, int y) { return PixelBox{kGridLeft, kGridTop, kGridRight, kGridBottom}.Contains({x, y}); }
@@ -104,7 +89,7 @@ std::optional<int> WaveformSampleAt(int count, int x, int y) {
 
 std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b) {
     const FrequencyAnalysis& a = values.analysis;
-    std::string text = "f = " + Number(a.frequencies[b]) + " Hz";
+    std::string text = "f = " + FormatReading(a.frequencies[b], "Hz", kReadoutDigits);
     for (const ViewPanel& panel : ViewRowOf(values.view).panels) {
         text += Quantity(panel.name, ReadingAt(panel.value, a, b), ReadingUnit(panel.value));
     }
@@ -113,7 +98,8 @@ std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b) 
 
 std::string WaveformReadout(const WaveformGraphValues& values, int n) {
     const auto i = static_cast<std::size_t>(n);
-    return "t = " + Number(static_cast<double>(n) * values.sampling_period) + " \u00B5s" +
+    const double seconds = static_cast<double>(n) * values.sampling_period * kSecondsPerMicrosecond;
+    return "t = " + FormatReading(seconds, "s", kReadoutDigits) +
            Quantity("input", values.input[i]) + Quantity("output", values.output[i]);
 }
 

@@ -35,6 +35,10 @@ struct FrequencyGraphValues {
     FrequencyAnalysis analysis;
     FrequencyView view = FrequencyView::kLevel;
     PointColumns columns;
+    // Where each sweep point lies, for marking it: its column, and the row
+    // of its curve in the top panel.
+    std::vector<std::optional<int>> point_columns;
+    std::vector<std::optional<int>> point_rows;
 };
 
 // Copies, since the response points into the record and the workspace,
@@ -53,11 +57,15 @@ WaveformGraphValues KeepWaveformValues(const WaveformResponse& response);
 // picture column x (the first of equals), or nothing outside the panels.
 std::optional<int> WaveformSampleAt(int count, int x, int y);
 
+// Readings carry the three significant digits the axis labels need and two
+// more, in SI form with their units ("f = 1.0023 kHz   level = 3.0606 dB").
+inline constexpr int kReadoutDigits = 5;
+
 // The values of the view at sweep point b: the frequency, then the reading
 // of each of the view's panels with its unit.
 std::string FrequencyReadout(const FrequencyGraphValues& values, std::size_t b);
 
-// The time of sample n in microseconds and the input and output values.
+// The time of sample n and the input and output values.
 std::string WaveformReadout(const WaveformGraphValues& values, int n);
 
 // The readout line for picture point (x, y), or nothing where the point is

@@ -41,7 +41,11 @@ int RunWindow(const char* program, const std::string& file) {
     QObject::connect(&dialog, &QDialog::finished, &application, [] { QApplication::exit(0); });
     dialog.PlaceOnScreen();
     dialog.show();
-    if (!file.empty()) dialog.OnFrequencyCharacteristicOf(file);
+    if (!file.empty()) {
+        dialog.OnFrequencyCharacteristicOf(file);
+    } else {
+        dialog.ReopenLastFile();
+    }
     return QApplication::exec();
 }
 

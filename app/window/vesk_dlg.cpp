@@ -1,16 +1,17 @@
 #include "app/window/vesk_dlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -25,8 +26,12 @@
 #include "app/window/about_dlg.h"
 #include "app/window/analysis_worker.h"
 #include "app/window/app_icon.h"
+#include "app/window/enter_finishes.h"
+#include "app/window/flow_layout.h"
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
+#include "app/window/marker_readout.h"
+#include "app/window/sweep_zoom.h"
 #include "app/window/window_placement.h"
 #include "plot/layout.h"
 
@@ -41,10 +46,16 @@ constexpr int kButtonGap = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kControlsGap = 24;  // between the buttons and the graph's controls
+constexpr int kSwitchGap = 12;    // between the graph's controls and the graph switch
 constexpr int kLineGap = 4;       // around the readout line
 // The graph area never shrinks below this height, the window never below
 // the room of the two buttons.
 constexpr int kMinimumGraphHeight = 60;
+constexpr int kMarkerGrab = 4;  // picture pixels from a marker that still take hold of it
+constexpr double kZoomPerNotch = 0.8;  // the span left after one notch of the wheel toward the graph
+
+const QColor kMarkerColors[] = {QColor(200, 0, 0), QColor(0, 0, 200)};
+const QColor kCrosshairColor(96, 96, 96);
 
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
@@ -94,7 +105,9 @@ CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* pa
     connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnReload);
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
-    setMinimumSize(kMargin + buttons_width + kMargin, ControlsHeight() + kMinimumGraphHeight);
+    // The widest of the row's groups that wrap as one (the sweep's) fits.
+    const int minimum_width = kMargin + std::max(buttons_width, m_controlRow->minimumSizeHint().width()) + kMargin;
+    setMinimumSize(minimum_width, ControlsHeightAt(minimum_width) + kMinimumGraphHeight);
     resize(DesignedSize());
 }
 
@@ -119,22 +132,27 @@ void CVeskDlg::CreateControls() {
     m_waveformButton = AddCommandButton(QStringLiteral("波形応答"));
     m_controls = new GraphControls(m_controlRow);
     m_controls->SetChoices(m_choices);
-    auto* row = new QHBoxLayout(m_controlRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(m_frequencyButton);
-    row->addSpacing(kButtonGap);
-    row->addWidget(m_waveformButton);
-    row->addSpacing(kControlsGap);
-    row->addWidget(m_controls);
-    // The row keeps its natural size; a narrower window cuts it at the
-    // right, after the buttons.
-    m_controlRow->setFixedSize(m_controlRow->sizeHint());
+    m_graphSwitch = new EnterFinishes<QComboBox>(m_controlRow);
+    m_graphSwitch->addItem(QStringLiteral("周波数"), static_cast<int>(GraphCommand::kFrequency));
+    m_graphSwitch->addItem(QStringLiteral("波形"), static_cast<int>(GraphCommand::kWaveform));
+    m_graphSwitch->setToolTip(QStringLiteral("表示中のファイルのグラフ"));
+    auto* row = new FlowLayout(m_controlRow);
+    row->AddWidget(m_frequencyButton, 0);
+    row->AddWidget(m_waveformButton, kButtonGap);
+    row->AddWidget(m_controls, kControlsGap);
+    row->AddWidget(new QLabel(QStringLiteral("グラフ"), m_controlRow), kSwitchGap);
+    row->AddWidget(m_graphSwitch, kLineGap, true);
+    // The row wraps to the window's width (LayOutChildren).
     m_controlRow->move(kMargin, kMargin);
 
     m_readout = new QLabel(this);
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setFixedHeight(m_readout->fontMetrics().height() + 2);
+    m_measure = new QLabel(this);
+    m_measure->setTextFormat(Qt::PlainText);
+    m_measure->setWordWrap(true);
+    m_measure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_measure->hide();
     m_graphView = new GraphView(this);
 
     m_frequencyButton->setDefault(true);
@@ -145,6 +163,9 @@ void CVeskDlg::CreateControls() {
     connect(m_frequencyButton, &QPushButton::clicked, this, &CVeskDlg::OnFrequencyCharacteristic);
     connect(m_waveformButton, &QPushButton::clicked, this, &CVeskDlg::OnWaveformResponse);
     connect(m_controls, &GraphControls::choicesEdited, this, &CVeskDlg::OnChoicesEdited);
+    connect(m_graphSwitch, &QComboBox::activated, this, [this] {
+        OnGraphSwitched(static_cast<GraphCommand>(m_graphSwitch->currentData().toInt()));
+    });
     connect(m_graphView, &GraphView::pointerOverPicture, this, [this](QPoint point) {
         m_pointer = point;
         UpdateReadout();
@@ -152,6 +173,15 @@ void CVeskDlg::CreateControls() {
     connect(m_graphView, &GraphView::pointerLeftPicture, this, [this] {
         m_pointer.reset();
         UpdateReadout();
+    });
+    connect(m_graphView, &GraphView::pressedOnPicture, this, &CVeskDlg::OnPressedOnGraph);
+    connect(m_graphView, &GraphView::draggedOnPicture, this, &CVeskDlg::OnDraggedOnGraph);
+    connect(m_graphView, &GraphView::released, this, [this] { m_dragging.reset(); });
+    connect(m_graphView, &GraphView::deletePressed, this, &CVeskDlg::OnDeleteMarker);
+    connect(m_graphView, &GraphView::wheelOnPicture, this, &CVeskDlg::OnWheelOnGraph);
+    connect(m_graphView, &GraphView::panned, this, &CVeskDlg::OnPanned);
+    connect(m_graphView, &GraphView::doubleClicked, this, [this] {
+        if (FrequencyValues() != nullptr) SetSweepEnds(std::nullopt, std::nullopt);
     });
 }
 
@@ -176,18 +206,31 @@ void CVeskDlg::CreateContextMenuActions() {
 
 // ---------------------------------------------------------------- layout
 
-int CVeskDlg::ControlsHeight() const {
-    return kMargin + m_controlRow->height() + kLineGap + m_readout->height() + kLineGap;
+int CVeskDlg::ControlsHeight() const { return ControlsHeightAt(width()); }
+
+// The controls' rows wrapped to a window `width` wide, the readout line
+// under them, and the markers' line where shown.
+int CVeskDlg::ControlsHeightAt(int width) const {
+    const int inner = std::max(1, width - 2 * kMargin);
+    const int row_height = m_controlRow->layout()->heightForWidth(inner);
+    const int measure_height = m_measure->isHidden() ? 0 : m_measure->heightForWidth(inner) + kLineGap;
+    return kMargin + row_height + kLineGap + m_readout->height() + kLineGap + measure_height;
 }
 
 QSize CVeskDlg::DesignedSize() const {
-    return QSize(std::max(kPictureWidth, kMargin + m_controlRow->width() + kMargin),
-                 ControlsHeight() + kPictureHeight);
+    const int width = std::max(kPictureWidth, kMargin + m_controlRow->sizeHint().width() + kMargin);
+    return QSize(width, ControlsHeightAt(width) + kPictureHeight);
 }
 
 void CVeskDlg::LayOutChildren() {
+    const int row_width = std::max(1, width() - 2 * kMargin);
+    m_controlRow->setGeometry(kMargin, kMargin, row_width, m_controlRow->layout()->heightForWidth(row_width));
     const int readout_top = kMargin + m_controlRow->height() + kLineGap;
     m_readout->setGeometry(kMargin, readout_top, std::max(0, width() - 2 * kMargin), m_readout->height());
+    if (!m_measure->isHidden()) {
+        m_measure->setGeometry(kMargin, readout_top + m_readout->height() + kLineGap, row_width,
+                               m_measure->heightForWidth(row_width));
+    }
     const int graph_top = ControlsHeight();
     m_graphView->setGeometry(0, graph_top, width(), std::max(0, height() - graph_top));
 }
@@ -200,6 +243,9 @@ void CVeskDlg::resizeEvent(QResizeEvent* event) {
 void CVeskDlg::PlaceOnScreen() {
     const QScreen* display = screen();
     if (display == nullptr) return;
+    // Where the user left it, fitted into a screen that became smaller.
+    const QByteArray stored = m_settings.Geometry();
+    if (!stored.isEmpty() && restoreGeometry(stored)) return;
     const QWindow* window = windowHandle();
     const bool frame_known = isVisible() && window != nullptr && !window->frameMargins().isNull();
     const QMargins frame = frame_known ? window->frameMargins() : kTypicalFrame;
@@ -219,6 +265,12 @@ void CVeskDlg::showEvent(QShowEvent* event) {
     });
 }
 
+// The window's place is kept when it ends, for the next start.
+void CVeskDlg::done(int result) {
+    m_settings.SetGeometry(saveGeometry());
+    QDialog::done(result);
+}
+
 // ---------------------------------------------------------------- commands
 
 void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(GraphCommand::kFrequency); }
@@ -226,6 +278,22 @@ void CVeskDlg::OnFrequencyCharacteristic() { RunCommand(GraphCommand::kFrequency
 void CVeskDlg::OnWaveformResponse() { RunCommand(GraphCommand::kWaveform); }
 
 void CVeskDlg::OnFrequencyCharacteristicOf(const std::string& path) { RunCommandOn(GraphCommand::kFrequency, path); }
+
+void CVeskDlg::ReopenLastFile() {
+    const QString last = m_settings.LastFile();
+    if (last.isEmpty() || !QFileInfo(last).isFile()) return;
+    RequestRead(m_settings.LastCommand(), QFile::encodeName(last).toStdString());
+}
+
+// The values on show are drawn again, unread; a file still being read is
+// read for the other graph instead.
+void CVeskDlg::OnGraphSwitched(GraphCommand command) {
+    if (m_pending && !m_pending->circuit) {
+        RequestRead(command, m_pending->path);
+    } else if (m_circuit) {
+        RequestRedraw(command);
+    }
+}
 
 void CVeskDlg::RunCommand(GraphCommand command) {
     std::optional<std::string> path;
@@ -251,9 +319,9 @@ void CVeskDlg::RequestRead(GraphCommand command, const std::string& path) {
                         .file_name = FileName(path).toStdString()});
 }
 
-// The frequency characteristic of the record on show, unread.
-void CVeskDlg::RequestRedraw() {
-    Submit(GraphRequest{.command = GraphCommand::kFrequency,
+// A graph of the record on show, unread.
+void CVeskDlg::RequestRedraw(GraphCommand command) {
+    Submit(GraphRequest{.command = command,
                         .choices = m_choices,
                         .path = m_file,
                         .circuit = m_circuit,
@@ -338,7 +406,11 @@ void CVeskDlg::ShowProgress() {
 }
 
 void CVeskDlg::SetCurrentFile(const std::string& path, GraphCommand command) {
+    if (path != m_file || command != m_command) {
+        m_settings.SetLastFile(QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath(), command);
+    }
     m_command = command;
+    m_graphSwitch->setCurrentIndex(m_graphSwitch->findData(static_cast<int>(command)));
     if (path == m_file) return;
     m_file = path;
     setWindowTitle(FileName(path) + QStringLiteral(" \u2014 Vesk"));
@@ -393,6 +465,101 @@ void CVeskDlg::UpdateReadout() {
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
     m_readout->setText(QString::fromStdString(text ? *text : m_fileNote));
+    UpdateMarks();
+}
+
+// ---------------------------------------------------------------- markers
+
+const FrequencyGraphValues* CVeskDlg::FrequencyValues() const {
+    return m_graph ? std::get_if<FrequencyGraphValues>(&m_graph->values) : nullptr;
+}
+
+// The crosshair at the curve point under the pointer, the markers, and
+// their line under the readout; all from the sweep points on show.
+void CVeskDlg::UpdateMarks() {
+    GraphMarks marks;
+    std::vector<std::size_t> markers;
+    if (const FrequencyGraphValues* values = FrequencyValues()) {
+        marks.area = values->columns.area;
+        const auto mark_at = [&](std::size_t b, const QColor& color, QString label) -> std::optional<MarkLine> {
+            if (b >= values->point_columns.size() || !values->point_columns[b]) return std::nullopt;
+            const std::optional<int> row = b < values->point_rows.size() ? values->point_rows[b] : std::nullopt;
+            return MarkLine{*values->point_columns[b], row, color, std::move(label)};
+        };
+        for (std::size_t i = 0; i < m_markerHz.size(); ++i) {
+            const std::optional<std::size_t> b = PointNearest(values->analysis, m_markerHz[i]);
+            if (!b) continue;
+            markers.push_back(*b);
+            if (auto line = mark_at(*b, kMarkerColors[i], i == 0 ? QStringLiteral("A") : QStringLiteral("B"))) {
+                marks.markers.push_back(*line);
+            }
+        }
+        if (m_pointer) {
+            if (const auto b = values->columns.PointAt(m_pointer->x(), m_pointer->y())) {
+                marks.crosshair = mark_at(*b, kCrosshairColor, {});
+            }
+        }
+    }
+    m_graphView->SetMarks(std::move(marks));
+    const FrequencyGraphValues* values = FrequencyValues();
+    const std::string line = values != nullptr ? MarkerReadout(*values, markers) : std::string();
+    m_measure->setText(QString::fromStdString(line));
+    // Shown, hidden, or wrapped to another number of lines: the graph moves.
+    const int wanted = m_measure->heightForWidth(std::max(1, width() - 2 * kMargin));
+    if (m_measure->isHidden() != line.empty() || (!line.empty() && m_measure->height() != wanted)) {
+        m_measure->setHidden(line.empty());
+        LayOutChildren();
+    }
+}
+
+// A press takes hold of the marker near it, else places A, then B, else
+// moves the nearer of the two there.
+void CVeskDlg::OnPressedOnGraph(QPoint point) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const std::optional<std::size_t> b = values->columns.PointAt(point.x(), point.y());
+    if (!b) return;
+    const double hz = values->analysis.frequencies[*b];
+    const auto column_of = [&](double marker_hz) {
+        const auto at = PointNearest(values->analysis, marker_hz);
+        const bool drawn = at && *at < values->point_columns.size() && values->point_columns[*at];
+        return drawn ? *values->point_columns[*at] : -kMarkerGrab * 4;
+    };
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < m_markerHz.size(); ++i) {
+        const int distance = std::abs(column_of(m_markerHz[i]) - point.x());
+        if (!nearest || distance < std::abs(column_of(m_markerHz[*nearest]) - point.x())) nearest = i;
+    }
+    const bool near_one = nearest && std::abs(column_of(m_markerHz[*nearest]) - point.x()) <= kMarkerGrab;
+    if (!near_one && m_markerHz.size() < std::size(kMarkerColors)) {
+        m_markerHz.push_back(hz);
+        m_dragging = m_markerHz.size() - 1;
+    } else {
+        m_dragging = nearest;
+        if (!near_one) m_markerHz[*nearest] = hz;
+    }
+    UpdateMarks();
+}
+
+// The held marker follows the pointer's column, wherever it is in height.
+void CVeskDlg::OnDraggedOnGraph(QPoint point) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr || !m_dragging || *m_dragging >= m_markerHz.size()) return;
+    const PixelBox& area = values->columns.area;
+    const int x = std::clamp(point.x(), area.left, area.right);
+    if (const auto b = values->columns.PointAt(x, area.top)) {
+        m_markerHz[*m_dragging] = values->analysis.frequencies[*b];
+        UpdateMarks();
+    }
+}
+
+// Removes the marker held or last placed; B becomes A when A goes.
+void CVeskDlg::OnDeleteMarker() {
+    if (m_markerHz.empty()) return;
+    const std::size_t gone = m_dragging.value_or(m_markerHz.size() - 1);
+    m_markerHz.erase(m_markerHz.begin() + static_cast<std::ptrdiff_t>(std::min(gone, m_markerHz.size() - 1)));
+    m_dragging.reset();
+    UpdateMarks();
 }
 
 void CVeskDlg::OnAbout() {
@@ -435,6 +602,46 @@ void CVeskDlg::dropEvent(QDropEvent* event) {
     if (!file) return;
     event->acceptProposedAction();
     RunCommandOn(m_pending ? m_pending->command : m_command, QFile::encodeName(*file).toStdString());
+}
+
+// ---------------------------------------------------------------- zoom and pan
+
+double CVeskDlg::AxisFraction(const FrequencyGraphValues& values, int x) const {
+    const PixelBox& area = values.columns.area;
+    return static_cast<double>(x - area.left) / std::max(1, area.right - area.left);
+}
+
+// The wheel zooms the frequency axis about the pointer; the new ends go into
+// the sweep's fields and the sweep is analysed again.
+void CVeskDlg::OnWheelOnGraph(QPoint point, double notches) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const double fraction = std::clamp(AxisFraction(*values, point.x()), 0.0, 1.0);
+    const SweepEnds ends = ZoomEnds(ViewedEnds(*values), values->analysis.scale, fraction, std::pow(kZoomPerNotch, notches));
+    SetSweepEnds(ends.from, ends.to);
+}
+
+// A drag with the middle button moves the frequency axis with the pointer.
+void CVeskDlg::OnPanned(QPoint from, QPoint to) {
+    const FrequencyGraphValues* values = FrequencyValues();
+    if (values == nullptr) return;
+    const double shift = AxisFraction(*values, from.x()) - AxisFraction(*values, to.x());
+    const SweepEnds ends = PanEnds(ViewedEnds(*values), values->analysis.scale, shift);
+    SetSweepEnds(ends.from, ends.to);
+}
+
+// The ends last asked for, which a graph still at work will show: several
+// notches or moves in a row add up.
+SweepEnds CVeskDlg::ViewedEnds(const FrequencyGraphValues& values) const {
+    return {m_choices.sweep.from.value_or(values.analysis.ends.from), m_choices.sweep.to.value_or(values.analysis.ends.to)};
+}
+
+void CVeskDlg::SetSweepEnds(std::optional<double> from, std::optional<double> to) {
+    FrequencyChoices choices = m_controls->Choices();
+    choices.sweep.from = from;
+    choices.sweep.to = to;
+    m_controls->SetChoices(choices);
+    OnChoicesEdited();
 }
 
 }  // namespace vesk

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window/dialog_seams.h"
 #include "app/window/file_follower.h"
@@ -23,6 +24,7 @@
 #include "plot/picture.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -46,6 +48,12 @@ public:
     GraphControls* graphControls() const { return m_controls; }
     GraphView* graphView() const { return m_graphView; }
     QLabel* readout() const { return m_readout; }
+    // The markers' values and the curve's figures; hidden without markers.
+    QLabel* measureLine() const { return m_measure; }
+    // The frequencies of the markers placed on the frequency graph, A first.
+    const std::vector<double>& markerFrequencies() const { return m_markerHz; }
+    // Switches the file on show between its frequency and its waveform graph.
+    QComboBox* graphSwitch() const { return m_graphSwitch; }
     // The items of the context menu; F5 triggers reloadAction wherever the
     // focus is in the window.
     QAction* savePngAction() const { return m_savePngAction; }
@@ -76,6 +84,10 @@ public:
     void OnWaveformResponse();
     // The frequency characteristic of a file given on the command line.
     void OnFrequencyCharacteristicOf(const std::string& path);
+    // The graph of the file last shown, if it is still there; nothing else.
+    void ReopenLastFile();
+    // The other graph of the file on show (or of the one being read).
+    void OnGraphSwitched(GraphCommand command);
     // Reads the current file again and draws the current graph.
     void OnReload();
     void OnAbout();
@@ -94,6 +106,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void done(int result) override;
 
 private:
     // Holds the results back while the user answers a chooser or a message
@@ -103,7 +116,7 @@ private:
     void RunCommand(GraphCommand command);
     void RunCommandOn(GraphCommand command, const std::string& path);
     void RequestRead(GraphCommand command, const std::string& path);
-    void RequestRedraw();
+    void RequestRedraw(GraphCommand command = GraphCommand::kFrequency);
     void Submit(GraphRequest request);
     void OnWorkDone(GraphResult result);
     void ShowResult(GraphResult result);
@@ -116,7 +129,21 @@ private:
     void OnChoicesEdited();
     void OnFollowToggled(bool on);
     void UpdateReadout();
+    void UpdateMarks();
+    // The frequency graph on show, if it is one.
+    const FrequencyGraphValues* FrequencyValues() const;
+    void OnPressedOnGraph(QPoint point);
+    void OnDraggedOnGraph(QPoint point);
+    void OnDeleteMarker();
+    void OnWheelOnGraph(QPoint point, double notches);
+    void OnPanned(QPoint from, QPoint to);
+    // Draws the frequency graph over these ends (none: the file's).
+    void SetSweepEnds(std::optional<double> from, std::optional<double> to);
+    // Where picture column x lies on the frequency axis, 0 at its low end.
+    double AxisFraction(const FrequencyGraphValues& values, int x) const;
+    SweepEnds ViewedEnds(const FrequencyGraphValues& values) const;
     int ControlsHeight() const;
+    int ControlsHeightAt(int width) const;
     void LayOutChildren();
     QPushButton* AddCommandButton(const QString& text);
     void CreateControls();
@@ -132,6 +159,8 @@ private:
     GraphCommand m_command = GraphCommand::kFrequency;
     FileFollower m_follower;
     std::optional<QPoint> m_pointer;  // picture pixel under the pointer
+    std::vector<double> m_markerHz;     // markers A and B, kept across redraws where the sweep has them
+    std::optional<std::size_t> m_dragging;  // the marker the left button holds
     std::uint64_t m_generation = 0;     // of the newest request
     std::optional<GraphRequest> m_pending;  // the newest request, until its result is shown
     std::optional<GraphResult> m_held;      // its result, while a chooser or a message box is open
@@ -142,7 +171,9 @@ private:
     QPushButton* m_frequencyButton = nullptr;
     QPushButton* m_waveformButton = nullptr;
     GraphControls* m_controls = nullptr;
+    QComboBox* m_graphSwitch = nullptr;
     QLabel* m_readout = nullptr;
+    QLabel* m_measure = nullptr;
     GraphView* m_graphView = nullptr;
     QAction* m_savePngAction = nullptr;
     QAction* m_saveSvgAction = nullptr;

@@ -10,6 +10,8 @@
 namespace vesk {
 namespace {
 
+constexpr double kWindowMinLevelSpan = 1.0;  // dB: a flat response stays flat on screen
+
 std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const FrequencyChoices& choices,
                                         const std::string& file_name, const MessageSink& show,
                                         const std::stop_token& stop) {
@@ -22,14 +24,20 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    const FrequencyViewOptions options{.view = choices.view, .file_name = file_name, .ymin = {}, .ymax = {}, .limits = {}};
+    const FrequencyViewOptions options{.view = choices.view,
+                                       .file_name = file_name,
+                                       .ymin = choices.ymin,
+                                       .ymax = choices.ymax,
+                                       .limits = {},
+                                       .min_level_span = kWindowMinLevelSpan};
     ViewGeometry geometry;
     Picture picture =
         RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });
     if (stop.stop_requested()) return std::nullopt;
     PointColumns columns = FrequencyPointColumns(geometry);
     return ShownGraph{std::move(picture),
-                      FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns)}};
+                      FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns),
+                                           std::move(geometry.point_columns), std::move(geometry.point_rows)}};
 }
 
 std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWorkspace& workspace,
@@ -51,7 +59,7 @@ std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWo
 
 bool operator==(const FrequencyChoices& a, const FrequencyChoices& b) {
     return a.view == b.view && a.sweep.from == b.sweep.from && a.sweep.to == b.sweep.to &&
-           a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale;
+           a.sweep.points == b.sweep.points && a.sweep.scale == b.sweep.scale && a.ymin == b.ymin && a.ymax == b.ymax;
 }
 
 Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string& path,

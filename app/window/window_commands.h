@@ -31,6 +31,9 @@ using MessageSink = std::function<void(const std::string& text)>;
 struct FrequencyChoices {
     FrequencyView view = FrequencyView::kLevel;
     FrequencySweep sweep;
+    // The top panel's value axis, each end on its own; none follows the values.
+    std::optional<double> ymin;
+    std::optional<double> ymax;
 };
 bool operator==(const FrequencyChoices& a, const FrequencyChoices& b);
 

@@ -14,6 +14,13 @@ const QString kFrom = QStringLiteral("frequency/from");
 const QString kTo = QStringLiteral("frequency/to");
 const QString kPoints = QStringLiteral("frequency/points");
 const QString kScale = QStringLiteral("frequency/scale");
+const QString kYmin = QStringLiteral("frequency/ymin");
+const QString kYmax = QStringLiteral("frequency/ymax");
+const QString kLastFile = QStringLiteral("files/last_file");
+const QString kLastCommand = QStringLiteral("files/last_graph");
+const QString kGeometry = QStringLiteral("window/geometry");
+const QLatin1StringView kWaveform("wave");
+const QLatin1StringView kFrequency("freq");
 
 // The stored names, as the command line's --view and --sweep write them.
 const QLatin1StringView kLinear("lin");
@@ -45,6 +52,8 @@ FrequencyChoices WindowSettings::Choices() const {
         choices.sweep.points = points;
     }
     if (m_store->value(kScale).toString() == kLogarithmic) choices.sweep.scale = SweepScale::kLogarithmic;
+    choices.ymin = SweepEndFromText(m_store->value(kYmin).toString());
+    choices.ymax = SweepEndFromText(m_store->value(kYmax).toString());
     return choices;
 }
 
@@ -54,6 +63,27 @@ void WindowSettings::SetChoices(const FrequencyChoices& choices) {
     m_store->setValue(kTo, SweepEndText(choices.sweep.to));
     m_store->setValue(kPoints, choices.sweep.points);
     m_store->setValue(kScale, QString(choices.sweep.scale == SweepScale::kLogarithmic ? kLogarithmic : kLinear));
+    m_store->setValue(kYmin, SweepEndText(choices.ymin));
+    m_store->setValue(kYmax, SweepEndText(choices.ymax));
+    m_store->sync();
+}
+
+QString WindowSettings::LastFile() const { return m_store->value(kLastFile).toString(); }
+
+GraphCommand WindowSettings::LastCommand() const {
+    return m_store->value(kLastCommand).toString() == kWaveform ? GraphCommand::kWaveform : GraphCommand::kFrequency;
+}
+
+void WindowSettings::SetLastFile(const QString& path, GraphCommand command) {
+    m_store->setValue(kLastFile, path);
+    m_store->setValue(kLastCommand, QString(command == GraphCommand::kWaveform ? kWaveform : kFrequency));
+    m_store->sync();
+}
+
+QByteArray WindowSettings::Geometry() const { return m_store->value(kGeometry).toByteArray(); }
+
+void WindowSettings::SetGeometry(const QByteArray& geometry) {
+    m_store->setValue(kGeometry, geometry);
     m_store->sync();
 }
 

@@ -364,7 +364,7 @@ TEST_F(FollowTest, TheViewChooserListsTheViewsInTheirOrder) {
         chooser->setCurrentIndex(index);
         EXPECT_EQ(dialog_->graphControls()->Choices().view, rows[i].view);
         chooser->setCurrentIndex((index + 1) % chooser->count());
-        dialog_->graphControls()->SetChoices({.view = rows[i].view, .sweep = {}});
+        dialog_->graphControls()->SetChoices({.view = rows[i].view, .sweep = {}, .ymin = {}, .ymax = {}});
         EXPECT_EQ(chooser->currentIndex(), index);
     }
 }

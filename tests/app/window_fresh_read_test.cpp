@@ -96,11 +96,11 @@ CommandLineResult CommandLineFrequency(const std::string& path, const std::strin
     const auto outcome = ReadAndAnalyseFrequency(path, *record, {.sweep = {}, .level_graph = true, .chain = false},
                                                  Keep(result));
     if (outcome.refused()) return result;
-    const FrequencyViewOptions options{.view = FrequencyView::kLevel, .file_name = file_name, .ymin = {}, .ymax = {},
-                                       .limits = {}};
+    const FrequencyViewOptions options{
+        .view = FrequencyView::kLevel, .file_name = file_name, .ymin = {}, .ymax = {}, .limits = {}, .min_level_span = 1.0};
     result.picture =
         ListPicture(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(outcome.value(), options, canvas); }));
-    result.values = FrequencyGraphValues{outcome.value(), FrequencyView::kLevel, {}};
+    result.values = FrequencyGraphValues{outcome.value(), FrequencyView::kLevel, {}, {}, {}};
     return result;
 }
 

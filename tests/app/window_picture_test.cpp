@@ -171,7 +171,10 @@ TEST_F(WindowPicture, TheFrameCornersLandWhereTheScalePutsThem) {
         SCOPED_TRACE(std::to_string(client.width()) + "x" + std::to_string(client.height()));
         dialog_->resize(client);
         const QSize area = dialog_->graphView()->size();
-        ASSERT_EQ(area, QSize(client.width(), client.height() - controls));
+        // A window narrower than the control row wraps it: the graph starts lower.
+        const int top = client.width() >= 1100 ? controls : dialog_->graphView()->y();
+        ASSERT_GE(top, controls);
+        ASSERT_EQ(area, QSize(client.width(), client.height() - top));
         const QImage image = GraphImage();
         // The ends of the right grid line and of the bottom one, which
         // leave out their last pixel (the top-left corner may carry the curve).

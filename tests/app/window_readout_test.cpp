@@ -44,7 +44,7 @@ using testing::WindowTest;
 // The columns of the view as its drawing placed the points.
 PointColumns DrawnColumns(const FrequencyAnalysis& analysis, FrequencyView view) {
     ViewGeometry geometry;
-    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}, .limits = {}};
+    const FrequencyViewOptions options{.view = view, .file_name = {}, .ymin = {}, .ymax = {}, .limits = {}, .min_level_span = 0.0};
     RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis, options, canvas); });
     return FrequencyPointColumns(geometry);
 }
@@ -137,16 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------- the readout line
 
 // The numbers of a readout line after each "name = ".
+// The numbers after "= " with their SI prefix applied: "f = 1.5 kHz" is 1500.
 std::vector<double> NumbersOf(const QString& line) {
     std::vector<double> numbers;
-    static const QRegularExpression kValue(QStringLiteral(R"(= (\S+))"));
-    for (auto match = kValue.globalMatch(line); match.hasNext();) numbers.push_back(match.next().captured(1).toDouble());
+    static const QRegularExpression kValue(QStringLiteral(R"(= (\S+)(?: ([kMmn\x{03BC}]?)(?:Hz|s|\x{03A9}))?)"));
+    const std::vector<std::pair<QString, double>> prefixes = {
+        {"k", 1e3}, {"M", 1e6}, {"m", 1e-3}, {QStringLiteral("\u03BC"), 1e-6}, {"n", 1e-9}};
+    for (auto match = kValue.globalMatch(line); match.hasNext();) {
+        const auto m = match.next();
+        double factor = 1.0;
+        for (const auto& [prefix, value] : prefixes) {
+            if (m.captured(2) == prefix) factor = value;
+        }
+        numbers.push_back(m.captured(1).toDouble() * factor);
+    }
     return numbers;
 }
 
-// Six significant digits of `expected`.
+// Five significant digits of `expected` (kReadoutDigits).
 void ExpectShown(double shown, double expected) {
-    EXPECT_NEAR(shown, expected, std::abs(expected) * 5e-6 + 1e-300) << expected;
+    EXPECT_NEAR(shown, expected, std::abs(expected) * 5e-5 + 1e-300) << expected;
 }
 
 class ReadoutTest : public WindowTest {
@@ -238,7 +248,7 @@ TEST_F(ReadoutTest, TheWaveformGraphShowsTimeInputAndOutputOfTheNearestSample) {
         PointAt(x, 600);
         const std::vector<double> numbers = NumbersOf(Readout());
         ASSERT_EQ(numbers.size(), 3u) << Readout().toStdString();
-        EXPECT_EQ(numbers[0], 10.0 * n);
+        ExpectShown(numbers[0], 10e-6 * n);
         ExpectShown(numbers[1], response.input[static_cast<std::size_t>(n)]);
         ExpectShown(numbers[2], response.Output(n));
         EXPECT_TRUE(Readout().startsWith("t = ")) << Readout().toStdString();
@@ -279,10 +289,10 @@ TEST(ReadoutText, EveryViewShowsItsQuantities) {
     a.group_delay_s = {2.5e-6};
     a.input_impedance = {Complex{3.0, 4.0}};
     const std::vector<std::pair<FrequencyView, std::string>> views = {
-        {FrequencyView::kLevel, "f = 1000 Hz   level = 6 dB"},
-        {FrequencyView::kBode, "f = 1000 Hz   gain = -6 dB   phase = -45 \u00B0"},
-        {FrequencyView::kDelay, "f = 1000 Hz   delay = 2.5e-06 s"},
-        {FrequencyView::kImpedance, "f = 1000 Hz   |Zin| = 5 \u03A9   phase = 53.1301 \u00B0"},
+        {FrequencyView::kLevel, "f = 1 kHz   level = 6 dB"},
+        {FrequencyView::kBode, "f = 1 kHz   gain = -6 dB   phase = -45 \u00B0"},
+        {FrequencyView::kDelay, "f = 1 kHz   delay = 2.5 \u03BCs"},
+        {FrequencyView::kImpedance, "f = 1 kHz   |Zin| = 5 \u03A9   phase = 53.13 \u00B0"},
     };
     for (const auto& [view, text] : views) {
         values.view = view;
@@ -301,7 +311,7 @@ std::vector<std::string> ExpectedView(const std::string& path, const FrequencyCh
                                                      .chain = ViewNeedsChain(choices.view)});
     EXPECT_FALSE(analysis.refused());
     const FrequencyViewOptions options{.view = choices.view, .file_name = path.substr(path.rfind('/') + 1),
-                                       .ymin = {}, .ymax = {}, .limits = {}};
+                                       .ymin = {}, .ymax = {}, .limits = {}, .min_level_span = 1.0};
     return ListPicture(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis.value(), options, canvas); }));
 }
 

@@ -129,7 +129,7 @@ TEST_F(WindowTest, F5FromInsideAMessageBoxReadsItsFileAgainAfterTheBox) {
 // The longest ladder over the longest sweep: its analysis runs far longer
 // than the test waits.
 GraphRequest LongBodeRequest(std::uint64_t generation) {
-    FrequencyChoices choices{.view = FrequencyView::kBode, .sweep = {}};
+    FrequencyChoices choices{.view = FrequencyView::kBode, .sweep = {}, .ymin = {}, .ymax = {}};
     choices.sweep.points = FrequencySweep::kMaxPoints;
     return {.generation = generation,
             .command = GraphCommand::kFrequency,

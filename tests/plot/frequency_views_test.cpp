@@ -487,5 +487,41 @@ TEST(FrequencyViews, LongSweepsAreThinnedToAFewPointsAColumn) {
     EXPECT_GT(curve.size(), 2 * 1000u);
 }
 
+// The value labels of the top panel's axis (left of the area, above the
+// frequency labels), as numbers.
+std::vector<double> TopValueLabels(const Picture& picture) {
+    std::vector<double> labels;
+    for (const std::string& line : ListPicture(picture)) {
+        int x = 0;
+        int y = 0;
+        double value = 0.0;
+        if (std::sscanf(line.c_str(), "text %d %d \"%lf\"", &x, &y, &value) == 3 && x < 80 && y > 30 && y < 760) {
+            labels.push_back(value);
+        }
+    }
+    return labels;
+}
+
+// A response flat to a ten-thousandth of a dB spans the least span asked
+// for, not the whole panel; without it the axis follows the values.
+TEST(FrequencyViews, AFlatLevelKeepsTheLeastSpanAskedFor) {
+    FrequencyAnalysis analysis;
+    analysis.ends = {1.0, 3.0};
+    analysis.frequencies = {1.0, 2.0, 3.0};
+    analysis.levels = {3.0, 3.0001, 3.0002};
+    const auto span_of = [&](double min_level_span) {
+        FrequencyViewOptions options;
+        options.min_level_span = min_level_span;
+        const std::vector<double> labels =
+            TopValueLabels(RecordPicture([&](Canvas& canvas) { DrawFrequencyView(analysis, options, canvas); }));
+        EXPECT_GE(labels.size(), 2u);
+        return labels.empty() ? 0.0 : *std::max_element(labels.begin(), labels.end()) -
+                                          *std::min_element(labels.begin(), labels.end());
+    };
+    EXPECT_LT(span_of(0.0), 0.01);
+    EXPECT_GE(span_of(1.0), 0.5);
+    EXPECT_LE(span_of(1.0), 1.0);
+}
+
 }  // namespace
 }  // namespace vesk

@@ -59,5 +59,28 @@ TEST(FormatSiWithUnit, PutsASpaceBeforeThePrefixedUnit) {
     EXPECT_EQ(FormatSiWithUnit(-4.7e-6, "s", 2), "-4.7 \xCE\xBCs");
 }
 
+struct ReadingCase {
+    double value;
+    const char* unit;
+    int significant;
+    const char* text;
+};
+
+class FormatReadingTable : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(FormatReadingTable, PrefixesOnlyUnitsThatTakeOne) {
+    const ReadingCase c = GetParam();
+    EXPECT_EQ(FormatReading(c.value, c.unit, c.significant), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, FormatReadingTable,
+    ::testing::Values(ReadingCase{1002.31, "Hz", 5, "1.0023 kHz"}, ReadingCase{0.000789491, "s", 5, "789.49 \xCE\xBCs"},
+                      ReadingCase{5.0, "\u03A9", 5, "5 \u03A9"}, ReadingCase{-3.06058, "dB", 5, "-3.0606 dB"},
+                      ReadingCase{-0.00012, "dB", 5, "-0.00012 dB"}, ReadingCase{53.1301, "\u00B0", 5, "53.13 \u00B0"},
+                      ReadingCase{0.25, "", 5, "0.25"}, ReadingCase{1.5e-7, "", 5, "1.5e-07"},
+                      ReadingCase{-1e30, "dB", 5, "-1e+30 dB"}, ReadingCase{1000.0, "Hz", 5, "1 kHz"},
+                      ReadingCase{-0.0, "dB", 5, "0 dB"}, ReadingCase{-0.0, "Hz", 5, "0 Hz"}));
+
 }  // namespace
 }  // namespace vesk
