@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // delay R C1.
         LimitCase{"ZeroHzSeriesC", {Element(SeriesCapacitor, 0, 0, 1e-6), Element(ShuntResistor, 100.0)}, 0.0,
                   {{1, -kInf}, {0, -kInf}, {0.01, 0}, {1, 0}}, {100, -kInf}, {1, 0}, {0, 0}, {1.0 / 3, 0}, 1e-4}),
-    [](const ::testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LimitCase>& param_info) { return param_info.param.name; });
 
 TEST(LadderLimits, ResonanceOfTheCasesIsExact) {
     const ChainMatrix m = ComputeElementMatrix(Element(SeriesParallelLC, 0, kPairL, kPairC), kResonance);
