@@ -17,10 +17,12 @@ done
 "$vesk" freq "$example" -o docs/frequency_characteristic.png
 "$vesk" wave "$example" -o docs/waveform_response.png
 
-# The Chebyshev example's L and C snapped to E24, in a folder of its own so
-# that the legend names the file as the README does.
+# The Chebyshev example (Q 50 inductors) with its L and C snapped to E24,
+# beside the ideal design, in a folder of their own so that the legend names
+# the files as the README does.
 snapped=$(mktemp -d)
 trap 'rm -rf "$snapped"' EXIT
 "$vesk" snap examples/chebyshev_lowpass.txt --series E24 --kinds L,C -o "$snapped/chebyshev_e24.txt" 2>/dev/null
-"$vesk" freq examples/chebyshev_lowpass.txt --compare "$snapped/chebyshev_e24.txt" --sweep log --from 100 --to 1e4 \
+"$vesk" design chebyshev lowpass --order 5 --ripple 0.5 --cutoff 1k -o "$snapped/chebyshev_design.txt" 2>/dev/null
+"$vesk" freq "$snapped/chebyshev_design.txt" --compare "$snapped/chebyshev_e24.txt" --sweep log --from 100 --to 1e4 \
     --view bode -o docs/compare_e24.png
