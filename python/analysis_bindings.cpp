@@ -17,6 +17,8 @@
 #include "python/module_attribute.h"
 #include "python/notices.h"
 #include "python/numpy_arrays.h"
+#include "python/record_class.h"
+#include "python/reference_ohms.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -95,9 +97,7 @@ Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitVa
 }
 
 FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, double z0) {
-    if (!(z0 > 0.0) || !std::isfinite(z0)) {
-        throw py::value_error("z0 needs a finite number of ohms above 0, not " + FloatRepr(z0));
-    }
+    CheckReferenceOhms(z0);
     const CircuitValues values = ValuesOf(circuit);
     Outcome<FrequencyAnalysis> outcome = Analyse(circuit, values, f);
     if (outcome.refused()) Tell(circuit.source, WithFileLine(circuit, outcome.refusal()));
@@ -164,13 +164,10 @@ void AddFrequencyResponse(py::module_& module) {
 }
 
 void AddWaveResponse(py::module_& module) {
-    py::object tuple = py::module_::import("collections").attr("namedtuple")(
-        "WaveResponse", py::make_tuple("time_us", "input", "output"), "module"_a = "vesk");
-    tuple.attr("__doc__") =
-        "What vesk.wave computes, three float64 numpy arrays of one entry per sample:\n"
-        "time_us (microseconds from the first sample), input (the waveform) and output\n"
-        "(the ladder's output). Unpacks as t, x, y = vesk.wave(c).";
-    module.add_object("WaveResponse", tuple);
+    AddRecordClass(module, "WaveResponse", {"time_us", "input", "output"},
+                   "What vesk.wave computes, three float64 numpy arrays of one entry per sample:\n"
+                   "time_us (microseconds from the first sample), input (the waveform) and output\n"
+                   "(the ladder's output). Unpacks as t, x, y = vesk.wave(c).");
 }
 
 }  // namespace

@@ -139,21 +139,6 @@ std::string CircuitRepr(const CircuitObject& circuit) {
            " samples>";
 }
 
-CircuitObject CircuitOf(const CircuitDescription& record, std::string source) {
-    CircuitValues values = CircuitValuesOf(record);
-    py::list sections;
-    for (const Section& section : values.ladder.sections) sections.append(py::cast(section));
-    std::vector<std::pair<int, std::int64_t>> file_types;
-    for (int i = 0; i < record.element_count; ++i) {
-        file_types.emplace_back(record.elements[i].type, record.elements[i].type_line);
-    }
-    return {.settings = SettingsOf(record),
-            .sections = std::move(sections),
-            .waveform = ArrayOf(std::move(values.waveform.samples)),
-            .source = std::move(source),
-            .file_types = std::move(file_types)};
-}
-
 CircuitObject Read(const std::filesystem::path& path) {
     const std::string name = path.string();
     const auto record = std::make_unique<CircuitDescription>();
@@ -285,6 +270,21 @@ void AddCircuit(py::module_& module) {
 }
 
 }  // namespace
+
+CircuitObject CircuitOf(const CircuitDescription& record, std::string source) {
+    CircuitValues values = CircuitValuesOf(record);
+    py::list sections;
+    for (const Section& section : values.ladder.sections) sections.append(py::cast(section));
+    std::vector<std::pair<int, std::int64_t>> file_types;
+    for (int i = 0; i < record.element_count; ++i) {
+        file_types.emplace_back(record.elements[i].type, record.elements[i].type_line);
+    }
+    return {.settings = SettingsOf(record),
+            .sections = std::move(sections),
+            .waveform = ArrayOf(std::move(values.waveform.samples)),
+            .source = std::move(source),
+            .file_types = std::move(file_types)};
+}
 
 Refusal WithFileLine(const CircuitObject& circuit, Refusal refusal) {
     if (auto* bad_type = std::get_if<refused::BadElementType>(&refusal)) {

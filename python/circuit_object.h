@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/circuit_values.h"
+#include "circuit/circuit_description.h"
 #include "circuit/circuit_keys.h"
 
 namespace vesk::python {
@@ -25,6 +26,9 @@ struct CircuitObject {
     // says it (while the section still has that type).
     std::vector<std::pair<int, std::int64_t>> file_types;
 };
+
+// A new circuit of the record's values, its messages naming `source`.
+CircuitObject CircuitOf(const CircuitDescription& record, std::string source);
 
 // The refusal with the file's line of a refused section type, when known.
 Refusal WithFileLine(const CircuitObject& circuit, Refusal refusal);

@@ -5,7 +5,10 @@
 
 #include "python/analysis_bindings.h"
 #include "python/circuit_bindings.h"
+#include "python/design_bindings.h"
 #include "python/notices.h"
+#include "python/spec_bindings.h"
+#include "python/yield_bindings.h"
 
 namespace py = pybind11;
 
@@ -19,5 +22,8 @@ PYBIND11_MODULE(_vesk, module) {
     vesk::python::AddCircuitClasses(module);
     vesk::python::AddCircuitFileFunctions(module);
     vesk::python::AddAnalysisFunctions(module);
+    vesk::python::AddDesignFunction(module);
+    vesk::python::AddSpecFunctions(module);
+    vesk::python::AddYieldFunction(module);
     module.attr("__name__") = own_name;
 }

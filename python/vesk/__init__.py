@@ -14,40 +14,61 @@ in between.
     t, x, y = vesk.wave(c)                               # time in microseconds, input, output
     c.write("out.txt")                                   # vesk.read("out.txt") == c
     net = vesk.to_network(c, f, z0=50)                   # a skrf.Network (needs scikit-rf)
+    d = vesk.design("chebyshev", "lowpass", order=5, cutoff=1e3, ripple=0.5)   # a vesk.Circuit
+    vesk.check_spec(d, "spec.txt").passed                # each limit line: worst value, margin
+    vesk.yield_(d, "spec.txt", runs=1000, seed=1)        # Monte Carlo yield of toleranced parts
 
 What the command line refuses raises vesk.RefusedError (a ValueError) with the
 message it prints; what it warns about is a warning of class vesk.VeskWarning.
-Arguments of the wrong type raise TypeError. The analyses release the GIL, so
-threads analyse circuits side by side.
+Arguments of the wrong type raise TypeError. The analyses, the design, the
+check and the yield release the GIL, so threads work side by side.
 """
 
 from vesk._vesk import (
     Circuit,
     FrequencyResponse,
+    LimitResult,
     RefusedError,
+    RunTable,
     Section,
     Settings,
+    SpecResult,
     VeskWarning,
     WaveResponse,
+    WorstCaseLine,
+    WorstCaseResult,
+    YieldResult,
+    check_spec,
+    design,
     freq,
     read,
     sweep,
     wave,
+    yield_,
 )
 
 __all__ = [
     "Circuit",
     "FrequencyResponse",
+    "LimitResult",
     "RefusedError",
+    "RunTable",
     "Section",
     "Settings",
+    "SpecResult",
     "VeskWarning",
     "WaveResponse",
+    "WorstCaseLine",
+    "WorstCaseResult",
+    "YieldResult",
+    "check_spec",
+    "design",
     "freq",
     "read",
     "sweep",
     "to_network",
     "wave",
+    "yield_",
 ]
 
 

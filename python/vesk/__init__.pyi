@@ -1,7 +1,7 @@
 # Type stub of the package vesk, for editors and type checkers.
 from collections.abc import Iterable
 from os import PathLike
-from typing import Any, NamedTuple
+from typing import Any, Literal, NamedTuple
 
 import numpy as np
 import numpy.typing as npt
@@ -74,8 +74,61 @@ class WaveResponse(NamedTuple):
     input: _RealArray
     output: _RealArray
 
+class LimitResult(NamedTuple):
+    line: int
+    quantity: str
+    bound: str
+    limit: float
+    from_hz: float
+    to_hz: float
+    worst: float
+    at_hz: float
+    margin: float
+    passed: bool
+
+class SpecResult(NamedTuple):
+    passed: bool
+    lines: list[LimitResult]
+
+class RunTable(NamedTuple):
+    run: npt.NDArray[np.int64]
+    passed: npt.NDArray[np.bool_]
+    worst: _RealArray
+    drawn: _RealArray
+
+class YieldResult(NamedTuple):
+    runs: int
+    passes: int
+    yield_percent: float
+    interval: tuple[float, float]
+    failures: list[int]
+    worst_run: int
+    worst_run_lines: list[LimitResult]
+    values: list[str]
+    table: RunTable | None
+
+class WorstCaseLine(NamedTuple):
+    nominal: LimitResult
+    corner: str
+    worst_case: LimitResult
+
+class WorstCaseResult(NamedTuple):
+    passed: bool
+    values: list[str]
+    lines: list[WorstCaseLine]
+
 def read(path: _Path) -> Circuit: ...
 def sweep(start: float, stop: float, points: int = 1001, log: bool = False) -> _RealArray: ...
 def freq(circuit: Circuit, f: _Reals | None = None, z0: float = 50.0) -> FrequencyResponse: ...
 def wave(circuit: Circuit) -> WaveResponse: ...
 def to_network(circuit: Circuit, f: _Reals | None = None, z0: float = 50.0, name: str | None = None) -> Any: ...
+def design(family: Literal["butterworth", "chebyshev", "bessel", "legendre", "elliptic"],
+           kind: Literal["lowpass", "highpass", "bandpass", "bandstop"], order: int | None = None,
+           stopband: float | None = None, attenuation: float | None = None, cutoff: float | None = None,
+           center: float | None = None, bandwidth: float | None = None, ripple: float | None = None,
+           source: float = 50.0, load: float | None = None,
+           first: Literal["shunt", "series"] = "shunt") -> Circuit: ...
+def check_spec(circuit: Circuit, spec_path: _Path, z0: float = 50.0) -> SpecResult: ...
+def yield_(circuit: Circuit, spec_path: _Path, runs: int = 1000, seed: int = 1,
+           distribution: Literal["uniform", "normal"] = "uniform", tolerance: str | None = None,
+           worst_case: bool = False, z0: float = 50.0, table: bool = False) -> YieldResult | WorstCaseResult: ...

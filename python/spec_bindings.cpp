@@ -1,0 +1,93 @@
+#include "python/spec_bindings.h"
+
+#include <pybind11/stl/filesystem.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "circuit/spec_reader.h"
+#include "network/ladder.h"
+#include "python/module_attribute.h"
+#include "python/notices.h"
+#include "python/record_class.h"
+#include "python/reference_ohms.h"
+
+namespace py = pybind11;
+using namespace pybind11::literals;
+
+namespace vesk::python {
+namespace {
+
+constexpr const char* kLimitResultDoc =
+    "One limit line of a specification and how the circuit meets it:\n\n"
+    "line             the line in the specification file, from 1\n"
+    "quantity, bound  the words of the line: level ... and max or min\n"
+    "limit            the line's value; from_hz, to_hz its band\n"
+    "worst            the worst value over the band (max - min for a spread)\n"
+    "at_hz            where it occurs\n"
+    "margin           how far inside the limit it stays; below 0 it breaks it\n"
+    "passed           margin >= 0\n\n"
+    "The numbers of `vesk check --spec --json` bit for bit.";
+
+constexpr const char* kSpecResultDoc =
+    "What vesk.check_spec finds: passed (every line holds) and lines, one\n"
+    "vesk.LimitResult per limit line in the file's order.";
+
+constexpr const char* kCheckSpecDoc =
+    "Whether the circuit meets each limit line of the specification file at\n"
+    "spec_path (vesk.SpecResult), the true worst value over each line's closed\n"
+    "band, as `vesk check FILE --spec SPEC --z0 Z0` finds it.\n\n"
+    "A specification file holds lines of QUANTITY max|min VALUE from HZ to HZ.\n"
+    "z0 (ohms) terminates both ports for the S-parameter quantities. A file the\n"
+    "command line refuses, or a section type it refuses, raises\n"
+    "vesk.RefusedError with its message. The GIL is released while the\n"
+    "circuit is checked.";
+
+py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0) {
+    const SpecArguments arguments = SpecArgumentsOf(circuit, spec_path, z0);
+    const SpecOutcome outcome = [&] {
+        const py::gil_scoped_release unlocked;
+        return CheckSpecification(arguments.circuit.ladder, arguments.spec, arguments.setting);
+    }();
+    py::list lines;
+    for (std::size_t i = 0; i < arguments.spec.lines.size(); ++i) {
+        lines.append(LimitResultOf(arguments.spec.lines[i], outcome.lines[i]));
+    }
+    return ModuleAttribute("SpecResult")(outcome.pass, lines);
+}
+
+}  // namespace
+
+SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0) {
+    CheckReferenceOhms(z0);
+    SpecArguments arguments{.circuit = ValuesOf(circuit), .spec = {}, .setting = {}};
+    if (const auto error = FindTypeError(arguments.circuit.ladder)) {
+        Tell(circuit.source, WithFileLine(circuit, Refusal{refused::BadElementType{error->index, error->type, 0}}));
+    }
+    const std::string path = spec_path.string();
+    SpecReading reading = [&] {
+        const py::gil_scoped_release unlocked;
+        return ReadSpecificationFile(path);
+    }();
+    if (const auto* problem = std::get_if<SpecProblem>(&reading)) RaiseRefused(SpecProblemText(path, *problem));
+    arguments.spec = std::move(std::get<Specification>(reading));
+    arguments.setting = {.gain_hosei = arguments.circuit.plot.gain_hosei, .ports = {z0, z0}};
+    return arguments;
+}
+
+py::object LimitResultOf(const LimitLine& line, const LimitOutcome& outcome) {
+    return ModuleAttribute("LimitResult")(line.line, std::string(WordOf(line.quantity).word),
+                                          std::string(WordOf(line.bound)), line.limit, line.from_hz, line.to_hz,
+                                          outcome.worst, outcome.at_hz, outcome.margin, outcome.pass);
+}
+
+void AddSpecFunctions(py::module_& module) {
+    AddRecordClass(module, "LimitResult",
+                   {"line", "quantity", "bound", "limit", "from_hz", "to_hz", "worst", "at_hz", "margin", "passed"},
+                   kLimitResultDoc);
+    AddRecordClass(module, "SpecResult", {"passed", "lines"}, kSpecResultDoc);
+    module.def("check_spec", &CheckSpec, "circuit"_a, "spec_path"_a, "z0"_a = 50.0, kCheckSpecDoc);
+}
+
+}  // namespace vesk::python
