@@ -50,25 +50,33 @@ ProofResult ProveDesign(std::string_view file_text, const ProofTarget& target) {
 
     result.passed = true;
     result.points = static_cast<int>(values.frequencies.size());
+    // The first point that breaks the proof names it.
+    const auto hold = [&result](bool holds, double f) {
+        if (!holds && result.passed) {
+            result.passed = false;
+            result.at_hz = f;
+        }
+    };
     for (std::size_t i = 0; i < values.frequencies.size(); ++i) {
         const double f = values.frequencies[i];
         const long double a_db = static_cast<long double>(values.levels[i]) + circuit.plot.gain_hosei;
         const long double measured_db = available_db - a_db;
-        const long double depth_db =
-            target.response->AttenuationDb(NormalisedFrequency(*target.request, f)) - max_gain_db;
-        if (NearZero(f, target.zero_frequencies)) {
-            if (!(depth_db > kProofDeepDb && -measured_db > kProofDeepDb) && result.passed) {
-                result.passed = false;
-                result.at_hz = f;
-            }
+        const double x = NormalisedFrequency(*target.request, f);
+        // The prototype's zeros at infinity: a band-stop's centre falls on x = inf.
+        if (std::isinf(x)) {
+            hold(-measured_db > kProofDeepDb, f);
+            continue;
+        }
+        const long double depth_db = target.response->AttenuationDb(x) - max_gain_db;
+        // At or beside a transmission zero the rounding of the element values
+        // moves the notch: both need only be deep there.
+        if (NearZero(f, target.zero_frequencies) || std::isinf(measured_db)) {
+            hold(depth_db > kProofDeepDb && -measured_db > kProofDeepDb, f);
             continue;
         }
         const long double deviation = std::fabs(measured_db + depth_db);
         const long double tolerance = depth_db <= kProofDeepDb ? kProofToleranceDb : deep_tolerance_db;
-        if (!(deviation <= tolerance) && result.passed) {
-            result.passed = false;
-            result.at_hz = f;
-        }
+        hold(deviation <= tolerance, f);
         if (!(deviation <= result.largest_deviation_db)) {
             result.largest_deviation_db = static_cast<double>(deviation);
             if (result.passed) result.at_hz = f;

@@ -69,6 +69,22 @@ TEST(DesignFilter, ProvesEveryFamilyKindAndTermination) {
     }
 }
 
+// 1 kHz and 300 Hz put the band-stop's centre, where the ladder's A and the
+// response's attenuation are both infinite, exactly on a proof point.
+TEST(DesignFilter, ProvesABandStopWhoseCentreIsAProofPoint) {
+    for (const FilterFamily family : {FilterFamily::kButterworth, FilterFamily::kChebyshev, FilterFamily::kBessel,
+                                      FilterFamily::kLegendre}) {
+        for (const int order : {3, 4}) {
+            DesignRequest r = Request(family, FilterKind::kBandstop, order);
+            r.center = 1000.0;
+            r.bandwidth = 300.0;
+            const DesignedFilter d = Designed(DesignFilter(r, "vesk design test"));
+            EXPECT_TRUE(d.proof.passed) << FamilyWord(family) << " n=" << order << " at " << d.proof.at_hz;
+            EXPECT_LT(d.proof.largest_deviation_db, 1e-7) << FamilyWord(family) << " n=" << order;
+        }
+    }
+}
+
 TEST(DesignFilter, ProvesEllipticLowAndHighPasses) {
     const Ends ends[] = {{FirstBranch::kShunt, std::nullopt}, {FirstBranch::kShunt, 20.0},
                          {FirstBranch::kSeries, 120.0}, {FirstBranch::kSeries, 30.0}};
