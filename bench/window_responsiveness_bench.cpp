@@ -34,6 +34,7 @@
 #include "app/window/window_settings.h"
 #include "bench/bench_records.h"
 #include "bench/circuit_file.h"
+#include "bench/window_loop.h"
 #include "plot/frequency_views.h"
 #include "plot/recording_canvas.h"
 
@@ -60,44 +61,6 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The largest gap between two ticks of a 1 ms timer: how long at most the
-// event loop did not run.
-class LoopGapMeter {
-public:
-    LoopGapMeter() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_largest = std::max(m_largest, m_clock.restart());
-        });
-    }
-    void Start() {
-        m_largest = 0;
-        m_clock.start();
-        m_timer.start();
-    }
-    qint64 StopMs() {
-        m_timer.stop();
-        return m_largest;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_largest = 0;
-};
-
-void RunLoopFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 struct WindowRun {
     double shown_ms = 0.0;        // click to picture painted
     double paint_ms = 0.0;        // of that, the paint of the new picture
@@ -113,16 +76,12 @@ WindowRun RunWindowOnce(CVeskDlg& dialog, bool meter) {
         gaps.Start();
         RunLoopFor(50);  // the meter settles
     }
-    QEventLoop until_shown;
-    const auto connection = QObject::connect(&dialog, &CVeskDlg::graphShown, &until_shown, &QEventLoop::quit);
     QElapsedTimer clock;
     clock.start();
-    dialog.frequencyButton()->click();
-    until_shown.exec();
+    UntilGraphShown(dialog, [&] { dialog.frequencyButton()->click(); });
     const qint64 shown = clock.nsecsElapsed();
     dialog.graphView()->repaint();
     const qint64 painted = clock.nsecsElapsed();
-    QObject::disconnect(connection);
     WindowRun run{static_cast<double>(painted) / 1e6, static_cast<double>(painted - shown) / 1e6, 0.0};
     if (meter) {
         RunLoopFor(20);  // the tick after the paint sees its gap
@@ -242,7 +201,5 @@ int Run(const Options& options) {
 }  // namespace vesk
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    return vesk::Run(vesk::ParseOptions(argc, argv));
+    return vesk::RunWindowBench(argc, argv, [&] { return vesk::Run(vesk::ParseOptions(argc, argv)); });
 }

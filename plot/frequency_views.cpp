@@ -88,6 +88,19 @@ std::string SweepTitle(const FrequencyAnalysis& analysis, std::string_view file_
     return text;
 }
 
+// The earlier analysis's curves in every panel, in the faint pen.
+void DrawTrace(Canvas& canvas, const FrequencyAnalysis& trace, std::span<const Panel> panels,
+               std::span<const FramePanel> frame_panels, const Axis& frequency) {
+    const int count = static_cast<int>(panels.size());
+    const auto columns = FrequencyColumns(frequency, trace.frequencies);
+    canvas.SelectPen(kTraceColor);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        DrawAreaCurve(canvas, frame_panels[k], PanelArea(i, count), columns, PanelValues(trace, panels[k].row->value));
+    }
+    canvas.SelectPen(kBlack);
+}
+
 // The described level graph draws point b at column 50 + b of its grid.
 ViewGeometry DescribedLevelGeometry(const FrequencyAnalysis& analysis) {
     ViewGeometry geometry{{kGridLeft, kGridTop, kGridRight, kGridBottom}, {}, {}};
@@ -108,7 +121,8 @@ bool IsDescribedLevelGraph(const FrequencyAnalysis& analysis, FrequencyView view
 
 ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const FrequencyViewOptions& options,
                                Canvas& canvas, std::span<const ComparedAnalysis> compared) {
-    if (compared.empty() && options.limits.empty() && IsDescribedLevelGraph(analysis, options.view)) {
+    const bool backdrop = options.band || options.trace != nullptr;
+    if (compared.empty() && options.limits.empty() && !backdrop && IsDescribedLevelGraph(analysis, options.view)) {
         DrawFrequencyCharacteristic(analysis, canvas);
         return DescribedLevelGeometry(analysis);
     }
@@ -137,6 +151,8 @@ ViewGeometry DrawFrequencyView(const FrequencyAnalysis& analysis, const Frequenc
     // start the pieces.
     canvas.ExpectOperations(analyses.size() * static_cast<std::size_t>(count) * 5 *
                             static_cast<std::size_t>(first_area.right - first_area.left + 1));
+    if (options.band) DrawValueBand(canvas, frame_panels.front(), first_area, geometry.point_columns, *options.band);
+    if (options.trace != nullptr) DrawTrace(canvas, *options.trace, panels, frame_panels, frequency);
     for (std::size_t k = 0; k < analyses.size(); ++k) {
         if (k > 0) canvas.SelectPen(kCurveColors[k]);
         const auto columns = k == 0 ? geometry.point_columns : FrequencyColumns(frequency, analyses[k]->frequencies);

@@ -12,6 +12,7 @@
 
 #include "analysis/frequency_analysis.h"
 #include "circuit/limit_lines.h"
+#include "plot/backdrop.h"
 #include "plot/canvas.h"
 #include "plot/pixel_geometry.h"
 #include "plot/view_table.h"
@@ -33,6 +34,12 @@ struct FrequencyViewOptions {
     // The least span of an automatic axis in dB, so that a flat response
     // does not fill the panel like a deep notch (the window asks for 1 dB).
     double min_level_span = 0.0;
+    // Drawn faintly behind the curves; with either, the level view is drawn
+    // in the engineering frame over the record's own sweep too. The band
+    // holds one value per sweep point in the top panel's reading; the trace
+    // is an earlier analysis, drawn in every panel and named in no legend.
+    std::optional<ValueBand> band;
+    const FrequencyAnalysis* trace = nullptr;
 };
 
 // Where a drawn view put its sweep points, for finding the point under the

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/cli/design_command_line.h"
-#include "app/cli/design_refusal_text.h"
+#include "design/design_refusal_text.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/circuit_reader.h"
 #include "circuit/number_text.h"

@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "app/cli/commands.h"
-#include "app/cli/design_refusal_text.h"
 #include "app/cli/output_file.h"
 #include "app/cli/refusal_text.h"
+#include "design/design_refusal_text.h"
 #include "design/file_comments.h"
 #include "design/filter_design.h"
 

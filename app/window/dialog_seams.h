@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/window/design_dlg.h"
 #include "app/window/file_choosers.h"
 #include "app/window/show_message.h"
 #include "app/window/window_settings.h"
@@ -24,6 +25,10 @@ struct DialogSeams {
         ChooseFileToOpen;
     std::function<std::optional<std::string>(QWidget* owner, PictureFileType type)>
         choose_file_to_save = ChooseFileToSave;
+    std::function<std::optional<std::string>(QWidget* owner, const QString& folder)> choose_circuit_to_save =
+        ChooseCircuitFileToSave;
+    // The design dialog: the designed file's text, or nothing when cancelled.
+    std::function<std::optional<std::string>(QWidget* owner)> ask_design = AskDesign;
     std::function<void(QWidget* owner, const std::string& text)> show_message = ShowMessage;
     std::function<std::unique_ptr<QSettings>()> open_settings = OpenUserSettings;
 };

@@ -36,4 +36,13 @@ std::optional<std::string> ChooseFileToSave(QWidget* owner, PictureFileType type
     return RunChooser(chooser);
 }
 
+std::optional<std::string> ChooseCircuitFileToSave(QWidget* owner, const QString& folder) {
+    QFileDialog chooser(owner);
+    if (!folder.isEmpty()) chooser.setDirectory(folder);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setDefaultSuffix(QStringLiteral("txt"));
+    return RunChooser(chooser);
+}
+
 }  // namespace vesk

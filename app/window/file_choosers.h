@@ -21,4 +21,8 @@ std::optional<std::string> ChooseFileToOpen(QWidget* owner, const QString& folde
 // extension gets the type's. Returns the path, or nothing when cancelled.
 std::optional<std::string> ChooseFileToSave(QWidget* owner, PictureFileType type);
 
+// Asks where to write a designed circuit file, starting in `folder`; a name
+// typed without an extension gets ".txt".
+std::optional<std::string> ChooseCircuitFileToSave(QWidget* owner, const QString& folder);
+
 }  // namespace vesk

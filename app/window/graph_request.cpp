@@ -50,7 +50,7 @@ GraphResult RunGraphRequest(const GraphRequest& request, TransformWorkspace& wor
     if (stop.stop_requested()) return result;
     const MessageSink keep = [&](const std::string& text) { result.messages.push_back(text); };
     result.graph = DrawGraph(request.command, *result.circuit, workspace, request.choices, request.file_name, keep,
-                             std::move(stop));
+                             std::move(stop), request.extras);
     return result;
 }
 

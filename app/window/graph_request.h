@@ -25,6 +25,7 @@ struct GraphRequest {
     // The values of `path` to draw again, unread; null to read the file.
     std::shared_ptr<const CircuitValues> circuit;
     std::string file_name;  // names the file in the frequency views' title line
+    GraphExtras extras;     // drawn in the frequency graph besides the file's curve
 };
 
 struct GraphResult {

@@ -31,6 +31,7 @@
 #include "app/window/graph_controls.h"
 #include "app/window/graph_view.h"
 #include "app/window/marker_readout.h"
+#include "app/window/results_held.h"
 #include "app/window/sweep_zoom.h"
 #include "app/window/window_placement.h"
 #include "plot/layout.h"
@@ -68,22 +69,13 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
     return std::nullopt;
 }
 
+// The readout's notes side by side, the empty ones left out.
+std::string JoinedNotes(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty()) return first + second;
+    return first + "  /  " + second;
+}
+
 }  // namespace
-
-class CVeskDlg::ResultsHeld {
-public:
-    explicit ResultsHeld(CVeskDlg& dialog) : m_dialog(dialog) { ++m_dialog.m_holds; }
-    ~ResultsHeld() {
-        if (--m_dialog.m_holds > 0 || !m_dialog.m_held) return;
-        // Later, from the dialog's own loop: whoever opened the box comes first.
-        QTimer::singleShot(0, &m_dialog, &CVeskDlg::ShowHeldResult);
-    }
-    ResultsHeld(const ResultsHeld&) = delete;
-    ResultsHeld& operator=(const ResultsHeld&) = delete;
-
-private:
-    CVeskDlg& m_dialog;
-};
 
 CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* parent)
     : QDialog(parent),
@@ -101,8 +93,9 @@ CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* pa
 
     CreateControls();
     CreateContextMenuActions();
+    CreateExtrasActions();
     m_followAction->setChecked(true);
-    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnReload);
+    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnFollowedFileChanged);
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
     // The widest of the row's groups that wrap as one (the sweep's) fits.
@@ -312,11 +305,13 @@ void CVeskDlg::RunCommandOn(GraphCommand command, const std::string& path) {
 // ---------------------------------------------------------------- requests
 
 void CVeskDlg::RequestRead(GraphCommand command, const std::string& path) {
+    if (path != m_file) m_extras.trace.reset();  // another file's curve is no trace of this one
     Submit(GraphRequest{.command = command,
                         .choices = m_choices,
                         .path = path,
                         .circuit = nullptr,
-                        .file_name = FileName(path).toStdString()});
+                        .file_name = FileName(path).toStdString(),
+                        .extras = RequestExtras()});
 }
 
 // A graph of the record on show, unread.
@@ -325,7 +320,8 @@ void CVeskDlg::RequestRedraw(GraphCommand command) {
                         .choices = m_choices,
                         .path = m_file,
                         .circuit = m_circuit,
-                        .file_name = FileName(m_file).toStdString()});
+                        .file_name = FileName(m_file).toStdString(),
+                        .extras = RequestExtras()});
 }
 
 void CVeskDlg::Submit(GraphRequest request) {
@@ -461,10 +457,12 @@ void CVeskDlg::UpdateReadout() {
         m_readout->setText(QStringLiteral("計算中…"));
         return;
     }
-    // The value under the pointer, else what the file's read warned of.
+    // The value under the pointer, else what the file's read warned of and
+    // whether it meets the specification.
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
-    m_readout->setText(QString::fromStdString(text ? *text : m_fileNote));
+    if (!text) text = JoinedNotes(m_fileNote, m_graph ? m_graph->verdict : std::string());
+    m_readout->setText(QString::fromStdString(*text));
     UpdateMarks();
 }
 
@@ -588,6 +586,13 @@ void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(m_reloadAction);
     menu.addAction(m_followAction);
     menu.addSeparator();
+    menu.addAction(m_designAction);
+    menu.addAction(m_openSpecAction);
+    menu.addAction(m_yieldBandAction);
+    menu.addAction(m_compareAction);
+    menu.addAction(m_traceAction);
+    menu.addAction(m_clearExtrasAction);
+    menu.addSeparator();
     menu.addAction(m_aboutAction);
     menu.exec(event->globalPos());
 }
@@ -596,11 +601,16 @@ void CVeskDlg::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedFile(event->mimeData())) event->acceptProposedAction();
 }
 
-// The dropped file is read with the command of the newest request.
+// The dropped file is read with the command of the newest request; with
+// Ctrl held it is compared with the file on show instead.
 void CVeskDlg::dropEvent(QDropEvent* event) {
     const std::optional<QString> file = DroppedFile(event->mimeData());
     if (!file) return;
     event->acceptProposedAction();
+    if (event->modifiers().testFlag(Qt::ControlModifier) && !m_file.empty()) {
+        AddComparedFile(QFile::encodeName(*file).toStdString());
+        return;
+    }
     RunCommandOn(m_pending ? m_pending->command : m_command, QFile::encodeName(*file).toStdString());
 }
 

@@ -61,6 +61,14 @@ public:
     QAction* reloadAction() const { return m_reloadAction; }
     QAction* followAction() const { return m_followAction; }
     QAction* aboutAction() const { return m_aboutAction; }
+    QAction* designAction() const { return m_designAction; }
+    QAction* openSpecAction() const { return m_openSpecAction; }
+    QAction* yieldBandAction() const { return m_yieldBandAction; }
+    QAction* compareAction() const { return m_compareAction; }
+    QAction* traceAction() const { return m_traceAction; }
+    QAction* clearExtrasAction() const { return m_clearExtrasAction; }
+    // What the frequency graph draws besides the file's curve.
+    const GraphExtras& extras() const { return m_extras; }
 
     // The graph on show: the last one drawn, if any.
     const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
@@ -92,6 +100,17 @@ public:
     void OnReload();
     void OnAbout();
     void OnSavePicture(PictureFileType type);
+    // Designs a filter in the design dialog, writes it where the user
+    // chooses and shows its frequency characteristic.
+    void OnDesign();
+    // Reads a specification whose limit lines and verdict the frequency
+    // graph shows from then on, with the band of the file's tolerances.
+    void OnOpenSpecification();
+    // Adds a file drawn beside the current one in the frequency graph.
+    void OnAddComparedFile();
+    void AddComparedFile(const std::string& path);
+    // Takes the specification, the compared files and the trace away.
+    void OnClearExtras();
 
 signals:
     // A new graph is on show.
@@ -128,6 +147,13 @@ private:
     void RememberFolderOf(const std::string& path);
     void OnChoicesEdited();
     void OnFollowToggled(bool on);
+    // The followed file changed: the curve on show stays as the trace.
+    void OnFollowedFileChanged();
+    // Draws the file again, unread, with the extras as they are now.
+    void RedrawExtras();
+    void CreateExtrasActions();
+    // The extras a request draws: the trace and the band as toggled.
+    GraphExtras RequestExtras() const;
     void UpdateReadout();
     void UpdateMarks();
     // The frequency graph on show, if it is one.
@@ -180,6 +206,13 @@ private:
     QAction* m_reloadAction = nullptr;
     QAction* m_followAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_designAction = nullptr;
+    QAction* m_openSpecAction = nullptr;
+    QAction* m_yieldBandAction = nullptr;
+    QAction* m_compareAction = nullptr;
+    QAction* m_traceAction = nullptr;
+    QAction* m_clearExtrasAction = nullptr;
+    GraphExtras m_extras;  // with the trace as kept, which the trace toggle may leave out
     std::unique_ptr<AnalysisWorker> m_worker;  // last: its thread ends before the rest goes
 };
 

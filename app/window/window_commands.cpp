@@ -1,10 +1,15 @@
 #include "app/window/window_commands.h"
 
+#include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "app/window/refusal_text.h"
+#include "app/window/spec_verdict.h"
+#include "app/window/yield_band.h"
 #include "circuit/circuit_reader.h"
 #include "plot/graphs.h"
+#include "plot/legend.h"
 #include "plot/recording_canvas.h"
 
 namespace vesk {
@@ -12,9 +17,37 @@ namespace {
 
 constexpr double kWindowMinLevelSpan = 1.0;  // dB: a flat response stays flat on screen
 
+// The legend names a compared file by its base name.
+std::string BaseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The compared files, each read afresh and analysed over the same sweep; a
+// file that cannot be read or analysed is told of and left out.
+std::vector<std::pair<FrequencyAnalysis, std::string>> ComparedAnalyses(const GraphExtras& extras,
+                                                                        const FrequencyRequest& request,
+                                                                        const MessageSink& show,
+                                                                        const std::stop_token& stop) {
+    std::vector<std::pair<FrequencyAnalysis, std::string>> analyses;
+    for (const std::string& path : extras.compared_paths) {
+        if (analyses.size() + 1 >= std::size(kCurveColors) || stop.stop_requested()) break;
+        std::vector<Warning> warnings;
+        const auto read = ReadCommandFile(path, warnings);
+        if (read.refused()) {
+            show(WindowText(read.refusal()));
+            continue;
+        }
+        auto analysis = AnalyseFrequency(*read.value(), request, stop);
+        if (analysis.refused()) {
+            show(WindowText(analysis.refusal()));
+            continue;
+        }
+        analyses.emplace_back(std::move(analysis.value()), BaseName(path));
+    }
+    return analyses;
+}
+
 std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const FrequencyChoices& choices,
                                         const std::string& file_name, const MessageSink& show,
-                                        const std::stop_token& stop) {
+                                        const std::stop_token& stop, const GraphExtras& extras) {
     const FrequencyRequest request{.sweep = choices.sweep,
                                    .level_graph = choices.view == FrequencyView::kLevel,
                                    .chain = ViewNeedsChain(choices.view)};
@@ -24,20 +57,35 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    const FrequencyViewOptions options{.view = choices.view,
-                                       .file_name = file_name,
-                                       .ymin = choices.ymin,
-                                       .ymax = choices.ymax,
-                                       .limits = {},
-                                       .min_level_span = kWindowMinLevelSpan};
+    FrequencyViewOptions options{.view = choices.view,
+                                 .file_name = file_name,
+                                 .ymin = choices.ymin,
+                                 .ymax = choices.ymax,
+                                 .limits = {},
+                                 .min_level_span = kWindowMinLevelSpan};
+    std::string verdict;
+    if (extras.spec) {
+        options.limits = extras.spec->lines;
+        const ResponseSetting setting{.gain_hosei = circuit.plot.gain_hosei, .ports = {}};
+        verdict = SpecVerdict(*extras.spec, CheckSpecification(circuit.ladder, *extras.spec, setting));
+        if (extras.yield_band) {
+            options.band = YieldBand(circuit, request, ViewRowOf(choices.view).panels.front().value, kYieldBandRuns, stop);
+        }
+    }
+    options.trace = extras.trace.get();
+    const auto compared_analyses = ComparedAnalyses(extras, request, show, stop);
+    std::vector<ComparedAnalysis> compared;
+    for (const auto& [other, name] : compared_analyses) compared.push_back({&other, name});
+    if (stop.stop_requested()) return std::nullopt;
     ViewGeometry geometry;
-    Picture picture =
-        RecordPicture([&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas); });
+    Picture picture = RecordPicture(
+        [&](Canvas& canvas) { geometry = DrawFrequencyView(analysis.value(), options, canvas, compared); });
     if (stop.stop_requested()) return std::nullopt;
     PointColumns columns = FrequencyPointColumns(geometry);
     return ShownGraph{std::move(picture),
                       FrequencyGraphValues{std::move(analysis.value()), choices.view, std::move(columns),
-                                           std::move(geometry.point_columns), std::move(geometry.point_rows)}};
+                                           std::move(geometry.point_columns), std::move(geometry.point_rows)},
+                      std::move(verdict)};
 }
 
 std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWorkspace& workspace,
@@ -52,7 +100,7 @@ std::optional<ShownGraph> DrawWaveform(const CircuitValues& circuit, TransformWo
     const WaveformResponse& response = analysis.response.value();
     Picture picture = RecordPicture([&](Canvas& canvas) { DrawWaveformResponse(response, canvas); });
     if (stop.stop_requested()) return std::nullopt;
-    return ShownGraph{std::move(picture), KeepWaveformValues(response)};
+    return ShownGraph{std::move(picture), KeepWaveformValues(response), {}};
 }
 
 }  // namespace
@@ -73,8 +121,9 @@ Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string&
 
 std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitValues& circuit,
                                     TransformWorkspace& workspace, const FrequencyChoices& choices,
-                                    const std::string& file_name, const MessageSink& show, std::stop_token stop) {
-    if (command == GraphCommand::kFrequency) return DrawFrequency(circuit, choices, file_name, show, stop);
+                                    const std::string& file_name, const MessageSink& show, std::stop_token stop,
+                                    const GraphExtras& extras) {
+    if (command == GraphCommand::kFrequency) return DrawFrequency(circuit, choices, file_name, show, stop, extras);
     return DrawWaveform(circuit, workspace, show, stop);
 }
 

@@ -14,6 +14,7 @@
 #include "analysis/frequency_sweep.h"
 #include "analysis/outcome.h"
 #include "analysis/read_and_analyse.h"
+#include "app/window/graph_extras.h"
 #include "app/window/graph_readout.h"
 #include "analysis/circuit_values.h"
 #include "network/transform_workspace.h"
@@ -41,6 +42,7 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b);
 struct ShownGraph {
     Picture picture;
     GraphValues values;
+    std::string verdict;  // whether the file meets the specification shown; empty without one
 };
 
 // Reads `path` into a fresh record, as the command line does (what the file
@@ -54,9 +56,11 @@ Outcome<std::shared_ptr<const CircuitValues>> ReadCommandFile(const std::string&
 // file in the title line of the frequency views. Nothing when the analysis
 // was refused or `stop` was requested (checked between the stages). Every
 // message goes to `show`, in the order the user is to see them: the
-// waveform's odd-count warning, then at most one refusal.
+// waveform's odd-count warning, then at most one refusal. The frequency
+// graph draws `extras` too, each compared file read afresh.
 std::optional<ShownGraph> DrawGraph(GraphCommand command, const CircuitValues& circuit,
                                     TransformWorkspace& workspace, const FrequencyChoices& choices,
-                                    const std::string& file_name, const MessageSink& show, std::stop_token stop = {});
+                                    const std::string& file_name, const MessageSink& show, std::stop_token stop = {},
+                                    const GraphExtras& extras = {});
 
 }  // namespace vesk

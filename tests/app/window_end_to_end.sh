@@ -3,7 +3,8 @@
 # 1. on a 1280 x 1024 screen: starts vesk, clicks the first button, types the
 #    path of a circuit file into the file chooser, checks the pixels of the
 #    graph on a screenshot, then ends the program with Escape;
-# 2. `vesk FILE` shows the graph of FILE at once, and a save of FILE (sed -i,
+# 2. `vesk FILE` shows the graph of FILE at once, and with the trace of the
+#    curve before turned off in the context menu, a save of FILE (sed -i,
 #    which renames a new file over it) draws it again without any action;
 # 3. on a 1024 x 700 screen the whole window and the whole plot frame show,
 #    the picture scaled down.
@@ -196,6 +197,12 @@ follow)
     find_graph_area
     check_grid
     check_curve "$work/followed.txt"
+    # Each save is to show the file's own graph: the context menu turns the
+    # faint trace of the curve before off.
+    xdotool mousemove $((win_x + win_w / 2)) $((win_y + win_h / 2)) click 3
+    sleep 0.5
+    xdotool key t
+    sleep 0.5
     # An editor's save: sed -i writes a new file and renames it over the old one.
     sed -i 's/^f_max 20000/f_max 40000/' "$work/followed.txt"
     sleep 1.5

@@ -40,6 +40,14 @@ DialogSeams ScriptedUser::Seams() {
         EXPECT_EQ(parent, owner);
         return file_to_save;
     };
+    seams.ask_design = [this](QWidget* parent) {
+        EXPECT_EQ(parent, owner);
+        return designed_text;
+    };
+    seams.choose_circuit_to_save = [this](QWidget* parent, const QString&) {
+        EXPECT_EQ(parent, owner);
+        return circuit_to_save;
+    };
     seams.show_message = [this](QWidget* parent, const std::string& text) {
         EXPECT_EQ(parent, owner) << "a message box must be modal to the main dialog";
         messages.push_back(text);

@@ -49,6 +49,8 @@ struct ScriptedUser {
     std::deque<std::optional<std::string>> files_to_open;
     std::vector<QString> chooser_folders;  // the folder each open chooser started in
     std::optional<std::string> file_to_save;
+    std::optional<std::string> designed_text;    // the design dialog's answer
+    std::optional<std::string> circuit_to_save;  // where a designed file goes
     std::vector<std::string> messages;
     // Runs while the box of each message is open, as the user could act then.
     std::function<void(const std::string& text)> while_message_open;

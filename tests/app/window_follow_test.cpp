@@ -55,6 +55,9 @@ const std::string kShorter = "f_min 10\nf_max 8000\nY_max 60\nY_memori 10\n";
 
 class FollowTest : public WindowTest {
 protected:
+    // Following alone: each redraw is compared with the file's own picture,
+    // without the trace of the curve before.
+    FollowTest() { dialog_->traceAction()->setChecked(false); }
     // Writes `text` over the file in place, truncating it first.
     void SaveInPlace(const std::string& path, const std::string& text) {
         QFile file(QFile::decodeName(path.c_str()));

@@ -134,6 +134,9 @@ void ExpectSameValues(const GraphValues& window, const GraphValues& command_line
 
 class FreshReadTest : public WindowTest, public ::testing::WithParamInterface<FreshReadCase> {
 protected:
+    // The command line's picture of the file alone, without the trace of
+    // the curve before a followed edit.
+    FreshReadTest() { dialog_->traceAction()->setChecked(false); }
     QPushButton* Button(GraphCommand command) {
         return command == GraphCommand::kFrequency ? dialog_->frequencyButton() : dialog_->waveformButton();
     }

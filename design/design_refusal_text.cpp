@@ -1,5 +1,6 @@
-#include "app/cli/design_refusal_text.h"
+#include "design/design_refusal_text.h"
 
+#include <string>
 #include <type_traits>
 #include <variant>
 
@@ -39,6 +40,5 @@ std::string DesignRefusalText(const DesignRefusal& refusal) {
         },
         refusal);
 }
-
 
 }  // namespace vesk

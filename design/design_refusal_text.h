@@ -1,5 +1,5 @@
-// Why a filter was not designed, in the words the command line prints after
-// "vesk: ".
+// Why a design was refused, in the words the command line and the window
+// both show.
 #pragma once
 
 #include <string>
