@@ -25,6 +25,7 @@ struct DialogSeams {
     std::function<std::optional<std::string>(QWidget* owner, PictureFileType type)>
         choose_file_to_save = ChooseFileToSave;
     std::function<void(QWidget* owner, const std::string& text)> show_message = ShowMessage;
+    std::function<bool(QWidget* owner, const std::string& question)> ask = AskYesNo;
     std::function<std::unique_ptr<QSettings>()> open_settings = OpenUserSettings;
 };
 

@@ -33,6 +33,8 @@ namespace vesk {
 class AnalysisWorker;
 class GraphControls;
 class GraphView;
+class TuneController;
+class TunePanel;
 
 class CVeskDlg : public QDialog {
     Q_OBJECT
@@ -61,6 +63,11 @@ public:
     QAction* reloadAction() const { return m_reloadAction; }
     QAction* followAction() const { return m_followAction; }
     QAction* aboutAction() const { return m_aboutAction; }
+    // Shows the panel that tunes the values beside the graph; off at first.
+    QAction* tuneAction() const { return m_tuneAction; }
+    // Ctrl+Z: takes the last tuning step back.
+    QAction* undoAction() const { return m_undoAction; }
+    TunePanel* tunePanel() const { return m_tunePanel; }
 
     // The graph on show: the last one drawn, if any.
     const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
@@ -148,6 +155,7 @@ private:
     QPushButton* AddCommandButton(const QString& text);
     void CreateControls();
     void CreateContextMenuActions();
+    void CreateTuning();
 
     DialogSeams m_seams;
     WindowSettings m_settings;
@@ -180,6 +188,10 @@ private:
     QAction* m_reloadAction = nullptr;
     QAction* m_followAction = nullptr;
     QAction* m_aboutAction = nullptr;
+    QAction* m_tuneAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    TunePanel* m_tunePanel = nullptr;
+    TuneController* m_tune = nullptr;
     std::unique_ptr<AnalysisWorker> m_worker;  // last: its thread ends before the rest goes
 };
 

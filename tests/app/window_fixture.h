@@ -50,6 +50,10 @@ struct ScriptedUser {
     std::vector<QString> chooser_folders;  // the folder each open chooser started in
     std::optional<std::string> file_to_save;
     std::vector<std::string> messages;
+    // The answers to the yes-or-no questions, in turn (no once they run
+    // out), and the questions asked.
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
     // Runs while the box of each message is open, as the user could act then.
     std::function<void(const std::string& text)> while_message_open;
     int open_choosers = 0;
