@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{0.001, +1, StepKind::kE96, 0.00102},
                       // Values that cannot move stay.
                       StepCase{0.0, +1, StepKind::kE24, 0.0}, StepCase{0.0, +1, StepKind::kPercent, 0.0},
-                      StepCase{1.7e308, +1, StepKind::kPercent, 1.7e308},
+                      StepCase{1.79e308, +1, StepKind::kPercent, 1.79e308},
                       StepCase{1000.0, 0, StepKind::kPercent, 1000.0}));
 
 // ---------------------------------------------------------------- tuned values
