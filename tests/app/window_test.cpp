@@ -280,7 +280,7 @@ void WhileModal(const std::function<void()>& action, const std::function<void(QW
     EXPECT_TRUE(answered);
 }
 
-TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingAndTheAboutBoxLast) {
+TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingTuningAndTheAboutBoxLast) {
     QStringList texts;
     WhileModal(
         [&] {
@@ -295,7 +295,8 @@ TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingAndTheAboutBoxLast) {
             menu->close();
         });
     EXPECT_EQ(texts, QStringList({"グラフを PNG で保存(&P)...", "グラフを SVG で保存(&S)...", "-", "再読み込み(&R)",
-                                  "ファイルの変更を追う(&F)", "-", "バージョン情報 Vesk(&A)..."}));
+                                  "ファイルの変更を追う(&F)", "値の調整パネル(&T)", "-",
+                                  "バージョン情報 Vesk(&A)..."}));
 }
 
 TEST_F(WindowTest, TheAboutBoxClosesWithOkEscapeOrItsCloseBox) {
