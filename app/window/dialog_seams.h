@@ -30,6 +30,7 @@ struct DialogSeams {
     // The design dialog: the designed file's text, or nothing when cancelled.
     std::function<std::optional<std::string>(QWidget* owner)> ask_design = AskDesign;
     std::function<void(QWidget* owner, const std::string& text)> show_message = ShowMessage;
+    std::function<bool(QWidget* owner, const std::string& question)> ask = AskYesNo;
     std::function<std::unique_ptr<QSettings>()> open_settings = OpenUserSettings;
 };
 

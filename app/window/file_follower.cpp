@@ -38,8 +38,15 @@ void FileFollower::Stop() {
     if (!m_watcher.directories().isEmpty()) m_watcher.removePaths(m_watcher.directories());
     m_path.clear();
     m_seen = {};
+    m_own = {};
     m_watched_inode = 0;
     m_file_event = false;
+}
+
+void FileFollower::Adopt() {
+    if (m_path.isEmpty()) return;
+    m_seen = m_own = StampOf(m_path);
+    WatchCurrentFile(m_seen);
 }
 
 void FileFollower::WatchCurrentFile(const Stamp& now) {
@@ -68,8 +75,13 @@ void FileFollower::OnQuiet() {
     const Stamp now = StampOf(m_path);
     WatchCurrentFile(now);
     if (!now.exists) return;  // deleted: wait until it is back
-    if (!m_file_event && now == m_seen) return;
+    const bool own = now == m_own;
+    if ((!m_file_event || own) && now == m_seen) {
+        m_file_event = false;
+        return;
+    }
     m_seen = now;
+    m_own = {};
     m_file_event = false;
     emit changed();
 }

@@ -26,6 +26,9 @@ public:
     void Follow(const QString& path);
     // Follows nothing.
     void Stop();
+    // The version now on disk is this program's own: the changes that wrote
+    // it are not reported.
+    void Adopt();
     const QString& path() const { return m_path; }
 
 signals:
@@ -55,6 +58,7 @@ private:
     QTimer m_quiet;
     QString m_path;
     Stamp m_seen;                // the version last reported (or found when following began)
+    Stamp m_own;                 // the version last adopted
     std::uint64_t m_watched_inode = 0;
     bool m_file_event = false;   // the file itself changed since the last report
 };

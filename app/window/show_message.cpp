@@ -48,4 +48,12 @@ void ShowMessage(QWidget* owner, const std::string& text) {
     box.exec();
 }
 
+bool AskYesNo(QWidget* owner, const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString(), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace vesk

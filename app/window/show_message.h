@@ -15,6 +15,9 @@ namespace vesk {
 // the box are wrapped, between words where they can be.
 void ShowMessage(QWidget* owner, const std::string& text);
 
+// Asks `text` with Yes and No buttons, modal to `owner`; true for Yes.
+bool AskYesNo(QWidget* owner, const std::string& text);
+
 // `text` with every line wider than `width` pixels in `font` broken into
 // lines that fit: at spaces where it can, anywhere else.
 QString WrapMessageLines(const QString& text, const QFont& font, int width);

@@ -33,6 +33,8 @@
 #include "app/window/marker_readout.h"
 #include "app/window/results_held.h"
 #include "app/window/sweep_zoom.h"
+#include "app/window/tune_controller.h"
+#include "app/window/tune_panel.h"
 #include "app/window/window_placement.h"
 #include "plot/layout.h"
 
@@ -94,8 +96,11 @@ CVeskDlg::CVeskDlg(TransformWorkspace& workspace, DialogSeams seams, QWidget* pa
     CreateControls();
     CreateContextMenuActions();
     CreateExtrasActions();
+    CreateTuning();
     m_followAction->setChecked(true);
-    connect(&m_follower, &FileFollower::changed, this, &CVeskDlg::OnFollowedFileChanged);
+    connect(&m_follower, &FileFollower::changed, this, [this] {
+        if (m_tune->MayReadChangedFile()) OnFollowedFileChanged();
+    });
 
     const int buttons_width = m_frequencyButton->width() + kButtonGap + m_waveformButton->width();
     // The widest of the row's groups that wrap as one (the sweep's) fits.
@@ -197,6 +202,39 @@ void CVeskDlg::CreateContextMenuActions() {
     connect(m_aboutAction, &QAction::triggered, this, &CVeskDlg::OnAbout);
 }
 
+// The panel is hidden at first; its steps draw the tuned values unread.
+void CVeskDlg::CreateTuning() {
+    m_tunePanel = new TunePanel(this);
+    m_tunePanel->hide();
+    TuneHooks hooks{.redraw =
+                        [this](std::shared_ptr<const CircuitValues> values) {
+                            m_circuit = std::move(values);
+                            RequestRedraw(m_command);
+                        },
+                    .ask =
+                        [this](const std::string& question) {
+                            const ResultsHeld held(*this);
+                            return m_seams.ask(this, question);
+                        },
+                    .tell =
+                        [this](const std::string& text) {
+                            const ResultsHeld held(*this);
+                            m_seams.show_message(this, text);
+                        }};
+    m_tune = new TuneController(*m_tunePanel, m_follower, std::move(hooks), this);
+    m_tuneAction = new QAction(QStringLiteral("値の調整パネル(&V)"), this);
+    m_tuneAction->setCheckable(true);
+    connect(m_tuneAction, &QAction::toggled, this, [this](bool on) {
+        m_tunePanel->setVisible(on);
+        LayOutChildren();
+    });
+    m_undoAction = new QAction(QStringLiteral("元に戻す(&U)"), this);
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_undoAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_undoAction);
+    connect(m_undoAction, &QAction::triggered, m_tune, &TuneController::Undo);
+}
+
 // ---------------------------------------------------------------- layout
 
 int CVeskDlg::ControlsHeight() const { return ControlsHeightAt(width()); }
@@ -225,7 +263,13 @@ void CVeskDlg::LayOutChildren() {
                                m_measure->heightForWidth(row_width));
     }
     const int graph_top = ControlsHeight();
-    m_graphView->setGeometry(0, graph_top, width(), std::max(0, height() - graph_top));
+    int graph_width = width();
+    if (!m_tunePanel->isHidden()) {
+        graph_width = std::max(0, width() - m_tunePanel->width() - kMargin);
+        m_tunePanel->setGeometry(graph_width, graph_top, m_tunePanel->width(),
+                                 std::max(0, height() - graph_top - kMargin));
+    }
+    m_graphView->setGeometry(0, graph_top, graph_width, std::max(0, height() - graph_top));
 }
 
 void CVeskDlg::resizeEvent(QResizeEvent* event) {
@@ -359,6 +403,8 @@ void CVeskDlg::ShowResult(GraphResult result) {
     if (result.circuit) {
         m_circuit = std::move(result.circuit);
         SetCurrentFile(result.path, result.command);
+        // Values read afresh: tuning starts again from them.
+        if (result.file_note) m_tune->Loaded(m_file, m_circuit);
     }
     if (result.file_note) {
         m_fileNote = std::move(*result.file_note);
@@ -585,6 +631,7 @@ void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addSeparator();
     menu.addAction(m_reloadAction);
     menu.addAction(m_followAction);
+    menu.addAction(m_tuneAction);
     menu.addSeparator();
     menu.addAction(m_designAction);
     menu.addAction(m_openSpecAction);

@@ -33,6 +33,8 @@ namespace vesk {
 class AnalysisWorker;
 class GraphControls;
 class GraphView;
+class TuneController;
+class TunePanel;
 
 class CVeskDlg : public QDialog {
     Q_OBJECT
@@ -69,6 +71,11 @@ public:
     QAction* clearExtrasAction() const { return m_clearExtrasAction; }
     // What the frequency graph draws besides the file's curve.
     const GraphExtras& extras() const { return m_extras; }
+    // Shows the panel that tunes the values beside the graph; off at first.
+    QAction* tuneAction() const { return m_tuneAction; }
+    // Ctrl+Z: takes the last tuning step back.
+    QAction* undoAction() const { return m_undoAction; }
+    TunePanel* tunePanel() const { return m_tunePanel; }
 
     // The graph on show: the last one drawn, if any.
     const Picture* picture() const { return m_graph ? &m_graph->picture : nullptr; }
@@ -174,6 +181,7 @@ private:
     QPushButton* AddCommandButton(const QString& text);
     void CreateControls();
     void CreateContextMenuActions();
+    void CreateTuning();
 
     DialogSeams m_seams;
     WindowSettings m_settings;
@@ -213,6 +221,10 @@ private:
     QAction* m_traceAction = nullptr;
     QAction* m_clearExtrasAction = nullptr;
     GraphExtras m_extras;  // with the trace as kept, which the trace toggle may leave out
+    QAction* m_tuneAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    TunePanel* m_tunePanel = nullptr;
+    TuneController* m_tune = nullptr;
     std::unique_ptr<AnalysisWorker> m_worker;  // last: its thread ends before the rest goes
 };
 

@@ -53,6 +53,14 @@ DialogSeams ScriptedUser::Seams() {
         messages.push_back(text);
         if (while_message_open) while_message_open(text);
     };
+    seams.ask = [this](QWidget* parent, const std::string& question) {
+        EXPECT_EQ(parent, owner) << "a question must be modal to the main dialog";
+        questions.push_back(question);
+        if (answers.empty()) return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
     seams.open_settings = [this] { return std::make_unique<QSettings>(settings_file, QSettings::IniFormat); };
     return seams;
 }

@@ -52,6 +52,10 @@ struct ScriptedUser {
     std::optional<std::string> designed_text;    // the design dialog's answer
     std::optional<std::string> circuit_to_save;  // where a designed file goes
     std::vector<std::string> messages;
+    // The answers to the yes-or-no questions, in turn (no once they run
+    // out), and the questions asked.
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
     // Runs while the box of each message is open, as the user could act then.
     std::function<void(const std::string& text)> while_message_open;
     int open_choosers = 0;

@@ -280,7 +280,7 @@ void WhileModal(const std::function<void()>& action, const std::function<void(QW
     EXPECT_TRUE(answered);
 }
 
-TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingAndTheAboutBoxLast) {
+TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingTuningAndTheAboutBoxLast) {
     QStringList texts;
     WhileModal(
         [&] {
@@ -295,9 +295,9 @@ TEST_F(WindowTest, RightClickOffersSavingReloadingFollowingAndTheAboutBoxLast) {
             menu->close();
         });
     EXPECT_EQ(texts, QStringList({"グラフを PNG で保存(&P)...", "グラフを SVG で保存(&S)...", "-", "再読み込み(&R)",
-                                  "ファイルの変更を追う(&F)", "-", "設計(&D)...", "仕様ファイルを開く(&O)...",
-                                  "歩留まりの帯を描く(&Y)", "比較ファイルを追加(&C)...", "前の曲線を薄く残す(&T)",
-                                  "仕様と比較を外す(&X)", "-", "バージョン情報 Vesk(&A)..."}));
+                                  "ファイルの変更を追う(&F)", "値の調整パネル(&V)", "-", "設計(&D)...",
+                                  "仕様ファイルを開く(&O)...", "歩留まりの帯を描く(&Y)", "比較ファイルを追加(&C)...",
+                                  "前の曲線を薄く残す(&T)", "仕様と比較を外す(&X)", "-", "バージョン情報 Vesk(&A)..."}));
 }
 
 TEST_F(WindowTest, TheAboutBoxClosesWithOkEscapeOrItsCloseBox) {
