@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "network/ladder.h"
 #include "network/ladder_kernel.h"
@@ -64,8 +65,22 @@ void ExtendBlock(RowBlock& p, const Section& section, const std::array<Omega, kB
     }
 }
 
-bool FiniteAndNonzero(Complex z) {
-    return std::isfinite(z.re) && std::isfinite(z.im) && z.re != 0.0 && z.im != 0.0;
+// 1 for a finite, nonzero number, else 0, without a branch, so that a
+// block's tests run side by side.
+inline double Plain(double x) {
+    const double magnitude = std::abs(x);
+    return (magnitude > 0.0) & (magnitude < std::numeric_limits<double>::infinity()) ? 1.0 : 0.0;
+}
+
+// plain[i] is 1 where every number of point i's rows (of the derivative's
+// too with kDerivative) is finite and nonzero, else 0.
+template <bool kDerivative>
+void MarkPlain(const RowBlock& p, std::size_t count, std::array<double, kBlock>& plain) {
+    for (std::size_t i = 0; i < count; ++i) {
+        double all = Plain(p.are[i]) * Plain(p.aim[i]) * Plain(p.bre[i]) * Plain(p.bim[i]);
+        if constexpr (kDerivative) all = all * Plain(p.dare[i]) * Plain(p.daim[i]) * Plain(p.dbre[i]) * Plain(p.dbim[i]);
+        plain[i] = all;
+    }
 }
 
 // emit(b, row) for every frequency, row the first rows of the product
@@ -77,6 +92,7 @@ void LosslessRows(const Ladder& ladder, std::span<const double> frequencies, Emi
     assert(!sections.empty() && !HasLoss(ladder));
     RowBlock block;
     std::array<Omega, kBlock> omega;
+    std::array<double, kBlock> plain;
     for (std::size_t start = 0; start < frequencies.size(); start += kBlock) {
         const std::size_t count = std::min(kBlock, frequencies.size() - start);
         for (std::size_t i = 0; i < count; ++i) omega[i] = OmegaAt(frequencies[start + i]);
@@ -98,12 +114,10 @@ void LosslessRows(const Ladder& ladder, std::span<const double> frequencies, Emi
             VisitSectionKind(section.kind,
                              [&](auto row) { ExtendBlock<decltype(row)::value, kDerivative>(block, section, omega, count); });
         }
+        MarkPlain<kDerivative>(block, count, plain);
         for (std::size_t i = 0; i < count; ++i) {
-            const FirstRowWithDerivative row = block.Load(i);
-            const bool plain = FiniteAndNonzero(row.A) && FiniteAndNonzero(row.B) &&
-                               (!kDerivative || (FiniteAndNonzero(row.dA) && FiniteAndNonzero(row.dB)));
-            if (plain) {
-                emit(start + i, row);
+            if (plain[i] != 0.0) {
+                emit(start + i, block.Load(i));
             } else {
                 retake(start + i);
             }
