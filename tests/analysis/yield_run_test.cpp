@@ -165,7 +165,9 @@ TEST(WorstCase, TheChosenCornerIsTheWorstOfAllCorners) {
     ASSERT_EQ(values.size(), 3u);
     const Specification spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 20.0, 3000.0, 10000.0},
-                              {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0}}};
+                              {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0},
+                              {4, LimitQuantity::kReturnLoss, LimitBound::kMin, 3.0, 100.0, 1000.0},
+                              {5, LimitQuantity::kVswr, LimitBound::kMax, 3.0, 100.0, 1000.0}}};
     const ResponseSetting setting;
     const std::vector<WorstCaseLine> worst = WorstCase(ladder, spec, setting, values);
     ASSERT_EQ(worst.size(), spec.lines.size());
