@@ -20,6 +20,12 @@ Loss LossOf(const Annotation& note, const Loss& otherwise) {
     return {*note.q, note.q_at_hz.value_or(0.0)};
 }
 
+// A field's tolerance as its line gives it: none (0), exact, or a spread.
+double ToleranceOf(const Annotation& note) {
+    if (!note.tol) return 0.0;
+    return *note.tol == 0.0 ? Tolerances::kExactValue : *note.tol;
+}
+
 }  // namespace
 
 Section SectionOf(const CircuitElement& row, const PartOptions& parts) {
@@ -31,7 +37,7 @@ Section SectionOf(const CircuitElement& row, const PartOptions& parts) {
     if (parts.ideal) return section;
     section.L1_loss = LossOf(row.L1_note, parts.inductor);
     section.C1_loss = LossOf(row.C1_note, parts.capacitor);
-    section.tolerance = {row.R_note.tol.value_or(0.0), row.L1_note.tol.value_or(0.0), row.C1_note.tol.value_or(0.0)};
+    section.tolerance = {ToleranceOf(row.R_note), ToleranceOf(row.L1_note), ToleranceOf(row.C1_note)};
     return section;
 }
 

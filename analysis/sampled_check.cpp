@@ -8,7 +8,7 @@
 #include "analysis/level_db.h"
 #include "network/ladder_chain.h"
 #include "network/ladder_quantities.h"
-#include "network/ladder_sweep.h"
+#include "network/lossless_sweep.h"
 
 namespace vesk {
 namespace {
@@ -80,11 +80,11 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     switch (band.reads) {
         case Reads::kA:
             a_.resize(n);
-            ComputeLadderASweep(ladder, band.grid, a_);
+            LosslessLadderASweep(ladder, band.grid, a_);
             break;
         case Reads::kFirstRow:
             rows_.resize(n);
-            ComputeLadderFirstRowSweep(ladder, band.grid, rows_);
+            LosslessLadderFirstRowSweep(ladder, band.grid, rows_);
             break;
         case Reads::kChain:
             chains_.resize(n);

@@ -13,6 +13,7 @@ std::optional<double> FieldTolerance(const Section& section, Field field, const 
     // A field's own tolerance (0 when its line gives none), else the default of its kind.
     const double own = field == Field::R ? section.tolerance.R : field == Field::L1 ? section.tolerance.L1
                                                                                    : section.tolerance.C1;
+    if (own == Tolerances::kExactValue) return 0.0;
     if (own > 0.0) return own;
     switch (field) {
         case Field::R:

@@ -24,7 +24,7 @@ struct ToleranceDefaults {
 bool UsesField(const Section& section, Field field);
 
 // The field's relative tolerance: the section's own, else the default for its
-// kind of component, else none.
+// kind of component, else none; 0 for a field its line calls exact.
 std::optional<double> FieldTolerance(const Section& section, Field field, const ToleranceDefaults& defaults);
 
 double& FieldValue(Section& section, Field field);

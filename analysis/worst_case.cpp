@@ -1,30 +1,23 @@
 #include "analysis/worst_case.h"
 
+#include "analysis/point_value_slope.h"
+
 namespace vesk {
 namespace {
 
-// Relative step of the central difference that gives a slope's sign.
-constexpr double kSlopeStep = 1e-6;
-
-// The line's worst value as a function of the point values at the nominal
-// worst frequencies: the value there, or for a spread the value at the
-// maximum less the value at the minimum.
-double WorstValueAtNominal(const Ladder& ladder, const LimitLine& line, const LimitOutcome& nominal,
-                           const ResponseSetting& setting) {
-    const double high = ValueAt(ladder, line, nominal.at_hz, setting);
+// The slope of the line's worst value with respect to the value at the
+// nominal worst frequencies: of the point value there, or for a spread of
+// the value at the maximum less the value at the minimum.
+double WorstValueSlope(const Ladder& ladder, const LimitLine& line, const LimitOutcome& nominal,
+                       const ResponseSetting& setting, const ToleratedValue& value) {
+    const double high = PointValueSlope(ladder, line.quantity, nominal.at_hz, setting, value);
     if (!IsSpread(line.quantity)) return high;
-    return high - ValueAt(ladder, line, nominal.low_at_hz, setting);
+    return high - PointValueSlope(ladder, line.quantity, nominal.low_at_hz, setting, value);
 }
 
 int WorseningSign(const Ladder& ladder, const LimitLine& line, const LimitOutcome& nominal,
                   const ResponseSetting& setting, const ToleratedValue& value) {
-    Ladder moved = ladder;
-    double& x = FieldValue(moved.sections[value.section], value.field);
-    x = value.nominal * (1.0 + kSlopeStep);
-    const double up = WorstValueAtNominal(moved, line, nominal, setting);
-    x = value.nominal * (1.0 - kSlopeStep);
-    const double down = WorstValueAtNominal(moved, line, nominal, setting);
-    const double slope = up - down;
+    const double slope = WorstValueSlope(ladder, line, nominal, setting, value);
     const bool rises_with_value = !(slope < 0.0);
     // A max bound is broken by a rising worst value, a min bound by a falling one.
     return rises_with_value == (line.bound == LimitBound::kMax) ? 1 : -1;

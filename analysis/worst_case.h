@@ -17,9 +17,10 @@ struct WorstCaseLine {
     LimitOutcome worst_case;  // the line at that corner, refined
 };
 
-// The signs come from the slope of the line's point value at its nominal
-// worst frequency (for a spread, the slope of max - min at its two
-// frequencies) with respect to each value; a flat slope takes +1.
+// The signs come from the exact slope of the line's point value at its
+// nominal worst frequency (for a spread, the slope of max - min at its two
+// frequencies) with respect to each value; a flat slope, or one that does
+// not exist there, takes +1.
 std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
                                      std::span<const ToleratedValue> values);
 

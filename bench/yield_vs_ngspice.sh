@@ -6,7 +6,8 @@
 # control language side by side: per run, `alter` of the seven values by
 # 5 %, three `ac` sweeps of 4096 points over the lines' bands and a `meas` of
 # each line's worst value (ngspice only measures; vesk also counts the
-# passes). Prints both times per run and their ratio.
+# passes). Prints both times per run and their ratios, by the wall clock and
+# by CPU time.
 # Usage: bench/yield_vs_ngspice.sh [VESK] (default: the release build).
 # SPICE_RUNS sets ngspice's runs (default 100); ngspice is needed for the
 # comparison only (scripts/install-deps.sh installs it).
@@ -18,15 +19,16 @@ runs=10000
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The wall-clock seconds of a command, its own output thrown away.
-seconds() { /usr/bin/time -o "$work/time" -f "%e" "$@" >/dev/null 2>&1; cat "$work/time"; }
+# The wall-clock and the CPU seconds (user and system) of a command, its own
+# output thrown away: on a shared machine the CPU seconds are the fair measure.
+seconds() { /usr/bin/time -o "$work/time" -f "%e %U %S" "$@" >/dev/null 2>&1; awk '{print $1, $2 + $3}' "$work/time"; }
 
 "$vesk" yield bench/chebyshev7_lowpass.txt --spec bench/chebyshev7_lowpass.spec --runs "$runs" \
     --tolerance L=5%,C=5% >"$work/summary.txt"
 cat "$work/summary.txt"
-vesk_s=$(seconds "$vesk" yield bench/chebyshev7_lowpass.txt --spec bench/chebyshev7_lowpass.spec \
-    --runs "$runs" --tolerance L=5%,C=5%)
-echo "vesk yield, $runs runs: ${vesk_s} s for the whole process"
+read -r vesk_s vesk_cpu <<<"$(seconds "$vesk" yield bench/chebyshev7_lowpass.txt \
+    --spec bench/chebyshev7_lowpass.spec --runs "$runs" --tolerance L=5%,C=5%)"
+echo "vesk yield, $runs runs: ${vesk_s} s for the whole process, ${vesk_cpu} s of CPU"
 
 if ! command -v ngspice >/dev/null; then
     echo "ngspice is not installed: no comparison"
@@ -75,9 +77,13 @@ quit
 .endc
 .end
 NET
-spice_s=$(seconds ngspice -b "$work/ladder.cir")
+read -r spice_s spice_cpu <<<"$(seconds ngspice -b "$work/ladder.cir")"
 grep -q "delay_max" <(ngspice -b "$work/ladder.cir" 2>&1) || { echo "ngspice did not measure"; exit 1; }
-echo "ngspice, $spice_runs runs: ${spice_s} s"
-awk -v v="$vesk_s" -v n="$runs" -v s="$spice_s" -v m="$spice_runs" 'BEGIN {
-    vr = v / n; sr = s / m
-    printf "per run: vesk %.3g ms, ngspice %.3g ms, ratio %.0fx\n", vr * 1000, sr * 1000, sr / vr }'
+echo "ngspice, $spice_runs runs: ${spice_s} s, ${spice_cpu} s of CPU"
+per_run() {
+    awk -v what="$1" -v v="$2" -v n="$runs" -v s="$3" -v m="$spice_runs" 'BEGIN {
+        vr = v / n; sr = s / m
+        printf "per run (%s): vesk %.3g ms, ngspice %.3g ms, ratio %.0fx\n", what, vr * 1000, sr * 1000, sr / vr }'
+}
+per_run "wall clock" "$vesk_s" "$spice_s"
+per_run "CPU" "$vesk_cpu" "$spice_cpu"

@@ -23,8 +23,13 @@ struct Loss {
     friend bool operator==(const Loss&, const Loss&) = default;
 };
 
-// The relative spread of each value (0.01 for 1 %); 0: exact.
+// The relative spread that each value's line gives (0.01 for 1 %). 0: the
+// line gives none, so the default for its kind of component applies;
+// kExactValue: the line says the value is exact (tol 0%), whatever the
+// default.
 struct Tolerances {
+    static constexpr double kExactValue = -1.0;
+
     double R = 0.0;
     double L1 = 0.0;
     double C1 = 0.0;

@@ -13,6 +13,14 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // of -inf or +inf dB) have neither.
 bool HasPhase(Complex a) { return std::isfinite(a.re) && std::isfinite(a.im) && (a.re != 0.0 || a.im != 0.0); }
 
+// 0, or a magnitude from 2^-200 to 2^200: products, sums of squares and
+// quotients of such numbers are neither subnormal nor infinite, so scaling
+// them by a power of 2 first would give the same bits.
+bool InPlainRange(double x) {
+    const double magnitude = std::abs(x);
+    return magnitude == 0.0 || (magnitude >= 0x1p-200 && magnitude <= 0x1p200);
+}
+
 Complex Add(Complex x, Complex y) { return {x.re + y.re, x.im + y.im}; }
 Complex Subtract(Complex x, Complex y) { return {x.re - y.re, x.im - y.im}; }
 Complex Scaled(Complex x, double y) { return {x.re * y, x.im * y}; }
@@ -34,7 +42,10 @@ double PhaseRadians(Complex a) {
 
 double GroupDelay(Complex a, Complex da) {
     if (!HasPhase(a)) return kNaN;
-    // a = s * 2^e with the larger part of s in [1, 2): exact, and |s|^2 lies
+    if (InPlainRange(a.re) && InPlainRange(a.im) && InPlainRange(da.re) && InPlainRange(da.im)) {
+        return (da.im * a.re - da.re * a.im) / (a.re * a.re + a.im * a.im);
+    }
+    // Elsewhere a = s * 2^e with the larger part of s in [1, 2): exact, and |s|^2 lies
     // in [1, 5).
     const int e = std::ilogb(std::max(std::abs(a.re), std::abs(a.im)));
     const Complex s{std::scalbn(a.re, -e), std::scalbn(a.im, -e)};

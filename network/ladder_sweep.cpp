@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "network/ladder.h"
 #include "network/ladder_kernel.h"
@@ -19,7 +20,9 @@ void ComputeLadderASweep(const Ladder& ladder, std::span<const double> frequenci
         return;
     }
     ProductOverBlocks<FirstRowProduct>(ladder, frequencies, [&](std::size_t b, const FirstRow& row) {
-        a[b] = WithOpenOrShortSections(ladder, frequencies[b], row.A);
+        // Only a NaN is looked at again (ladder.h); the test stays here, in the loop.
+        const bool nan = std::isnan(row.A.re) || std::isnan(row.A.im);
+        a[b] = nan ? WithOpenOrShortSections(ladder, frequencies[b], row.A) : row.A;
     });
 }
 

@@ -54,6 +54,18 @@ TEST(CircuitValuesOf, TakesTheRowsAndSamplesTheCountsCoverAndTheSettings) {
     EXPECT_EQ(values.file_sweep.to, 20000.0);
 }
 
+TEST(SectionOf, TellsAToleranceNotGivenFromAnExactValue) {
+    CircuitElement row{};
+    row.type = SeriesParallelLC;
+    row.L1_note.tol = 0.0;
+    row.C1_note.tol = 0.05;
+    const Section section = SectionOf(row);
+    EXPECT_EQ(section.tolerance.R, 0.0) << "no annotation";
+    EXPECT_EQ(section.tolerance.L1, Tolerances::kExactValue) << "tol 0%";
+    EXPECT_EQ(section.tolerance.C1, 0.05);
+    EXPECT_EQ(SectionOf(row, {.ideal = true}).tolerance, Tolerances{});
+}
+
 TEST(CircuitValuesOf, KeepsABadTypeCodeForFindTypeErrorOnlyWithinTheCount) {
     auto record = RecordWithLeftovers();
     EXPECT_FALSE(FindTypeError(CircuitValuesOf(*record).ladder)) << "row 2 lies beyond the count";

@@ -18,9 +18,10 @@ using testing::MakeSection;
 TEST(ToleratedValues, TheSectionsOwnThenTheDefaultOfItsKindForEachFieldItUses) {
     Ladder ladder{{MakeSection(SeriesResistor, 50.0, 1.0, 1.0), MakeSection(ShuntSeriesLC, 0.0, 2e-3, 3e-6),
                    MakeSection(ShuntCapacitor, 0.0, 0.0, 4e-6), MakeSection(SeriesInductor, 0.0, 5e-3, 0.0),
-                   MakeSection(ShuntResistor, 60.0, 0.0, 0.0)}};
+                   MakeSection(ShuntResistor, 60.0, 0.0, 0.0), MakeSection(SeriesInductor, 0.0, 6e-3, 0.0)}};
     ladder.sections[2].tolerance.C1 = 0.1;  // its own, over the default of C
     ladder.sections[3].tolerance.R = 0.2;   // a field its type does not use: not drawn
+    ladder.sections[5].tolerance.L1 = Tolerances::kExactValue;  // exact, over the default of L: not drawn
     const ToleranceDefaults defaults{.R = 0.01, .L = 0.05, .C = std::nullopt};
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, defaults);
     const struct {
@@ -164,7 +165,9 @@ TEST(WorstCase, TheChosenCornerIsTheWorstOfAllCorners) {
     ASSERT_EQ(values.size(), 3u);
     const Specification spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 20.0, 3000.0, 10000.0},
-                              {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0}}};
+                              {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0},
+                              {4, LimitQuantity::kReturnLoss, LimitBound::kMin, 3.0, 100.0, 1000.0},
+                              {5, LimitQuantity::kVswr, LimitBound::kMax, 3.0, 100.0, 1000.0}}};
     const ResponseSetting setting;
     const std::vector<WorstCaseLine> worst = WorstCase(ladder, spec, setting, values);
     ASSERT_EQ(worst.size(), spec.lines.size());

@@ -121,6 +121,19 @@ TEST_F(SpecCli, YieldWritesOneCsvRowPerRunTheSameForTheSameSeed) {
     EXPECT_EQ(Lines(a.out)[0], "runs       50");
 }
 
+TEST_F(SpecCli, YieldDrawsNoValueWhoseLineCallsItExact) {
+    const std::string circuit = folder_.Write("rc.txt",
+                                              "begin\ntype 2\nR 50\nend\n"
+                                              "begin\ntype 3\nC1 1u tol 0%\nend\n"
+                                              "begin\ntype 3\nC1 2u\nend\n"
+                                              "begin\ntype 3\nC1 3u tol 2%\nend\n"
+                                              "begin\ntype 1\nR 50\nend\n");
+    const auto r = RunVesk({"yield", circuit, "--spec", Spec("level max 20 from 0 to 1k\n"), "--runs", "3",
+                            "--tolerance", "C=5%", "--csv", Out("runs.csv")});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(Lines(ReadFile(Out("runs.csv")))[0], "run,pass,line1_level,s3_C1,s4_C1");
+}
+
 TEST_F(SpecCli, YieldExitsThreeOnlyBelowAGivenMinimumYield) {
     const std::string spec = Spec("level max 0.55 from 0 to 1k\n");
     const std::vector<std::string> base{"yield", kChebyshev, "--spec", spec, "--runs", "40", "--tolerance", "C=5%"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -169,6 +170,38 @@ INSTANTIATE_TEST_SUITE_P(SizesOfA, GroupDelayTest,
                                            DelayCase{"InfiniteImaginary", {1.0, -kInf}, kNaN},
                                            DelayCase{"NaN", {kNaN, 1.0}, kNaN}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The delay with A scaled to [1, 2) first, the form that holds at every size.
+double ScaledDelay(Complex a, Complex da) {
+    const int e = std::ilogb(std::max(std::abs(a.re), std::abs(a.im)));
+    const Complex s{std::scalbn(a.re, -e), std::scalbn(a.im, -e)};
+    return std::scalbn((da.im * s.re - da.re * s.im) / (s.re * s.re + s.im * s.im), -e);
+}
+
+// Whatever the sizes of A and A', the delay has the bits of the scaled form,
+// at the ends of the range taken without scaling and past them.
+TEST(GroupDelay, HasTheBitsOfTheScaledFormAtEverySize) {
+    const double mantissas[] = {1.0, 1.7320508075688772, -1.1, 0.0};
+    const int exponents[] = {-1074, -1000, -500, -401, -201, -200, -199, -60, 0, 60, 199, 200, 201, 400, 500, 1000};
+    int compared = 0;
+    for (const double m1 : mantissas) {
+        for (const double m2 : mantissas) {
+            for (const int e1 : exponents) {
+                for (const int e2 : exponents) {
+                    const Complex a{std::scalbn(m1, e1), std::scalbn(1.3, e2)};
+                    const Complex da{std::scalbn(m2, e2), std::scalbn(-0.7, e1)};
+                    const double scaled = ScaledDelay(a, da);
+                    if (!std::isfinite(scaled)) continue;
+                    const double delay = GroupDelay(a, da);
+                    ASSERT_EQ(std::memcmp(&delay, &scaled, sizeof delay), 0)
+                        << a.re << "+j" << a.im << ", " << da.re << "+j" << da.im << ": " << delay << " " << scaled;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 3000);
+}
 
 // ---- Division and input impedance ------------------------------------------
 
