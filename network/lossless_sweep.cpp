@@ -69,7 +69,7 @@ void ExtendBlock(RowBlock& p, const Section& section, const std::array<Omega, kB
 // block's tests run side by side.
 inline double Plain(double x) {
     const double magnitude = std::abs(x);
-    return (magnitude > 0.0) & (magnitude < std::numeric_limits<double>::infinity()) ? 1.0 : 0.0;
+    return ((magnitude > 0.0) & (magnitude < std::numeric_limits<double>::infinity())) ? 1.0 : 0.0;
 }
 
 // plain[i] is 1 where every number of point i's rows (of the derivative's

@@ -39,9 +39,9 @@ constexpr const char* kSectionDoc =
     "8 series C; an analysis refuses any other. R (ohms), L1 (henries) and C1\n"
     "(farads) are the values the kind uses. Q_L1, Q_C1 (quality factors, inf:\n"
     "lossless), Q_L1_at_hz, Q_C1_at_hz (where that Q holds, 0: at every\n"
-    "frequency) and tol_R, tol_L1, tol_C1 (relative spread, 0: exact) describe\n"
-    "real parts, as the file's Q, at and tol annotations do; the analyses take\n"
-    "the losses, the circuit writer does not write them.";
+    "frequency) and tol_R, tol_L1, tol_C1 (relative spread; 0: none given, so\n"
+    "the yield takes its default; -1: exact, as tol 0%) describe real parts, as\n"
+    "the file's Q, at and tol annotations do; the analyses take the losses.";
 
 constexpr const char* kCircuitDoc =
     "A circuit: settings, sections and the input waveform, values one may change.\n\n"
@@ -229,13 +229,13 @@ void AddSection(py::module_& module) {
             [](Section& s, double hz) { s.C1_loss.at_hz = hz; }, "Hz where C1's Q holds; 0: at every frequency.")
         .def_property(
             "tol_R", [](const Section& s) { return s.tolerance.R; }, [](Section& s, double t) { s.tolerance.R = t; },
-            "Relative spread of R; 0: exact.")
+            "Relative spread of R; 0: none given (the yield takes its default), -1: exact (tol 0%).")
         .def_property(
             "tol_L1", [](const Section& s) { return s.tolerance.L1; }, [](Section& s, double t) { s.tolerance.L1 = t; },
-            "Relative spread of L1; 0: exact.")
+            "Relative spread of L1; 0: none given, -1: exact.")
         .def_property(
             "tol_C1", [](const Section& s) { return s.tolerance.C1; }, [](Section& s, double t) { s.tolerance.C1 = t; },
-            "Relative spread of C1; 0: exact.")
+            "Relative spread of C1; 0: none given, -1: exact.")
         .def("__repr__", &SectionRepr)
         .def("__eq__", [](const Section& a, const Section& b) { return a == b; }, py::is_operator())
         .def("__copy__", [](const Section& s) { return s; })
