@@ -56,7 +56,7 @@ SampledCheck::Reads SampledCheck::ReadsOf(LimitQuantity quantity) {
     }
 }
 
-SampledCheck::SampledCheck(const Specification& spec, const ResponseSetting& setting)
+SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting)
     : spec_(spec), setting_(setting) {
     std::vector<const LimitLine*> band_lines;  // the first line of each band
     for (const LimitLine& line : spec.lines) {

@@ -1,4 +1,4 @@
-// A specification checked on its bands' grids only, over and over for
+// A limit file checked on its bands' grids only, over and over for
 // ladders that differ in their values: the grids made once, each distinct
 // band swept once per ladder, the buffers kept between ladders.
 #pragma once
@@ -14,7 +14,7 @@ namespace vesk {
 
 class SampledCheck {
 public:
-    SampledCheck(const Specification& spec, const ResponseSetting& setting);
+    SampledCheck(const LimitFile& spec, const ResponseSetting& setting);
 
     // One outcome per limit line, from the samples alone. The ladder must
     // have passed FindTypeError.
@@ -38,7 +38,7 @@ private:
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
 
-    const Specification& spec_;
+    const LimitFile& spec_;
     ResponseSetting setting_;
     std::vector<Band> bands_;
     std::vector<std::size_t> band_of_line_;

@@ -76,7 +76,7 @@ LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const R
                           [&](double f) { return ValueAt(ladder, line, f, setting); });
 }
 
-SpecOutcome CheckSpecification(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
+SpecOutcome CheckLimits(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
                                Refinement refinement) {
     SpecOutcome outcome;
     outcome.pass = true;

@@ -1,4 +1,4 @@
-// Whether a ladder meets a specification: each limit line's worst value over
+// Whether a ladder meets a limit file: each limit line's worst value over
 // its closed band, the frequency where it occurs, and its margin.
 #pragma once
 
@@ -51,11 +51,11 @@ LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const R
                             Refinement refinement);
 
 struct SpecOutcome {
-    std::vector<LimitOutcome> lines;  // one per limit line, in the specification's order
+    std::vector<LimitOutcome> lines;  // one per limit line, in the limit file's order
     bool pass = false;                // every line holds
 };
 
-SpecOutcome CheckSpecification(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
+SpecOutcome CheckLimits(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
                                Refinement refinement = Refinement::kRefined);
 
 }  // namespace vesk

@@ -34,7 +34,7 @@ Ladder CornerLadder(const Ladder& ladder, std::span<const ToleratedValue> values
     return corner;
 }
 
-std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
+std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
                                      std::span<const ToleratedValue> values) {
     std::vector<WorstCaseLine> result;
     for (const LimitLine& line : spec.lines) {

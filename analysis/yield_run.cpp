@@ -25,7 +25,7 @@ struct Severity {
     }
 };
 
-Severity SeverityOf(const Specification& spec, std::span<const LimitOutcome> lines) {
+Severity SeverityOf(const LimitFile& spec, std::span<const LimitOutcome> lines) {
     Severity severity;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].pass) ++severity.broken;
@@ -77,7 +77,7 @@ void DrawValues(Xoshiro256StarStar& generator, Distribution distribution, std::s
     }
 }
 
-YieldSummary RunYield(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
+YieldSummary RunYield(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
                       std::span<const ToleratedValue> values, const YieldRequest& request, const RunSink& sink) {
     const std::size_t lines = spec.lines.size();
     const unsigned workers = std::max(1u, request.threads);

@@ -1,5 +1,5 @@
 // Monte Carlo yield: the ladder's toleranced values drawn run after run from
-// one generator, each drawn ladder checked against the specification on the
+// one generator, each drawn ladder checked against the limit file on the
 // bands' grids, and the runs counted.
 #pragma once
 
@@ -56,7 +56,7 @@ void DrawValues(Xoshiro256StarStar& generator, Distribution distribution, std::s
 
 // Runs request.runs draws of the values; each run goes to `sink` (when
 // given) in run order. The ladder must have passed FindTypeError.
-YieldSummary RunYield(const Ladder& ladder, const Specification& spec, const ResponseSetting& setting,
+YieldSummary RunYield(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
                       std::span<const ToleratedValue> values, const YieldRequest& request, const RunSink& sink);
 
 }  // namespace vesk

@@ -2,7 +2,7 @@
 // low-pass designed as the design dialog designs it, every part toleranced,
 // and the three limit lines of the yield benchmark opened over it, which
 // asks for 200 Monte Carlo runs. Measures the longest time the window's
-// event loop is blocked from opening the specification to the picture
+// event loop is blocked from opening the limit file to the picture
 // painted (the largest gap between the ticks of a 1 ms timer), and the time
 // to the picture.
 //

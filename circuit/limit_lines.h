@@ -1,4 +1,4 @@
-// A specification as values: limit lines on quantities of the frequency
+// A limit file as values: limit lines on quantities of the frequency
 // characteristic, each over a closed band of frequencies.
 #pragma once
 
@@ -15,7 +15,7 @@ enum class LimitBound { kMax, kMin };
 
 struct LimitQuantityWord {
     LimitQuantity quantity;
-    std::string_view word;  // as the specification file and the reports name it
+    std::string_view word;  // as the limit file and the reports name it
     std::string_view unit;  // of its values, as the reports write them
 };
 
@@ -34,7 +34,7 @@ std::optional<LimitQuantity> LimitQuantityNamed(std::string_view word);
 std::string_view WordOf(LimitBound bound);
 
 struct LimitLine {
-    std::int64_t line = 0;  // in the specification file, from 1
+    std::int64_t line = 0;  // in the limit file, from 1
     LimitQuantity quantity = LimitQuantity::kLevel;
     LimitBound bound = LimitBound::kMax;
     double limit = 0.0;
@@ -44,10 +44,10 @@ struct LimitLine {
     friend bool operator==(const LimitLine&, const LimitLine&) = default;
 };
 
-struct Specification {
+struct LimitFile {
     std::vector<LimitLine> lines;  // in file order; never empty once read
 
-    friend bool operator==(const Specification&, const Specification&) = default;
+    friend bool operator==(const LimitFile&, const LimitFile&) = default;
 };
 
 }  // namespace vesk

@@ -1,5 +1,5 @@
 // Numbers that the user writes outside the described file format (command-line
-// options, annotations, specification lines): a decimal with an optional SI
+// options, annotations, limit file lines): a decimal with an optional SI
 // prefix letter, independent of the C locale.
 #pragma once
 

@@ -75,8 +75,8 @@ std::variant<LimitLine, std::string> LimitLineOf(const std::vector<std::string_v
 
 }  // namespace
 
-SpecReading ParseSpecification(std::string_view text) {
-    Specification spec;
+SpecReading ParseLimitFile(std::string_view text) {
+    LimitFile spec;
     std::int64_t number = 0;
     while (!text.empty()) {
         ++number;
@@ -94,7 +94,7 @@ SpecReading ParseSpecification(std::string_view text) {
     return spec;
 }
 
-SpecReading ReadSpecificationFile(const std::string& path) {
+SpecReading ReadLimitFile(const std::string& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return SpecProblem{0, "is a folder, not a file"};
     std::ifstream in(path, std::ios::binary);
@@ -102,7 +102,7 @@ SpecReading ReadSpecificationFile(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return SpecProblem{0, "cannot be read"};
-    return ParseSpecification(text.str());
+    return ParseLimitFile(text.str());
 }
 
 std::string SpecProblemText(const std::string& path, const SpecProblem& problem) {

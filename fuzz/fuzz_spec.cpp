@@ -1,4 +1,4 @@
-// The specification reader on arbitrary bytes. Whatever the bytes, it either
+// The limit file reader on arbitrary bytes. Whatever the bytes, it either
 // reads limit lines or refuses with a line from 0 (the whole file) to the
 // number of lines, and a message that is well-formed UTF-8. Every line it
 // reads has a known quantity and bound, a finite limit and a band with
@@ -23,8 +23,8 @@ std::int64_t LineCount(std::string_view text) {
     return count;
 }
 
-void CheckLines(const Specification& spec, std::int64_t line_count) {
-    if (spec.lines.empty()) fuzz::Fail("a specification without lines was read");
+void CheckLines(const LimitFile& spec, std::int64_t line_count) {
+    if (spec.lines.empty()) fuzz::Fail("a limit file without lines was read");
     std::int64_t previous = 0;
     for (const LimitLine& line : spec.lines) {
         if (line.line <= previous || line.line > line_count) fuzz::Fail("line numbers out of order or range");
@@ -42,14 +42,14 @@ void CheckLines(const Specification& spec, std::int64_t line_count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const SpecReading first = ParseSpecification(text);
+    const SpecReading first = ParseLimitFile(text);
     if (const auto* problem = std::get_if<SpecProblem>(&first)) {
         if (problem->line < 0 || problem->line > LineCount(text)) fuzz::Fail("a refusal about a line not in the file");
         const std::string message = SpecProblemText("SPEC", *problem);
         if (!fuzz::IsValidUtf8(message)) fuzz::Fail("a message that is not UTF-8", message);
     } else {
-        CheckLines(std::get<Specification>(first), LineCount(text));
+        CheckLines(std::get<LimitFile>(first), LineCount(text));
     }
-    if (ParseSpecification(text) != first) fuzz::Fail("the second read answered differently");
+    if (ParseLimitFile(text) != first) fuzz::Fail("the second read answered differently");
     return 0;
 }

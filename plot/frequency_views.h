@@ -27,7 +27,7 @@ struct FrequencyViewOptions {
     // logarithmic |Zin| axis a bound at or below zero is ignored.
     std::optional<double> ymin;
     std::optional<double> ymax;
-    // A specification's limit lines, drawn on the panels that show their
+    // A limit file's limit lines, drawn on the panels that show their
     // quantity; with any, the level view is drawn in the engineering frame
     // over the record's own sweep too.
     std::vector<LimitLine> limits;

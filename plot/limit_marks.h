@@ -1,4 +1,4 @@
-// A specification's limit lines over the panels of a frequency view: each
+// A limit file's limit lines over the panels of a frequency view: each
 // line whose quantity the panel shows as a level line across its band in a
 // colour of its own, with a tick at each sweep point where the curve breaks
 // it.
@@ -23,7 +23,7 @@ struct ShownLimit {
 };
 std::optional<ShownLimit> LimitInReading(const LimitLine& line, const QuantityReading& reading);
 
-// The colour of the i-th limit line of a specification.
+// The colour of the i-th limit line of a limit file.
 Color LimitColor(std::size_t index);
 
 // Draws the limit lines that the panel shows, inside `area`; `columns` and

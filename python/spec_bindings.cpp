@@ -20,8 +20,8 @@ namespace vesk::python {
 namespace {
 
 constexpr const char* kLimitResultDoc =
-    "One limit line of a specification and how the circuit meets it:\n\n"
-    "line             the line in the specification file, from 1\n"
+    "One limit line of a limit file and how the circuit meets it:\n\n"
+    "line             the line in the limit file, from 1\n"
     "quantity, bound  the words of the line: level ... and max or min\n"
     "limit            the line's value; from_hz, to_hz its band\n"
     "worst            the worst value over the band (max - min for a spread)\n"
@@ -35,10 +35,10 @@ constexpr const char* kSpecResultDoc =
     "vesk.LimitResult per limit line in the file's order.";
 
 constexpr const char* kCheckSpecDoc =
-    "Whether the circuit meets each limit line of the specification file at\n"
+    "Whether the circuit meets each limit line of the limit file at\n"
     "spec_path (vesk.SpecResult), the true worst value over each line's closed\n"
     "band, as `vesk check FILE --spec SPEC --z0 Z0` finds it.\n\n"
-    "A specification file holds lines of QUANTITY max|min VALUE from HZ to HZ.\n"
+    "A limit file holds lines of QUANTITY max|min VALUE from HZ to HZ.\n"
     "z0 (ohms) terminates both ports for the S-parameter quantities. A file the\n"
     "command line refuses, or a section type it refuses, raises\n"
     "vesk.RefusedError with its message. The GIL is released while the\n"
@@ -48,7 +48,7 @@ py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& 
     const SpecArguments arguments = SpecArgumentsOf(circuit, spec_path, z0);
     const SpecOutcome outcome = [&] {
         const py::gil_scoped_release unlocked;
-        return CheckSpecification(arguments.circuit.ladder, arguments.spec, arguments.setting);
+        return CheckLimits(arguments.circuit.ladder, arguments.spec, arguments.setting);
     }();
     py::list lines;
     for (std::size_t i = 0; i < arguments.spec.lines.size(); ++i) {
@@ -68,10 +68,10 @@ SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesyste
     const std::string path = spec_path.string();
     SpecReading reading = [&] {
         const py::gil_scoped_release unlocked;
-        return ReadSpecificationFile(path);
+        return ReadLimitFile(path);
     }();
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) RaiseRefused(SpecProblemText(path, *problem));
-    arguments.spec = std::move(std::get<Specification>(reading));
+    arguments.spec = std::move(std::get<LimitFile>(reading));
     arguments.setting = {.gain_hosei = arguments.circuit.plot.gain_hosei, .ports = {z0, z0}};
     return arguments;
 }

@@ -1,4 +1,4 @@
-// vesk.check_spec and vesk.yield_: a circuit against a specification file,
+// vesk.check_spec and vesk.yield_: a circuit against a limit file,
 // as `vesk check --spec` and `vesk yield` check it.
 #pragma once
 
@@ -13,16 +13,16 @@
 
 namespace vesk::python {
 
-// What a specification is checked on: the circuit's ladder and the file's
+// What a limit file is checked on: the circuit's ladder and the file's
 // limit lines, the ports of z0 ohms.
 struct SpecArguments {
     CircuitValues circuit;
-    Specification spec;
+    LimitFile spec;
     ResponseSetting setting;
 };
 
 // Raises vesk.RefusedError, with the command line's message, for a section
-// type the analysis refuses and a specification it does not read, and
+// type the analysis refuses and a limit file it does not read, and
 // ValueError for a z0 that is no finite number of ohms above 0.
 SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0);
 

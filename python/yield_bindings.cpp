@@ -26,7 +26,7 @@ namespace vesk::python {
 namespace {
 
 constexpr const char* kYieldDoc =
-    "Monte Carlo yield of the circuit against the specification file at\n"
+    "Monte Carlo yield of the circuit against the limit file at\n"
     "spec_path (vesk.YieldResult), the numbers of `vesk yield FILE --spec SPEC`\n"
     "with --runs, --seed, --distribution and --tolerance.\n\n"
     "runs (1 to 10000000) ladders are drawn from one generator seeded with seed;\n"
@@ -107,7 +107,7 @@ py::list NamesOf(const std::vector<ToleratedValue>& values) {
     return names;
 }
 
-py::list LimitResultsOf(const Specification& spec, const std::vector<LimitOutcome>& outcomes) {
+py::list LimitResultsOf(const LimitFile& spec, const std::vector<LimitOutcome>& outcomes) {
     py::list lines;
     for (std::size_t i = 0; i < spec.lines.size(); ++i) lines.append(LimitResultOf(spec.lines[i], outcomes[i]));
     return lines;

@@ -1,4 +1,4 @@
-// vesk.yield_: how many built ladders meet a specification when their values
+// vesk.yield_: how many built ladders meet a limit file when their values
 // spread, or whether the worst corner does, as `vesk yield` finds it.
 #pragma once
 

@@ -492,7 +492,7 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
     return {};
 }
 
-// What the specification's options need: yield a --spec; --z0 the ports of
+// What the limit file's options need: yield a --spec; --z0 the ports of
 // a --spec, or freq's Touchstone file; --worst-case no sampling options.
 std::string SpecProblem(const CommandLine& command, bool z0_given) {
     if (command.kind == CommandKind::kYield) {

@@ -22,7 +22,7 @@ namespace vesk {
 
 enum class CommandKind { kWindow, kCheck, kFreq, kWave, kSnap, kDesign, kYield, kHelp, kVersion, kListWords };
 
-// What yield takes besides the specification and the ports.
+// What yield takes besides the limit file and the ports.
 struct YieldOptions {
     std::int64_t runs = 1000;                                   // --runs
     std::uint64_t seed = 1;                                     // --seed
@@ -47,7 +47,7 @@ struct CommandLine {
     double z0 = 50.0;        // --z0: the reference impedance in ohms of the Touchstone file and the ports
     bool terminations = false;  // freq --terminations: the file's end resistors are the ports
     PartOptions parts;       // freq and wave: --ideal, --inductor-q, --capacitor-q
-    std::string spec;        // check, freq and yield --spec: the specification file, or empty
+    std::string spec;        // check, freq and yield --spec: the limit file, or empty
     YieldOptions yield;      // yield
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
     std::vector<std::string> compare;  // freq and wave --compare: other circuit files drawn with FILE's

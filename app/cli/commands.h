@@ -15,7 +15,7 @@ namespace vesk {
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitInputRefused = 1;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitLimitFails = 3;  // a limit line of the specification is broken
+inline constexpr int kExitLimitFails = 3;  // a limit line of the limit file is broken
 
 // Writes a picture as PNG or SVG to a path. Only given when a picture is
 // asked for.

@@ -56,16 +56,16 @@ std::optional<std::vector<FrequencyAnalysis>> AnalyseCompared(const CommandLine&
 }
 
 // The view's options with the limit lines of --spec, if given; nothing when
-// the specification is refused (reported).
+// the limit file is refused (reported).
 std::optional<FrequencyViewOptions> ViewWithLimits(const CommandLine& command) {
     FrequencyViewOptions view = command.view;
     if (command.spec.empty()) return view;
-    SpecReading reading = ReadSpecificationFile(command.spec);
+    SpecReading reading = ReadLimitFile(command.spec);
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
         ReportError(SpecProblemText(command.spec, *problem));
         return std::nullopt;
     }
-    view.limits = std::move(std::get<Specification>(reading).lines);
+    view.limits = std::move(std::get<LimitFile>(reading).lines);
     return view;
 }
 

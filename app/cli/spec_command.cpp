@@ -1,5 +1,5 @@
 // vesk check FILE --spec SPEC [--z0 OHMS] [--json]: whether the ladder meets
-// each limit line of the specification, with the true worst value over the
+// each limit line of the limit file, with the true worst value over the
 // line's closed band.
 #include <iostream>
 #include <string>
@@ -13,7 +13,7 @@
 namespace vesk {
 namespace {
 
-std::string OutcomeAsJson(const Specification& spec, const SpecOutcome& outcome) {
+std::string OutcomeAsJson(const LimitFile& spec, const SpecOutcome& outcome) {
     Json lines = Json::array();
     for (std::size_t i = 0; i < spec.lines.size(); ++i) {
         const LimitLine& line = spec.lines[i];
@@ -35,7 +35,7 @@ std::string OutcomeAsJson(const Specification& spec, const SpecOutcome& outcome)
     return json.dump() + '\n';
 }
 
-std::string OutcomeAsTable(const Specification& spec, const SpecOutcome& outcome) {
+std::string OutcomeAsTable(const LimitFile& spec, const SpecOutcome& outcome) {
     std::vector<TextRow> rows;
     TextRow header = LimitLineHeader();
     const TextRow outcome_header = OutcomeHeader();
@@ -55,7 +55,7 @@ std::string OutcomeAsTable(const Specification& spec, const SpecOutcome& outcome
 int RunSpecCheckCommand(const CommandLine& command) {
     const auto inputs = LoadSpecInputs(command);
     if (!inputs) return kExitInputRefused;
-    const SpecOutcome outcome = CheckSpecification(inputs->circuit.ladder, inputs->spec, inputs->setting);
+    const SpecOutcome outcome = CheckLimits(inputs->circuit.ladder, inputs->spec, inputs->setting);
     std::cout << (command.json ? OutcomeAsJson(inputs->spec, outcome) : OutcomeAsTable(inputs->spec, outcome))
               << std::flush;
     return outcome.pass ? kExitSuccess : kExitLimitFails;

@@ -22,12 +22,12 @@ std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
         ReportError(CommandLineText(command.file, Refusal{refused::BadElementType{error->index, error->type, line}}));
         return std::nullopt;
     }
-    SpecReading reading = ReadSpecificationFile(command.spec);
+    SpecReading reading = ReadLimitFile(command.spec);
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
         ReportError(SpecProblemText(command.spec, *problem));
         return std::nullopt;
     }
-    inputs.spec = std::move(std::get<Specification>(reading));
+    inputs.spec = std::move(std::get<LimitFile>(reading));
     inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei, .ports = {command.z0, command.z0}};
     return inputs;
 }

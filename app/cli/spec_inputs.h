@@ -1,5 +1,5 @@
 // What check --spec, freq --spec and yield read before they work: the
-// circuit's ladder and settings, and the specification.
+// circuit's ladder and settings, and the limit file.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@ namespace vesk {
 
 struct SpecInputs {
     CircuitValues circuit;  // its ladder has passed FindTypeError
-    Specification spec;
+    LimitFile spec;
     ResponseSetting setting;  // the file's gain correction, the ports of the command
 };
 

@@ -1,6 +1,6 @@
 // vesk yield FILE --spec SPEC [--runs N] [--seed S] [--distribution D]
 // [--tolerance LIST] [--worst-case] [--csv OUT] [--min-yield PERCENT]
-// [--z0 OHMS]: how many built ladders meet the specification when their
+// [--z0 OHMS]: how many built ladders meet the limit file when their
 // values spread, or whether the worst corner does.
 #include <charconv>
 #include <iostream>
@@ -26,7 +26,7 @@ std::string Percent(double fraction) {
     return std::string(text, end) + " %";
 }
 
-std::string CsvHeader(const Specification& spec, std::span<const ToleratedValue> values) {
+std::string CsvHeader(const LimitFile& spec, std::span<const ToleratedValue> values) {
     std::string header = "run,pass";
     for (const LimitLine& line : spec.lines) {
         header += ",line" + std::to_string(line.line) + "_" + std::string(WordOf(line.quantity).word);
@@ -49,7 +49,7 @@ void WriteCsvRow(const RunRecord& record, OutputFile& out) {
     out.Append(row);
 }
 
-std::string SummaryText(const Specification& spec, const YieldSummary& summary) {
+std::string SummaryText(const LimitFile& spec, const YieldSummary& summary) {
     std::vector<TextRow> rows{
         {"runs", std::to_string(summary.runs)},
         {"passes", std::to_string(summary.passes)},

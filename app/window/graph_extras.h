@@ -1,5 +1,5 @@
 // What the window adds to a frequency graph besides the file's own curve:
-// a specification's limit lines and verdict, the band its toleranced parts
+// a limit file's limit lines and verdict, the band its toleranced parts
 // sweep through, other files to compare with, and the previous curve.
 #pragma once
 
@@ -13,7 +13,7 @@
 namespace vesk {
 
 struct GraphExtras {
-    std::shared_ptr<const Specification> spec;  // none: no limit lines
+    std::shared_ptr<const LimitFile> spec;  // none: no limit lines
     bool yield_band = false;                    // with a spec: the Monte Carlo band where the file has tolerances
     std::vector<std::string> compared_paths;    // each drawn in its own colour
     std::shared_ptr<const FrequencyAnalysis> trace;  // the previous curve, drawn faintly

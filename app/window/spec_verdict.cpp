@@ -12,7 +12,7 @@ constexpr int kVerdictDigits = 5;
 
 }  // namespace
 
-std::string SpecVerdict(const Specification& spec, const SpecOutcome& outcome) {
+std::string SpecVerdict(const LimitFile& spec, const SpecOutcome& outcome) {
     std::size_t passed = 0;
     std::size_t worst = 0;
     for (std::size_t i = 0; i < outcome.lines.size(); ++i) {

@@ -504,7 +504,7 @@ void CVeskDlg::UpdateReadout() {
         return;
     }
     // The value under the pointer, else what the file's read warned of and
-    // whether it meets the specification.
+    // whether it meets the limit file.
     std::optional<std::string> text;
     if (m_graph && m_pointer) text = ReadoutAt(m_graph->values, m_pointer->x(), m_pointer->y());
     if (!text) text = JoinedNotes(m_fileNote, m_graph ? m_graph->verdict : std::string());

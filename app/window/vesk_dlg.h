@@ -110,13 +110,13 @@ public:
     // Designs a filter in the design dialog, writes it where the user
     // chooses and shows its frequency characteristic.
     void OnDesign();
-    // Reads a specification whose limit lines and verdict the frequency
+    // Reads a limit file whose limit lines and verdict the frequency
     // graph shows from then on, with the band of the file's tolerances.
-    void OnOpenSpecification();
+    void OnOpenLimitFile();
     // Adds a file drawn beside the current one in the frequency graph.
     void OnAddComparedFile();
     void AddComparedFile(const std::string& path);
-    // Takes the specification, the compared files and the trace away.
+    // Takes the limit file, the compared files and the trace away.
     void OnClearExtras();
 
 signals:

@@ -1,4 +1,4 @@
-// The main dialog's design bench: the design dialog, a specification's limit
+// The main dialog's design bench: the design dialog, a limit file's limit
 // lines and yield band, files compared with the one on show, and the trace
 // of the curve before the last edit.
 #include <QAction>
@@ -24,11 +24,11 @@ void CVeskDlg::CreateExtrasActions() {
     m_traceAction->setCheckable(true);
     m_traceAction->setChecked(true);
     connect(m_designAction, &QAction::triggered, this, &CVeskDlg::OnDesign);
-    connect(m_openSpecAction, &QAction::triggered, this, &CVeskDlg::OnOpenSpecification);
+    connect(m_openSpecAction, &QAction::triggered, this, &CVeskDlg::OnOpenLimitFile);
     connect(m_compareAction, &QAction::triggered, this, &CVeskDlg::OnAddComparedFile);
     connect(m_clearExtrasAction, &QAction::triggered, this, &CVeskDlg::OnClearExtras);
     // The band and the trace are drawn or left out at once; without a
-    // specification the band changes nothing, so nothing is drawn again.
+    // limit file the band changes nothing, so nothing is drawn again.
     connect(m_yieldBandAction, &QAction::toggled, this, [this] {
         if (m_extras.spec) RedrawExtras();
     });
@@ -87,17 +87,17 @@ void CVeskDlg::OnDesign() {
     RunCommandOn(GraphCommand::kFrequency, *path);
 }
 
-// A specification that cannot be read is told of and the one shown stays.
-void CVeskDlg::OnOpenSpecification() {
+// A limit file that cannot be read is told of and the one shown stays.
+void CVeskDlg::OnOpenLimitFile() {
     const ResultsHeld held(*this);
     const std::optional<std::string> path = m_seams.choose_file_to_open(this, m_settings.LastFolder());
     if (!path) return;
-    SpecReading reading = ReadSpecificationFile(*path);
+    SpecReading reading = ReadLimitFile(*path);
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
         m_seams.show_message(this, SpecProblemText(*path, *problem));
         return;
     }
-    m_extras.spec = std::make_shared<const Specification>(std::move(std::get<Specification>(reading)));
+    m_extras.spec = std::make_shared<const LimitFile>(std::move(std::get<LimitFile>(reading)));
     RedrawExtras();
 }
 

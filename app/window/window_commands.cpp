@@ -67,7 +67,7 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
     if (extras.spec) {
         options.limits = extras.spec->lines;
         const ResponseSetting setting{.gain_hosei = circuit.plot.gain_hosei, .ports = {}};
-        verdict = SpecVerdict(*extras.spec, CheckSpecification(circuit.ladder, *extras.spec, setting));
+        verdict = SpecVerdict(*extras.spec, CheckLimits(circuit.ladder, *extras.spec, setting));
         if (extras.yield_band) {
             options.band = YieldBand(circuit, request, ViewRowOf(choices.view).panels.front().value, kYieldBandRuns, stop);
         }

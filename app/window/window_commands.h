@@ -42,7 +42,7 @@ bool operator==(const FrequencyChoices& a, const FrequencyChoices& b);
 struct ShownGraph {
     Picture picture;
     GraphValues values;
-    std::string verdict;  // whether the file meets the specification shown; empty without one
+    std::string verdict;  // whether the file meets the limit lines shown; empty without any
 };
 
 // Reads `path` into a fresh record, as the command line does (what the file

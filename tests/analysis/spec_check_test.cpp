@@ -171,13 +171,13 @@ TEST(BandGrid, HasBothEndsAndIsLogarithmicOverADecadeFromAbove0) {
     EXPECT_EQ(BandGrid(Line(LimitQuantity::kLevel, LimitBound::kMax, 0.0, 5.0, 5.0)), std::vector<double>{5.0});
 }
 
-TEST(CheckSpecification, PassesOnlyWhenEveryLineHolds) {
+TEST(CheckLimits, PassesOnlyWhenEveryLineHolds) {
     const Ladder rc = testing::RcLowPass(1000.0, 1e-6);
-    Specification spec{{Line(LimitQuantity::kLevel, LimitBound::kMax, 4.0, 0.0, 100.0),
+    LimitFile spec{{Line(LimitQuantity::kLevel, LimitBound::kMax, 4.0, 0.0, 100.0),
                         Line(LimitQuantity::kLevel, LimitBound::kMin, 1.0, 200.0, 300.0)}};
-    EXPECT_TRUE(CheckSpecification(rc, spec, {}).pass);
+    EXPECT_TRUE(CheckLimits(rc, spec, {}).pass);
     spec.lines[1].limit = 100.0;
-    const SpecOutcome outcome = CheckSpecification(rc, spec, {});
+    const SpecOutcome outcome = CheckLimits(rc, spec, {});
     EXPECT_FALSE(outcome.pass);
     EXPECT_TRUE(outcome.lines[0].pass);
 }
@@ -195,7 +195,7 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
                                Line(LimitQuantity::kLevel, LimitBound::kMin, 40.0, 2500.0, 1e5),
                                Line(LimitQuantity::kDelayVariation, LimitBound::kMax, 1e-3, 10.0, 900.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMax, 100.0, 1591.0, 1591.0)};
-    const Specification spec{{std::begin(lines), std::end(lines)}};
+    const LimitFile spec{{std::begin(lines), std::end(lines)}};
     const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {}};
     // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
     const double c = 1e-6;

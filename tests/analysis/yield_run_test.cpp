@@ -73,7 +73,7 @@ TEST(RunYield, OneElementYieldIsTheFractionOfDrawsInTheRange) {
     Ladder ladder = testing::RcLowPass(r, c0);
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = {}, .C = t});
     ASSERT_EQ(values.size(), 1u);
-    const Specification spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, f_lo, f_lo},
+    const LimitFile spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, f_lo, f_lo},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 3.0, f_hi, f_hi}}};
     const YieldRequest request{.runs = 20000, .seed = 5};
     const YieldSummary summary = RunYield(ladder, spec, {}, values, request, {});
@@ -106,7 +106,7 @@ struct Recorded {
     std::vector<double> numbers;  // the worst values, then the draws, of each run
 };
 
-Recorded RecordRuns(const Ladder& ladder, const Specification& spec, std::span<const ToleratedValue> values,
+Recorded RecordRuns(const Ladder& ladder, const LimitFile& spec, std::span<const ToleratedValue> values,
                     YieldRequest request, YieldSummary& summary) {
     Recorded recorded;
     summary = RunYield(ladder, spec, {.gain_hosei = 6.0206, .ports = {}}, values, request, [&](const RunRecord& record) {
@@ -124,7 +124,7 @@ TEST(RunYield, WorkersChangeNothingAndRunsFollowTheGenerator) {
     const Ladder ladder = testing::ChebyshevLowPass();
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = 0.05, .C = 0.05});
     // Bands of one frequency each keep the debug build quick.
-    const Specification spec{{{2, LimitQuantity::kLevel, LimitBound::kMax, 0.6, 809.0, 809.0},
+    const LimitFile spec{{{2, LimitQuantity::kLevel, LimitBound::kMax, 0.6, 809.0, 809.0},
                               {5, LimitQuantity::kDelay, LimitBound::kMax, 1.1e-3, 900.0, 900.0}}};
     for (const Distribution distribution : {Distribution::kUniform, Distribution::kNormal}) {
         YieldSummary one;
@@ -163,7 +163,7 @@ TEST(WorstCase, TheChosenCornerIsTheWorstOfAllCorners) {
                          MakeSection(ShuntCapacitor, 0.0, 0.0, 2e-6)}};
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = 0.1, .L = 0.05, .C = 0.05});
     ASSERT_EQ(values.size(), 3u);
-    const Specification spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
+    const LimitFile spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 20.0, 3000.0, 10000.0},
                               {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0},
                               {4, LimitQuantity::kReturnLoss, LimitBound::kMin, 3.0, 100.0, 1000.0},

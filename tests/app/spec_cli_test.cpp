@@ -59,7 +59,7 @@ TEST_F(SpecCli, CheckJsonNamesEveryFieldOfALine) {
     }
 }
 
-TEST_F(SpecCli, RefusedSpecificationsNameTheFileAndLine) {
+TEST_F(SpecCli, RefusedLimitFilesNameTheFileAndLine) {
     const std::string spec = Spec("# limits\nlevel max 1 from 2k to 1k\n");
     const auto r = RunVesk({"check", kChebyshev, "--spec", spec});
     EXPECT_EQ(r.exit_status, 1);

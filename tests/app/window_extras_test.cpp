@@ -1,4 +1,4 @@
-// What the window draws besides the file's curve: a specification's limit
+// What the window draws besides the file's curve: a limit file's limit
 // lines with the verdict in the readout and the band of the toleranced parts,
 // files compared with it, and the curve before the last edit as a trace.
 #include <gtest/gtest.h>
@@ -81,10 +81,10 @@ protected:
     std::string Readout() const { return dialog_->readout()->text().toStdString(); }
 };
 
-TEST_F(ExtrasTest, ASpecificationsLimitLinesAreDrawnWithItsVerdict) {
+TEST_F(ExtrasTest, ALimitFilesLinesAreDrawnWithItsVerdict) {
     Show(kChebyshev);
     OpenSpec(kChebyshevSpec);
-    const auto spec = std::get<Specification>(ReadSpecificationFile(kChebyshevSpec));
+    const auto spec = std::get<LimitFile>(ReadLimitFile(kChebyshevSpec));
     EXPECT_EQ(ShownPicture(), Drawn(kChebyshev, {.limits = spec.lines}));
     EXPECT_EQ(Readout(), "仕様 合格 (5/5)");
     EXPECT_TRUE(user_.messages.empty());
@@ -97,7 +97,7 @@ TEST_F(ExtrasTest, ABrokenLimitIsNamedInTheReadout) {
     EXPECT_NE(Readout().find(" 下回る"), std::string::npos) << Readout();
 }
 
-TEST_F(ExtrasTest, AnUnreadableSpecificationIsToldAndTheShownOneStays) {
+TEST_F(ExtrasTest, AnUnreadableLimitFileIsToldAndTheShownOneStays) {
     Show(kChebyshev);
     OpenSpec(kChebyshevSpec);
     const std::vector<std::string> before = ShownPicture();

@@ -110,7 +110,7 @@ TEST(CircuitWriterTest, TheReaderTakesTheInfiniteTextsAsInfinities) {
 // circuit files).
 TEST(CircuitWriterTest, RoundTripsTheExampleFiles) {
     for (const auto& entry : std::filesystem::directory_iterator(VESK_SOURCE_DIR "/examples")) {
-        if (entry.path().extension() != ".txt") continue;  // the specifications beside them
+        if (entry.path().extension() != ".txt") continue;  // the limit files beside them
         SCOPED_TRACE(entry.path().string());
         auto record = testing::MakeRecord();
         ASSERT_TRUE(ReadCircuitFile(entry.path().string(), *record).ok());

@@ -1,4 +1,4 @@
-// The specification reader: limit lines as values with their line numbers,
+// The limit file reader: limit lines as values with their line numbers,
 // and every malformed line refused with its number and what is wrong.
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST(SpecReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
         "delay_variation max 100u from 10 to 900\n"
         "return_loss min 14 from 0 to 1k\n"
         "vswr max 1.5 from 1M to 1G";  // no line feed at the end
-    const SpecReading reading = ParseSpecification(text);
-    ASSERT_TRUE(std::holds_alternative<Specification>(reading)) << std::get<SpecProblem>(reading).what;
+    const SpecReading reading = ParseLimitFile(text);
+    ASSERT_TRUE(std::holds_alternative<LimitFile>(reading)) << std::get<SpecProblem>(reading).what;
     const std::vector<LimitLine> expected{
         {3, LimitQuantity::kLevel, LimitBound::kMax, 1.0, 0.0, 1000.0},
         {4, LimitQuantity::kLevel, LimitBound::kMin, 40.0, 2500.0, 100000.0},
@@ -37,13 +37,13 @@ TEST(SpecReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
         {8, LimitQuantity::kReturnLoss, LimitBound::kMin, 14.0, 0.0, 1000.0},
         {9, LimitQuantity::kVswr, LimitBound::kMax, 1.5, 1e6, 1e9},
     };
-    EXPECT_EQ(std::get<Specification>(reading).lines, expected);
+    EXPECT_EQ(std::get<LimitFile>(reading).lines, expected);
 }
 
 TEST(SpecReader, AOneFrequencyBandAndAMinusZeroStartAreBands) {
-    const SpecReading reading = ParseSpecification("level min 3 from -0 to 0\nlevel max 3 from 5 to 5\n");
-    ASSERT_TRUE(std::holds_alternative<Specification>(reading));
-    const auto& lines = std::get<Specification>(reading).lines;
+    const SpecReading reading = ParseLimitFile("level min 3 from -0 to 0\nlevel max 3 from 5 to 5\n");
+    ASSERT_TRUE(std::holds_alternative<LimitFile>(reading));
+    const auto& lines = std::get<LimitFile>(reading).lines;
     EXPECT_FALSE(std::signbit(lines[0].from_hz));
     EXPECT_EQ(lines[1].from_hz, lines[1].to_hz);
 }
@@ -59,7 +59,7 @@ struct RefusalCase {
 class SpecReaderRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SpecReaderRefuses, WithTheLineAndWhatIsWrong) {
-    const SpecReading reading = ParseSpecification(GetParam().text);
+    const SpecReading reading = ParseLimitFile(GetParam().text);
     ASSERT_TRUE(std::holds_alternative<SpecProblem>(reading));
     EXPECT_EQ(std::get<SpecProblem>(reading), GetParam().problem);
 }
@@ -100,14 +100,14 @@ TEST(SpecFile, ProblemTextNamesTheFileAndTheLine) {
 
 TEST(SpecFile, AMissingFileOrAFolderIsRefusedAsAWhole) {
     const testing::TemporaryFolder folder;
-    const SpecReading missing = ReadSpecificationFile(folder.Path("none.spec").string());
+    const SpecReading missing = ReadLimitFile(folder.Path("none.spec").string());
     ASSERT_TRUE(std::holds_alternative<SpecProblem>(missing));
     EXPECT_EQ(std::get<SpecProblem>(missing).line, 0);
-    const SpecReading a_folder = ReadSpecificationFile(folder.path().string());
+    const SpecReading a_folder = ReadLimitFile(folder.path().string());
     ASSERT_TRUE(std::holds_alternative<SpecProblem>(a_folder));
     EXPECT_EQ(std::get<SpecProblem>(a_folder), (SpecProblem{0, "is a folder, not a file"}));
-    const SpecReading good = ReadSpecificationFile(folder.Write("good.spec", "vswr max 2 from 0 to 1\n"));
-    EXPECT_TRUE(std::holds_alternative<Specification>(good));
+    const SpecReading good = ReadLimitFile(folder.Write("good.spec", "vswr max 2 from 0 to 1\n"));
+    EXPECT_TRUE(std::holds_alternative<LimitFile>(good));
 }
 
 }  // namespace
