@@ -1,8 +1,12 @@
 #include "analysis/band_extremes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include "network/vector_clones.h"
 
 namespace vesk {
 namespace {
@@ -15,6 +19,44 @@ constexpr double kGolden = 0.6180339887498949;  // (sqrt(5) - 1) / 2
 double Score(double value, Extremum which) {
     if (std::isnan(value)) return -std::numeric_limits<double>::infinity();
     return which == Extremum::kLargest ? value : -value;
+}
+
+// An integer that orders as its number does, for a number that is not NaN
+// (-0 below +0): the bits, those of a negative number but its sign turned
+// over, so that integer comparisons, which vector units reduce side by
+// side, order the numbers.
+inline std::int64_t OrderKey(double x) {
+    const auto bits = std::bit_cast<std::int64_t>(x);
+    return bits ^ ((bits >> 63) & std::numeric_limits<std::int64_t>::max());
+}
+
+// The largest score of the values, -inf for none.
+VESK_VECTOR_CLONES double LargestScore(std::span<const double> values, Extremum which) {
+    constexpr double kNone = -std::numeric_limits<double>::infinity();
+    const double sign = which == Extremum::kLargest ? 1.0 : -1.0;  // -value is exact
+    std::int64_t largest = OrderKey(kNone);
+    for (const double value : values) {
+        const std::int64_t key = OrderKey(value != value ? kNone : sign * value);
+        largest = key > largest ? key : largest;
+    }
+    const std::int64_t bits = largest ^ ((largest >> 63) & std::numeric_limits<std::int64_t>::max());
+    return std::bit_cast<double>(bits);
+}
+
+// The index of the first value whose score is `score`, looked for a block at
+// a time.
+VESK_VECTOR_CLONES std::size_t FirstWithScore(std::span<const double> values, Extremum which, double score) {
+    constexpr std::size_t kBlock = 64;
+    const double sign = which == Extremum::kLargest ? 1.0 : -1.0;
+    std::size_t start = 0;
+    for (; start < values.size(); start += kBlock) {
+        const std::size_t end = std::min(values.size(), start + kBlock);
+        unsigned found = 0;
+        for (std::size_t b = start; b < end; ++b) found |= (sign * values[b] == score) ? 1u : 0u;
+        if (found != 0) break;
+    }
+    while (sign * values[start] != score) ++start;
+    return start;
 }
 
 class Search {
@@ -61,12 +103,16 @@ private:
 
 }  // namespace
 
+std::optional<std::size_t> FirstExtremeIndex(std::span<const double> values, Extremum which) {
+    const double largest = LargestScore(values, which);
+    if (largest == -std::numeric_limits<double>::infinity()) return std::nullopt;
+    return FirstWithScore(values, which, largest);
+}
+
 Extreme SampledExtreme(std::span<const double> frequencies, std::span<const double> values, Extremum which) {
-    Extreme best{std::nan(""), std::nan("")};
-    for (std::size_t b = 0; b < values.size(); ++b) {
-        if (Score(values[b], which) > Score(best.value, which)) best = {values[b], frequencies[b]};
-    }
-    return best;
+    const auto best = FirstExtremeIndex(values, which);
+    if (!best) return {std::nan(""), std::nan("")};
+    return {values[*best], frequencies[*best]};
 }
 
 Extreme RefinedExtreme(std::span<const double> frequencies, std::span<const double> values, Extremum which,

@@ -2,7 +2,9 @@
 // its samples on a grid that includes both ends, and refined between them.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace vesk {
@@ -14,6 +16,11 @@ struct Extreme {
     double value;
     double at_hz;
 };
+
+// The index of the first largest (or smallest) of the values, NaN ones
+// skipped; nothing when no value is above -inf (below +inf for the
+// smallest).
+std::optional<std::size_t> FirstExtremeIndex(std::span<const double> values, Extremum which);
 
 // The first largest (or smallest) of the values, NaN ones skipped.
 Extreme SampledExtreme(std::span<const double> frequencies, std::span<const double> values, Extremum which);

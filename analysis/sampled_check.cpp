@@ -9,6 +9,7 @@
 #include "network/ladder_chain.h"
 #include "network/ladder_quantities.h"
 #include "network/lossless_sweep.h"
+#include "network/vector_clones.h"
 
 namespace vesk {
 namespace {
@@ -18,27 +19,42 @@ namespace {
 // apart.
 constexpr double kSameLevelSpread = 1e-9;
 
-// The first largest (or smallest) level over the grid, from A alone. The
-// level 20*log10(sqrt(|A|^2)) - gain_hosei grows with the sum of squares, so
-// LevelDb is taken at the extreme sum only, and at the earlier points whose
-// sums lie so close that their level might be the same. Nothing when a sum
-// is not a finite number above 0: LevelDb then treats A apart, and every
-// level is to be taken.
-std::optional<Extreme> LevelExtreme(std::span<const Complex> a, std::span<const double> grid, double gain_hosei,
-                                    Extremum which, std::vector<double>& sums) {
-    sums.resize(a.size());
-    std::size_t best = 0;
+// sums[b] = |a[b]|^2 as LevelDb forms it; false when one is not a finite
+// number above 0 (LevelDb then treats A apart).
+VESK_VECTOR_CLONES bool SumsOfSquares(std::span<const Complex> a, std::span<double> sums) {
+    unsigned all_plain = 1;
     for (std::size_t b = 0; b < a.size(); ++b) {
-        const double sum = a[b].im * a[b].im + a[b].re * a[b].re;  // as LevelDb forms it
-        if (!(sum > 0.0 && sum < std::numeric_limits<double>::infinity())) return std::nullopt;
+        const double sum = a[b].im * a[b].im + a[b].re * a[b].re;
         sums[b] = sum;
-        if (which == Extremum::kLargest ? sum > sums[best] : sum < sums[best]) best = b;
+        all_plain &= ((sum > 0.0) & (sum < std::numeric_limits<double>::infinity())) ? 1u : 0u;
     }
+    return all_plain != 0;
+}
+
+// True when a sum lies at or beyond `near` in the searched direction.
+VESK_VECTOR_CLONES bool AnyReaches(std::span<const double> sums, double near, Extremum which) {
+    const double sign = which == Extremum::kLargest ? 1.0 : -1.0;
+    unsigned reached = 0;
+    for (const double sum : sums) reached |= (sign * sum >= sign * near) ? 1u : 0u;
+    return reached != 0;
+}
+
+// The first largest (or smallest) level over the grid, from A and its sums
+// of squares (every one a finite number above 0). The level
+// 20*log10(sqrt(|A|^2)) - gain_hosei grows with the sum of squares, so
+// LevelDb is taken at the extreme sum only, and at the earlier points whose
+// sums lie so close that their level might be the same.
+Extreme LevelExtreme(std::span<const Complex> a, std::span<const double> sums, std::span<const double> grid,
+                     double gain_hosei, Extremum which) {
+    const std::size_t best = *FirstExtremeIndex(sums, which);
     const double level = LevelDb(a[best], gain_hosei);
     const double near = sums[best] * (which == Extremum::kLargest ? 1.0 - kSameLevelSpread : 1.0 + kSameLevelSpread);
-    for (std::size_t b = 0; b < best; ++b) {
-        const bool close = which == Extremum::kLargest ? sums[b] >= near : sums[b] <= near;
-        if (close && LevelDb(a[b], gain_hosei) == level) return Extreme{level, grid[b]};
+    const std::span<const double> before = sums.first(best);
+    if (AnyReaches(before, near, which)) {
+        for (std::size_t b = 0; b < best; ++b) {
+            const bool close = which == Extremum::kLargest ? sums[b] >= near : sums[b] <= near;
+            if (close && LevelDb(a[b], gain_hosei) == level) return Extreme{level, grid[b]};
+        }
     }
     return Extreme{level, grid[best]};
 }
@@ -50,7 +66,7 @@ SampledCheck::Reads SampledCheck::ReadsOf(LimitQuantity quantity) {
         case LimitQuantity::kLevel:
             return Reads::kA;
         case LimitQuantity::kDelay:
-            return Reads::kFirstRow;
+            return Reads::kDelay;
         default:
             return Reads::kChain;
     }
@@ -66,7 +82,7 @@ SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting
         auto found = std::find_if(band_lines.begin(), band_lines.end(), same_band);
         if (found == band_lines.end()) {
             band_lines.push_back(&line);
-            bands_.push_back({BandGrid(line), Reads::kA});
+            bands_.push_back({OmegaGrid(BandGrid(line)), Reads::kA});
             found = band_lines.end() - 1;
         }
         const std::size_t band = static_cast<std::size_t>(found - band_lines.begin());
@@ -77,75 +93,73 @@ SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting
 
 void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     const std::size_t n = band.grid.size();
+    sums_ready_ = false;
     switch (band.reads) {
         case Reads::kA:
             a_.resize(n);
             LosslessLadderASweep(ladder, band.grid, a_);
             break;
-        case Reads::kFirstRow:
-            rows_.resize(n);
-            LosslessLadderFirstRowSweep(ladder, band.grid, rows_);
+        case Reads::kDelay:
+            a_.resize(n);
+            delays_.resize(n);
+            LosslessLadderDelaySweep(ladder, band.grid, a_, delays_);
             break;
         case Reads::kChain:
             chains_.resize(n);
-            ComputeLadderChainSweep(ladder, band.grid, chains_);
+            ComputeLadderChainSweep(ladder, band.grid.frequencies(), chains_);
             break;
     }
 }
 
-void SampledCheck::TakeValues(const Band& band, const LimitLine& line) {
-    values_.resize(band.grid.size());
-    switch (band.reads) {
-        case Reads::kA:
-            std::transform(a_.begin(), a_.end(), values_.begin(),
-                           [&](Complex a) { return LevelDb(a, setting_.gain_hosei); });
-            break;
-        case Reads::kFirstRow:
-            // The rows' A and A' are the chain's, bit for bit.
-            std::transform(rows_.begin(), rows_.end(), values_.begin(), [&](const FirstRowWithDerivative& row) {
-                return PointQuantity(line.quantity) == LimitQuantity::kDelay ? GroupDelay(row.A, row.dA)
-                                                                             : LevelDb(row.A, setting_.gain_hosei);
-            });
-            break;
-        case Reads::kChain:
-            std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                           [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
-            break;
+std::span<const double> SampledCheck::ValuesOf(const Band& band, const LimitLine& line) {
+    if (band.reads == Reads::kChain) {
+        values_.resize(chains_.size());
+        std::transform(chains_.begin(), chains_.end(), values_.begin(),
+                       [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
+        return values_;
     }
+    // The A entries and delays are the chain's, bit for bit.
+    if (PointQuantity(line.quantity) == LimitQuantity::kDelay) return delays_;
+    values_.resize(a_.size());
+    std::transform(a_.begin(), a_.end(), values_.begin(), [&](Complex a) { return LevelDb(a, setting_.gain_hosei); });
+    return values_;
 }
 
 std::optional<LimitOutcome> SampledCheck::LevelOutcome(const LimitLine& line, std::span<const double> grid) {
+    if (!sums_ready_) {
+        sums_.resize(a_.size());
+        sums_plain_ = SumsOfSquares(a_, sums_);
+        sums_ready_ = true;
+    }
+    if (!sums_plain_ || a_.empty()) return std::nullopt;
     const bool spread = IsSpread(line.quantity);
     const Extreme none{std::nan(""), std::nan("")};
-    std::optional<Extreme> largest = none;
-    std::optional<Extreme> smallest = none;
-    if (spread || line.bound == LimitBound::kMax) {
-        largest = LevelExtreme(a_, grid, setting_.gain_hosei, Extremum::kLargest, sums_);
-    }
-    if (spread || line.bound == LimitBound::kMin) {
-        smallest = LevelExtreme(a_, grid, setting_.gain_hosei, Extremum::kSmallest, sums_);
-    }
-    if (!largest || !smallest) return std::nullopt;
-    return OutcomeOfExtremes(line, *largest, *smallest);
+    const Extreme largest = spread || line.bound == LimitBound::kMax
+                                ? LevelExtreme(a_, sums_, grid, setting_.gain_hosei, Extremum::kLargest)
+                                : none;
+    const Extreme smallest = spread || line.bound == LimitBound::kMin
+                                 ? LevelExtreme(a_, sums_, grid, setting_.gain_hosei, Extremum::kSmallest)
+                                 : none;
+    return OutcomeOfExtremes(line, largest, smallest);
 }
 
 void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes) {
     const std::function<double(double)> no_refinement;
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const Band& b = bands_[band];
+        const std::span<const double> grid = b.grid.frequencies();
         Sweep(ladder, b);
         for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
             const LimitLine& line = spec_.lines[i];
-            if (b.reads == Reads::kA) {
+            if (b.reads != Reads::kChain && PointQuantity(line.quantity) == LimitQuantity::kLevel) {
                 // The level alone: A as the chain's own A entry, bit for bit.
-                if (const auto outcome = LevelOutcome(line, b.grid)) {
+                if (const auto outcome = LevelOutcome(line, grid)) {
                     outcomes[i] = *outcome;
                     continue;
                 }
             }
-            TakeValues(b, line);
-            outcomes[i] = LimitOutcomeOf(line, b.grid, values_, Refinement::kSamplesOnly, no_refinement);
+            outcomes[i] = LimitOutcomeOf(line, grid, ValuesOf(b, line), Refinement::kSamplesOnly, no_refinement);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 #include "analysis/spec_check.h"
 #include "network/complex.h"
+#include "network/lossless_sweep.h"
 
 namespace vesk {
 
@@ -22,18 +23,17 @@ public:
 
 private:
     // What a band's lines read of the ladder's matrix: A alone (the level),
-    // its first row with its derivative (and the delay), or the whole chain
-    // (and the ports' quantities).
-    enum class Reads { kA, kFirstRow, kChain };
+    // A with the delay, or the whole chain (and the ports' quantities).
+    enum class Reads { kA, kDelay, kChain };
     struct Band {
-        std::vector<double> grid;
+        OmegaGrid grid;
         Reads reads = Reads::kA;
     };
 
     static Reads ReadsOf(LimitQuantity quantity);
     void Sweep(const Ladder& ladder, const Band& band);
     // The point values of the line's quantity over the band just swept.
-    void TakeValues(const Band& band, const LimitLine& line);
+    std::span<const double> ValuesOf(const Band& band, const LimitLine& line);
     // A level or ripple line from the A entries of its band without a level
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
@@ -43,10 +43,12 @@ private:
     std::vector<Band> bands_;
     std::vector<std::size_t> band_of_line_;
     std::vector<ChainWithDerivative> chains_;
-    std::vector<FirstRowWithDerivative> rows_;
     std::vector<Complex> a_;
+    std::vector<double> delays_;
     std::vector<double> values_;
-    std::vector<double> sums_;
+    std::vector<double> sums_;   // |A|^2 over the band just swept, once a level line asks
+    bool sums_ready_ = false;
+    bool sums_plain_ = false;    // every sum a finite number above 0
 };
 
 }  // namespace vesk

@@ -186,7 +186,7 @@ TEST(CheckLimits, PassesOnlyWhenEveryLineHolds) {
 // at its extremes, gives what each line checked on its own samples gives,
 // bit for bit: levels, ripples, delays, bands shared and not, and a band
 // whose grid holds the notch's zero exactly (an infinite level, where every
-// level is taken).
+// level is taken), and a ladder with lossy inductors (the general kernel).
 TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
     const LimitLine lines[] = {Line(LimitQuantity::kLevel, LimitBound::kMax, 0.6, 0.0, 1000.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMin, 0.0, 0.0, 1000.0),
@@ -200,7 +200,9 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
     // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
     const double c = 1e-6;
     const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);
-    for (const Ladder& ladder : {ChebyshevLowPass(), testing::NotchAt(l, c)}) {
+    Ladder lossy = ChebyshevLowPass();
+    for (Section& section : lossy.sections) section.L1_loss.Q = 40.0;
+    for (const Ladder& ladder : {ChebyshevLowPass(), testing::NotchAt(l, c), lossy}) {
         SampledCheck check(spec, setting);
         std::vector<LimitOutcome> outcomes(spec.lines.size());
         check.Check(ladder, outcomes);

@@ -1,4 +1,5 @@
-// The lossless sweeps give the general kernel's bits at every frequency:
+// The lossless sweeps give the general kernel's bits (A and the group
+// delay) at every frequency:
 // random ladders of every type, with ordinary values (every point taken by
 // the lossless products) and with extreme ones (zeros, infinities, an exact
 // resonance: points taken again by the general kernel).
@@ -10,6 +11,8 @@
 #include <span>
 #include <vector>
 
+#include "network/ladder_chain.h"
+#include "network/ladder_quantities.h"
 #include "network/ladder_sweep.h"
 #include "random_ladders.h"
 #include "records.h"
@@ -32,20 +35,21 @@ Ladder OrdinaryLadder(std::mt19937_64& random) {
 }
 
 void ExpectSameSweeps(const Ladder& ladder, std::span<const double> f, int trial) {
+    const OmegaGrid grid(f);
     std::vector<Complex> a(f.size());
     std::vector<Complex> lossless_a(f.size());
     ComputeLadderASweep(ladder, f, a);
-    LosslessLadderASweep(ladder, f, lossless_a);
+    LosslessLadderASweep(ladder, grid, lossless_a);
     std::vector<FirstRowWithDerivative> rows(f.size());
-    std::vector<FirstRowWithDerivative> lossless_rows(f.size());
+    std::vector<Complex> delay_sweep_a(f.size());
+    std::vector<double> lossless_delays(f.size());
     ComputeLadderFirstRowSweep(ladder, f, rows);
-    LosslessLadderFirstRowSweep(ladder, f, lossless_rows);
+    LosslessLadderDelaySweep(ladder, grid, delay_sweep_a, lossless_delays);
     for (std::size_t b = 0; b < f.size(); ++b) {
         const FirstRowWithDerivative& r = rows[b];
-        const FirstRowWithDerivative& l = lossless_rows[b];
-        const double general[] = {a[b].re, a[b].im, r.A.re, r.A.im, r.B.re, r.B.im, r.dA.re, r.dA.im, r.dB.re, r.dB.im};
-        const double lossless[] = {lossless_a[b].re, lossless_a[b].im, l.A.re, l.A.im, l.B.re,
-                                   l.B.im,           l.dA.re,          l.dA.im, l.dB.re, l.dB.im};
+        const double general[] = {a[b].re, a[b].im, r.A.re, r.A.im, GroupDelay(r.A, r.dA)};
+        const double lossless[] = {lossless_a[b].re, lossless_a[b].im, delay_sweep_a[b].re, delay_sweep_a[b].im,
+                                   lossless_delays[b]};
         for (std::size_t e = 0; e < std::size(general); ++e) {
             ASSERT_TRUE(testing::SameBits(lossless[e], general[e]))
                 << "trial " << trial << " f " << f[b] << " number " << e << ": " << lossless[e] << " " << general[e];
