@@ -60,13 +60,15 @@ SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting
     : spec_(spec), setting_(setting) {
     std::vector<const LimitLine*> band_lines;  // the first line of each band
     for (const LimitLine& line : spec.lines) {
+        const bool between_ends = ReadsBetweenEnds(line.quantity, setting);
         const auto same_band = [&](const LimitLine* other) {
-            return other->from_hz == line.from_hz && other->to_hz == line.to_hz;
+            return other->from_hz == line.from_hz && other->to_hz == line.to_hz &&
+                   ReadsBetweenEnds(other->quantity, setting) == between_ends;
         };
         auto found = std::find_if(band_lines.begin(), band_lines.end(), same_band);
         if (found == band_lines.end()) {
             band_lines.push_back(&line);
-            bands_.push_back({BandGrid(line), Reads::kA});
+            bands_.push_back({BandGrid(line), Reads::kA, between_ends});
             found = band_lines.end() - 1;
         }
         const std::size_t band = static_cast<std::size_t>(found - band_lines.begin());
@@ -93,7 +95,7 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     }
 }
 
-void SampledCheck::TakeValues(const Band& band, const LimitLine& line) {
+void SampledCheck::TakeValues(const Band& band, const LimitLine& line, const ResponseSetting& ports_setting) {
     values_.resize(band.grid.size());
     switch (band.reads) {
         case Reads::kA:
@@ -109,7 +111,7 @@ void SampledCheck::TakeValues(const Band& band, const LimitLine& line) {
             break;
         case Reads::kChain:
             std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                           [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
+                           [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, ports_setting); });
             break;
     }
 }
@@ -133,7 +135,8 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
     const std::function<double(double)> no_refinement;
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const Band& b = bands_[band];
-        Sweep(ladder, b);
+        const ReadNetwork network(ladder, setting_, b.between_ends);
+        Sweep(network.ladder(), b);
         for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
             const LimitLine& line = spec_.lines[i];
@@ -144,7 +147,7 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
                     continue;
                 }
             }
-            TakeValues(b, line);
+            TakeValues(b, line, network.setting());
             outcomes[i] = LimitOutcomeOf(line, b.grid, values_, Refinement::kSamplesOnly, no_refinement);
         }
     }
