@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/level_db.h"
+#include "analysis/terminations.h"
 #include "network/ladder_quantities.h"
 
 namespace vesk {
@@ -19,6 +20,22 @@ LimitQuantity PointQuantity(LimitQuantity quantity) {
 }
 
 bool IsSpread(LimitQuantity quantity) { return PointQuantity(quantity) != quantity; }
+
+bool ReadsPorts(LimitQuantity quantity) {
+    return quantity == LimitQuantity::kReturnLoss || quantity == LimitQuantity::kVswr;
+}
+
+bool ReadsBetweenEnds(LimitQuantity quantity, const ResponseSetting& setting) {
+    return setting.ports_at_ends && ReadsPorts(quantity);
+}
+
+ReadNetwork::ReadNetwork(const Ladder& ladder, const ResponseSetting& setting, bool between_ends)
+    : whole_(ladder), setting_(setting) {
+    if (!between_ends) return;
+    between_ends_ = InnerLadder(ladder);
+    setting_.ports = EndPorts(ladder);
+    setting_.ports_at_ends = false;
+}
 
 double PointValue(LimitQuantity quantity, const ChainWithDerivative& chain, const ResponseSetting& setting) {
     switch (PointQuantity(quantity)) {

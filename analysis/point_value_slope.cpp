@@ -42,6 +42,20 @@ Reflection ReflectionOf(const ChainByValue& chain, const Ports& ports) {
     return {Over(n, d), Over(Minus(Times(dn, d), Times(n, dd)), Times(d, d))};
 }
 
+// S11 and dS11/dx of the network between the ladder's end resistors, ports
+// at their resistances, from the whole ladder's entries: the source sees
+// Zin = A/C - Rs, so S11 = (Zin - Rs) / (Zin + Rs) = 1 - 2 Rs C / A, where
+// Rs is x itself when the source's R is the value varied.
+Reflection ReflectionBetweenEnds(const ChainByValue& chain, double source, bool source_varied) {
+    const Complex a = chain.value.A;
+    const Complex ratio = Over(chain.value.C, a);  // C / A
+    const Complex ratio_by_x = Over(Minus(Times(chain.by_x.C, a), Times(chain.value.C, chain.by_x.A)), Times(a, a));
+    const Complex s11 = Minus({1.0, 0.0}, Scaled(ratio, 2.0 * source));
+    Complex by_x = Scaled(ratio_by_x, -2.0 * source);
+    if (source_varied) by_x = Minus(by_x, Scaled(ratio, 2.0));
+    return {s11, by_x};
+}
+
 }  // namespace
 
 double PointValueSlope(const Ladder& ladder, LimitQuantity quantity, double f, const ResponseSetting& setting,
@@ -51,6 +65,11 @@ double PointValueSlope(const Ladder& ladder, LimitQuantity quantity, double f, c
                                                               : &Section::C1;
     const ChainByValue chain = ComputeChainByValue(ladder, f, value.section, field);
     const Complex a = chain.value.A;
+    const auto reflection = [&] {
+        if (!setting.ports_at_ends) return ReflectionOf(chain, setting.ports);
+        const bool source_varied = value.section == 0 && value.field == Field::R;
+        return ReflectionBetweenEnds(chain, ladder.sections.front().R, source_varied);
+    };
     switch (PointQuantity(quantity)) {
         case LimitQuantity::kLevel:
             return kDbPerNeper * LogMagnitudeSlope(a, chain.by_x.A);
@@ -60,12 +79,12 @@ double PointValueSlope(const Ladder& ladder, LimitQuantity quantity, double f, c
             return Over(numerator, Times(a, a)).im;
         }
         case LimitQuantity::kReturnLoss: {
-            const Reflection r = ReflectionOf(chain, setting.ports);
+            const Reflection r = reflection();
             return -kDbPerNeper * LogMagnitudeSlope(r.s11, r.by_x);
         }
         case LimitQuantity::kVswr: {
             // (1 + m) / (1 - m) with m = |S11|: its derivative 2 / (1 - m)^2 * dm.
-            const Reflection r = ReflectionOf(chain, setting.ports);
+            const Reflection r = reflection();
             const double m = std::hypot(r.s11.re, r.s11.im);
             const double dm = m * LogMagnitudeSlope(r.s11, r.by_x);
             return 2.0 / ((1.0 - m) * (1.0 - m)) * dm;

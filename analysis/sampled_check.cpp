@@ -76,13 +76,15 @@ SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting
     : spec_(spec), setting_(setting) {
     std::vector<const LimitLine*> band_lines;  // the first line of each band
     for (const LimitLine& line : spec.lines) {
+        const bool between_ends = ReadsBetweenEnds(line.quantity, setting);
         const auto same_band = [&](const LimitLine* other) {
-            return other->from_hz == line.from_hz && other->to_hz == line.to_hz;
+            return other->from_hz == line.from_hz && other->to_hz == line.to_hz &&
+                   ReadsBetweenEnds(other->quantity, setting) == between_ends;
         };
         auto found = std::find_if(band_lines.begin(), band_lines.end(), same_band);
         if (found == band_lines.end()) {
             band_lines.push_back(&line);
-            bands_.push_back({OmegaGrid(BandGrid(line)), Reads::kA});
+            bands_.push_back({OmegaGrid(BandGrid(line)), Reads::kA, between_ends});
             found = band_lines.end() - 1;
         }
         const std::size_t band = static_cast<std::size_t>(found - band_lines.begin());
@@ -111,11 +113,12 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     }
 }
 
-std::span<const double> SampledCheck::ValuesOf(const Band& band, const LimitLine& line) {
+std::span<const double> SampledCheck::ValuesOf(const Band& band, const LimitLine& line,
+                                               const ResponseSetting& ports_setting) {
     if (band.reads == Reads::kChain) {
         values_.resize(chains_.size());
         std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                       [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, setting_); });
+                       [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, ports_setting); });
         return values_;
     }
     // The A entries and delays are the chain's, bit for bit.
@@ -148,7 +151,8 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const Band& b = bands_[band];
         const std::span<const double> grid = b.grid.frequencies();
-        Sweep(ladder, b);
+        const ReadNetwork network(ladder, setting_, b.between_ends);
+        Sweep(network.ladder(), b);
         for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
             const LimitLine& line = spec_.lines[i];
@@ -159,7 +163,8 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
                     continue;
                 }
             }
-            outcomes[i] = LimitOutcomeOf(line, grid, ValuesOf(b, line), Refinement::kSamplesOnly, no_refinement);
+            outcomes[i] = LimitOutcomeOf(line, grid, ValuesOf(b, line, network.setting()), Refinement::kSamplesOnly,
+                                         no_refinement);
         }
     }
 }

@@ -28,12 +28,14 @@ private:
     struct Band {
         OmegaGrid grid;
         Reads reads = Reads::kA;
+        bool between_ends = false;  // its lines read the network between the ends (ReadsBetweenEnds)
     };
 
     static Reads ReadsOf(LimitQuantity quantity);
     void Sweep(const Ladder& ladder, const Band& band);
-    // The point values of the line's quantity over the band just swept.
-    std::span<const double> ValuesOf(const Band& band, const LimitLine& line);
+    // The point values of the line's quantity over the band just swept; the
+    // quantities of the ports read with the ports of `ports_setting`.
+    std::span<const double> ValuesOf(const Band& band, const LimitLine& line, const ResponseSetting& ports_setting);
     // A level or ripple line from the A entries of its band without a level
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);

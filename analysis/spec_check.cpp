@@ -56,16 +56,19 @@ LimitOutcome LimitOutcomeOf(const LimitLine& line, std::span<const double> grid,
 
 std::vector<double> SweptValues(const Ladder& ladder, const LimitLine& line, std::span<const double> grid,
                                 const ResponseSetting& setting) {
+    const ReadNetwork network(ladder, setting, ReadsBetweenEnds(line.quantity, setting));
     std::vector<ChainWithDerivative> chains(grid.size());
-    ComputeLadderChainSweep(ladder, grid, chains);
+    ComputeLadderChainSweep(network.ladder(), grid, chains);
     std::vector<double> values(grid.size());
-    std::transform(chains.begin(), chains.end(), values.begin(),
-                   [&](const ChainWithDerivative& chain) { return PointValue(line.quantity, chain, setting); });
+    std::transform(chains.begin(), chains.end(), values.begin(), [&](const ChainWithDerivative& chain) {
+        return PointValue(line.quantity, chain, network.setting());
+    });
     return values;
 }
 
 double ValueAt(const Ladder& ladder, const LimitLine& line, double f, const ResponseSetting& setting) {
-    return PointValue(line.quantity, ComputeLadderChain(ladder, f), setting);
+    const ReadNetwork network(ladder, setting, ReadsBetweenEnds(line.quantity, setting));
+    return PointValue(line.quantity, ComputeLadderChain(network.ladder(), f), network.setting());
 }
 
 LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const ResponseSetting& setting,

@@ -20,6 +20,8 @@ Ladder InnerLadder(const Ladder& ladder) {
     return {{ladder.sections.begin() + 1, ladder.sections.end() - 1}};
 }
 
+Ports EndPorts(const Ladder& ladder) { return {ladder.sections.front().R, ladder.sections.back().R}; }
+
 void UseNetworkBetweenTerminations(const Ladder& ladder, FrequencyAnalysis& analysis) {
     const double load = ladder.sections.back().R;
     const Ladder inner = InnerLadder(ladder);
@@ -32,7 +34,7 @@ void UseNetworkBetweenTerminations(const Ladder& ladder, FrequencyAnalysis& anal
         analysis.chains[b] = values.chain;
         analysis.input_impedance[b] = LoadedInputImpedance(values.chain, load);
     }
-    analysis.ports = {ladder.sections.front().R, load};
+    analysis.ports = EndPorts(ladder);
 }
 
 }  // namespace vesk

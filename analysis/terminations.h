@@ -18,6 +18,10 @@ std::optional<Refusal> TerminationsProblem(const Ladder& ladder);
 // The sections between the two ends.
 Ladder InnerLadder(const Ladder& ladder);
 
+// Ports at the ends' resistances: the first section's R at the source, the
+// last section's R at the load.
+Ports EndPorts(const Ladder& ladder);
+
 // Replaces the chains, the input impedances and the ports of an analysis
 // of the whole ladder (with the chain) by those of the network between its
 // ends: the inner chain matrices, the input impedance with the load

@@ -12,6 +12,22 @@ constexpr int kTickHalfHeight = 4;
 constexpr std::array kLimitColors{Color{200, 0, 0},   Color{0, 140, 0},   Color{0, 0, 210},
                                   Color{210, 110, 0}, Color{140, 0, 140}, Color{0, 140, 140}};
 
+// The panels a limit quantity is drawn on: the reading that shows the
+// limit as it is, and the one that shows it negated with its bound turned
+// over (the level's limit on the gain panel). Spreads are on no panel.
+struct LimitOnPanels {
+    LimitQuantity limit;
+    const FrequencyQuantity* quantity;
+    Reading as_is;
+    std::optional<Reading> turned;
+};
+constexpr std::array kLimitsOnPanels{
+    LimitOnPanels{LimitQuantity::kLevel, &kLevelQuantity, Reading::kValue, Reading::kNegated},
+    LimitOnPanels{LimitQuantity::kDelay, &kDelayQuantity, Reading::kValue, std::nullopt},
+    LimitOnPanels{LimitQuantity::kReturnLoss, &kS11Quantity, Reading::kNegated, Reading::kValue},  // -s11_db
+    LimitOnPanels{LimitQuantity::kVswr, &kVswrQuantity, Reading::kValue, std::nullopt},
+};
+
 bool Breaks(double value, const ShownLimit& limit) {
     return limit.upper ? value > limit.value : value < limit.value;
 }
@@ -47,13 +63,10 @@ void DrawLimitLine(Canvas& canvas, const Axis& frequency, const FramePanel& pane
 
 std::optional<ShownLimit> LimitInReading(const LimitLine& line, const QuantityReading& reading) {
     const bool upper = line.bound == LimitBound::kMax;
-    if (line.quantity == LimitQuantity::kLevel && reading.quantity == &kLevelQuantity) {
-        if (reading.reading == Reading::kValue) return ShownLimit{line.limit, upper};
-        if (reading.reading == Reading::kNegated) return ShownLimit{-line.limit, !upper};
-    }
-    if (line.quantity == LimitQuantity::kDelay && reading.quantity == &kDelayQuantity &&
-        reading.reading == Reading::kValue) {
-        return ShownLimit{line.limit, upper};
+    for (const LimitOnPanels& on : kLimitsOnPanels) {
+        if (on.limit != line.quantity || on.quantity != reading.quantity) continue;
+        if (reading.reading == on.as_is) return ShownLimit{line.limit, upper};
+        if (on.turned && reading.reading == *on.turned) return ShownLimit{-line.limit, !upper};
     }
     return std::nullopt;
 }

@@ -15,7 +15,8 @@
 namespace vesk {
 
 // The limit as the panel's reading shows it: the level's limit as it is, or
-// negated (and its bound turned over) for the gain; the delay's as it is.
+// negated (and its bound turned over) for the gain; the return loss's on the
+// return-loss panel (-s11_db); the delay's and the VSWR's as they are.
 // Nothing when the panel does not show the line's quantity.
 struct ShownLimit {
     double value = 0.0;

@@ -20,16 +20,27 @@ constexpr ViewPanel kImpedancePanel{"|Zin|",
 constexpr ViewPanel kImpedancePhasePanel{
     "phase", "phase", {&kZinQuantity, Reading::kArgumentDegrees}, {.steps = TickSteps::kPhase}, {-180.0, 180.0}, 90.0};
 
+constexpr ViewPanel kReturnLossPanel{
+    "return loss", "return loss", {&kS11Quantity, Reading::kNegated}, {}, {-1.0, 1.0}};
+// The VSWR runs from 1 at a match to thousands in a stop band: decades show both.
+constexpr ViewPanel kVswrPanel{"VSWR",
+                               "VSWR",
+                               {&kVswrQuantity, Reading::kValue},
+                               {.scale = AxisScale::kLogarithmic},
+                               {1.0, 10.0}};
+
 constexpr ViewPanel kLevelPanels[] = {kLevelPanel};
 constexpr ViewPanel kBodePanels[] = {kGainPanel, kPhasePanel};
 constexpr ViewPanel kDelayPanels[] = {kDelayPanel};
 constexpr ViewPanel kImpedancePanels[] = {kImpedancePanel, kImpedancePhasePanel};
+constexpr ViewPanel kReturnLossPanels[] = {kReturnLossPanel, kVswrPanel};
 
-constexpr std::array<ViewRow, 4> kViews{{
+constexpr std::array<ViewRow, 5> kViews{{
     {FrequencyView::kLevel, "level", "レベル", kLevelPanels},
     {FrequencyView::kBode, "bode", "ボード線図", kBodePanels},
     {FrequencyView::kDelay, "delay", "群遅延", kDelayPanels},
     {FrequencyView::kImpedance, "impedance", "入力インピーダンス", kImpedancePanels},
+    {FrequencyView::kReturnLoss, "return_loss", "反射損失", kReturnLossPanels},
 }};
 
 }  // namespace
@@ -50,14 +61,23 @@ std::optional<FrequencyView> FrequencyViewNamed(std::string_view word) {
     return std::nullopt;
 }
 
-bool ViewNeedsChain(FrequencyView view) {
+namespace {
+
+bool AnyPanel(FrequencyView view, bool FrequencyQuantity::*flag) {
     const auto panels = ViewRowOf(view).panels;
     return std::any_of(panels.begin(), panels.end(),
-                       [](const ViewPanel& panel) { return panel.value.quantity->needs_chain; });
+                       [flag](const ViewPanel& panel) { return panel.value.quantity->*flag; });
 }
+
+}  // namespace
+
+bool ViewNeedsChain(FrequencyView view) { return AnyPanel(view, &FrequencyQuantity::needs_chain); }
+
+bool ViewUsesPorts(FrequencyView view) { return AnyPanel(view, &FrequencyQuantity::uses_ports); }
 
 std::string PanelTitle(const ViewPanel& panel) {
     std::string title(panel.axis_name);
+    if (ReadingUnit(panel.value).empty()) return title;
     title += " [";
     title += ReadingUnit(panel.value);
     title += ']';

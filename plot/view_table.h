@@ -22,6 +22,7 @@ enum class FrequencyView {
     kBode,       // gain in dB (-level) above, unwrapped phase in degrees below
     kDelay,      // group delay in seconds
     kImpedance,  // |Zin| in ohms on a log axis above, its phase in degrees below
+    kReturnLoss, // -20*log10|S11| in dB above, the VSWR on a log axis below, at the ports
 };
 
 // One panel of a view: what it shows and how its value axis is chosen.
@@ -54,7 +55,11 @@ std::optional<FrequencyView> FrequencyViewNamed(std::string_view word);
 // True when the view needs the chain quantities (FrequencyRequest::chain).
 bool ViewNeedsChain(FrequencyView view);
 
-// The panel's axis title with its unit: "gain [dB]".
+// True when the view shows a quantity of the ports (--z0, --terminations).
+bool ViewUsesPorts(FrequencyView view);
+
+// The panel's axis title with its unit: "gain [dB]"; without a unit the
+// title alone: "VSWR".
 std::string PanelTitle(const ViewPanel& panel);
 
 }  // namespace vesk

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the pictures the README shows (docs/*.png): each view of the
-# frequency characteristic of the Butterworth example over a log sweep, and
-# the Chebyshev example beside its values snapped to E24.
+# frequency characteristic of the Butterworth example over a log sweep (the
+# return loss of the Chebyshev example), and the Chebyshev example beside its
+# values snapped to E24.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 vesk=${1:-build/release/app/vesk}
@@ -14,6 +15,10 @@ sweep=(--sweep log --from 10 --to 1e6 --points 2001)
 for view in level bode delay impedance; do
     "$vesk" freq "$example" "${sweep[@]}" --view "$view" -o "docs/view_$view.png"
 done
+# The return loss of the Chebyshev example (Q 50 inductors) between its own
+# end resistors.
+"$vesk" freq examples/chebyshev_lowpass.txt --sweep log --from 10 --to 1e5 --points 2001 --terminations \
+    --view return_loss -o docs/view_return_loss.png
 "$vesk" freq "$example" -o docs/frequency_characteristic.png
 "$vesk" wave "$example" -o docs/waveform_response.png
 

@@ -85,7 +85,7 @@ constexpr OptionSpec kOptions[] = {
     {"seed", Option::kSeed, true, kYieldOnly},         {"distribution", Option::kDistribution, true, kYieldOnly},
     {"tolerance", Option::kTolerance, true, kYieldOnly}, {"worst-case", Option::kWorstCase, false, kYieldOnly},
     {"min-yield", Option::kMinYield, true, kYieldOnly},
-    {"ymax", Option::kYMax, true, kFreqOnly},          {"terminations", Option::kTerminations, false, kFreqOnly},
+    {"ymax", Option::kYMax, true, kFreqOnly},          {"terminations", Option::kTerminations, false, kSpecCommands},
     {"inductor-q", Option::kInductorQ, true, kFreqAndWave}, {"capacitor-q", Option::kCapacitorQ, true, kFreqAndWave},
     {"ideal", Option::kIdeal, false, kFreqAndWave},
     // For the shell completion and the documentation's tests; not in the usage.
@@ -493,7 +493,8 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
 }
 
 // What the limit file's options need: yield a --spec; --z0 the ports of
-// a --spec, or freq's Touchstone file; --worst-case no sampling options.
+// a --spec, or freq's Touchstone file; check's --terminations a --spec;
+// --worst-case no sampling options.
 std::string SpecProblem(const CommandLine& command, bool z0_given) {
     if (command.kind == CommandKind::kYield) {
         if (command.spec.empty()) return "yield needs --spec SPEC";
@@ -506,9 +507,12 @@ std::string SpecProblem(const CommandLine& command, bool z0_given) {
     if (command.kind == CommandKind::kFreq && !command.spec.empty() && command.image.empty()) {
         return "--spec goes with -o for freq (or with check and yield)";
     }
+    if (command.kind == CommandKind::kCheck && command.terminations && command.spec.empty()) {
+        return "--terminations goes with --spec";
+    }
     if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
     if (command.kind != CommandKind::kFreq) return "--z0 goes with --spec";
-    return "--z0 goes with --touchstone, --spec or an S-parameter column (s11, s21, vswr)";
+    return "--z0 goes with --touchstone, --spec, an S-parameter column (s11, s21, vswr) or --view return_loss";
 }
 
 // Standard output holds one output: two written there would run together.
@@ -570,7 +574,7 @@ ParsedCommandLine Parser::Parse() {
         return {std::nullopt, "snap needs --series " + Joined(ListedWords(WordList::kSeries), "|")};
     }
     if (!command.compare.empty() && command.image.empty()) return {std::nullopt, "--compare goes with -o"};
-    const bool z0_for_spec_or_file = has(Option::kZ0) && !command.HasSParameterColumn();
+    const bool z0_for_spec_or_file = has(Option::kZ0) && !command.HasSParameterColumn() && !command.DrawsPorts();
     if (auto problem = SpecProblem(command, z0_for_spec_or_file); !problem.empty()) {
         return {std::nullopt, std::move(problem)};
     }
@@ -614,6 +618,8 @@ bool CommandLine::HasSParameterColumn() const {
                        [](const FrequencyQuantity* column) { return column->uses_ports; });
 }
 
+bool CommandLine::DrawsPorts() const { return !image.empty() && ViewUsesPorts(view.view); }
+
 bool CommandLine::NeedsChain() const {
     if (!touchstone.empty() || (!image.empty() && ViewNeedsChain(view.view))) return true;
     return std::any_of(columns.begin(), columns.end(),
@@ -649,7 +655,7 @@ std::string UsageText() {
     std::string text =
         "usage: vesk [FILE]                           open the window (on FILE)\n"
         "       vesk check FILE [--json]              show what FILE holds\n"
-        "       vesk check FILE --spec SPEC [--z0 OHMS] [--json]\n"
+        "       vesk check FILE --spec SPEC [--z0 OHMS | --terminations] [--json]\n"
         "                                             check FILE against the limit lines of SPEC\n"
         "       vesk freq FILE [SWEEP] [--csv OUT] [-o OUT.png|OUT.svg]\n"
         "                                             frequency characteristic\n"
@@ -659,7 +665,7 @@ std::string UsageText() {
         "                                             values moved to standard values\n"
         "       vesk design FAMILY KIND DESIGN [-o OUT.txt]\n"
         "                                             design a filter, proved by analysis\n"
-        "       vesk yield FILE --spec SPEC [YIELD] [--csv OUT] [--z0 OHMS]\n"
+        "       vesk yield FILE --spec SPEC [YIELD] [--csv OUT] [--z0 OHMS | --terminations]\n"
         "                                             Monte Carlo yield (or worst case) against SPEC\n"
         "       vesk --help | --version\n"
         "SWEEP: --from HZ --to HZ (instead of the file's f_min, f_max), --points P (2..1000001,\n"
@@ -668,7 +674,8 @@ std::string UsageText() {
         "       --distribution uniform|normal (default uniform), --tolerance R=1%,L=5%,C=5%\n"
         "       (values without their own tolerance), --worst-case (the corners instead of runs),\n"
         "       --min-yield PERCENT (exit 3 when the yield's lower 95 % bound is below it)\n"
-        "SPEC: lines of QUANTITY max|min VALUE from HZ to HZ; --z0 OHMS: the ports (default 50)\n"
+        "SPEC: lines of QUANTITY max|min VALUE from HZ to HZ; the ports of return_loss and vswr:\n"
+        "      --z0 OHMS (default 50) or --terminations (the file's end resistors, as for freq)\n"
         "Exit status: 0 done (every limit holds), 1 input refused, 2 usage, 3 a limit fails\n"
         "freq also takes:\n";
     text += "  --columns LIST       CSV columns after frequency_hz, from " + columns + "\n";

@@ -45,7 +45,7 @@ struct CommandLine {
     std::vector<const FrequencyQuantity*> columns{&kLevelQuantity};  // freq --columns
     std::string touchstone;  // freq --touchstone: an .s2p file, or empty
     double z0 = 50.0;        // --z0: the reference impedance in ohms of the Touchstone file and the ports
-    bool terminations = false;  // freq --terminations: the file's end resistors are the ports
+    bool terminations = false;  // --terminations: the file's end resistors are the ports
     PartOptions parts;       // freq and wave: --ideal, --inductor-q, --capacitor-q
     std::string spec;        // check, freq and yield --spec: the limit file, or empty
     YieldOptions yield;      // yield
@@ -61,6 +61,8 @@ struct CommandLine {
     bool NeedsChain() const;
     // A --columns word names a quantity of the ports (s11, s21, vswr).
     bool HasSParameterColumn() const;
+    // The picture of -o shows a quantity of the ports (--view return_loss).
+    bool DrawsPorts() const;
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,6 @@
-// vesk check FILE --spec SPEC [--z0 OHMS] [--json]: whether the ladder meets
-// each limit line of the limit file, with the true worst value over the
-// line's closed band.
+// vesk check FILE --spec SPEC [--z0 OHMS | --terminations] [--json]: whether
+// the ladder meets each limit line of the limit file, with the true worst
+// value over the line's closed band.
 #include <iostream>
 #include <string>
 

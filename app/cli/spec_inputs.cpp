@@ -4,6 +4,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/load_record.h"
+#include "analysis/terminations.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/spec_reader.h"
 #include "network/ladder.h"
@@ -22,13 +23,21 @@ std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
         ReportError(CommandLineText(command.file, Refusal{refused::BadElementType{error->index, error->type, line}}));
         return std::nullopt;
     }
+    if (command.terminations) {
+        if (const auto problem = TerminationsProblem(inputs.circuit.ladder)) {
+            ReportError(CommandLineText(command.file, *problem));
+            return std::nullopt;
+        }
+    }
     SpecReading reading = ReadLimitFile(command.spec);
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
         ReportError(SpecProblemText(command.spec, *problem));
         return std::nullopt;
     }
     inputs.spec = std::move(std::get<LimitFile>(reading));
-    inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei, .ports = {command.z0, command.z0}};
+    inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei,
+                      .ports = {command.z0, command.z0},
+                      .ports_at_ends = command.terminations};
     return inputs;
 }
 

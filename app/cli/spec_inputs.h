@@ -14,11 +14,12 @@ namespace vesk {
 struct SpecInputs {
     CircuitValues circuit;  // its ladder has passed FindTypeError
     LimitFile spec;
-    ResponseSetting setting;  // the file's gain correction, the ports of the command
+    ResponseSetting setting;  // the file's gain correction, the ports of the command (--z0 or --terminations)
 };
 
-// Reads FILE, then SPEC; on a refusal reports it on standard error and
-// returns nothing (exit status 1). The circuit's warnings are reported too.
+// Reads FILE, then SPEC; on a refusal (with --terminations, a FILE without
+// end resistors too) reports it on standard error and returns nothing (exit
+// status 1). The circuit's warnings are reported too.
 std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command);
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 // vesk yield FILE --spec SPEC [--runs N] [--seed S] [--distribution D]
 // [--tolerance LIST] [--worst-case] [--csv OUT] [--min-yield PERCENT]
-// [--z0 OHMS]: how many built ladders meet the limit file when their
-// values spread, or whether the worst corner does.
+// [--z0 OHMS | --terminations]: how many built ladders meet the limit file
+// when their values spread, or whether the worst corner does.
 #include <charconv>
 #include <iostream>
 #include <string>

@@ -43,19 +43,24 @@ TEST(PointValueSlope, MatchesTheCentralDifferenceForEveryQuantityKindAndField) {
     const Ladder ladder = EveryKind();
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = 0.01, .L = 0.05, .C = 0.05});
     ASSERT_EQ(values.size(), 10u) << "R twice, L1 four times, C1 four times";
+    // At the ends, the ports move with the end resistors s1_R and s8_R.
     const struct {
         LimitQuantity quantity;
         Ports ports;
-    } cases[] = {{LimitQuantity::kLevel, {}},
-                 {LimitQuantity::kRipple, {}},
-                 {LimitQuantity::kDelay, {}},
-                 {LimitQuantity::kDelayVariation, {}},
-                 {LimitQuantity::kReturnLoss, {}},
-                 {LimitQuantity::kReturnLoss, {50.0, 75.0}},
-                 {LimitQuantity::kVswr, {}},
-                 {LimitQuantity::kVswr, {50.0, 75.0}}};
+        bool at_ends;
+    } cases[] = {{LimitQuantity::kLevel, {}, false},
+                 {LimitQuantity::kRipple, {}, false},
+                 {LimitQuantity::kDelay, {}, false},
+                 {LimitQuantity::kDelayVariation, {}, false},
+                 {LimitQuantity::kReturnLoss, {}, false},
+                 {LimitQuantity::kReturnLoss, {50.0, 75.0}, false},
+                 {LimitQuantity::kReturnLoss, {}, true},
+                 {LimitQuantity::kVswr, {}, false},
+                 {LimitQuantity::kVswr, {50.0, 75.0}, false},
+                 {LimitQuantity::kVswr, {}, true},
+                 {LimitQuantity::kLevel, {}, true}};
     for (const auto& c : cases) {
-        const ResponseSetting setting{.gain_hosei = 6.0, .ports = c.ports};
+        const ResponseSetting setting{.gain_hosei = 6.0, .ports = c.ports, .ports_at_ends = c.at_ends};
         const LimitLine line{1, c.quantity, LimitBound::kMax, 0.0, 10.0, 1e5};
         for (const double f : {130.0, 770.0, 5300.0}) {
             for (const ToleratedValue& value : values) {
@@ -65,7 +70,8 @@ TEST(PointValueSlope, MatchesTheCentralDifferenceForEveryQuantityKindAndField) {
                 // the point values over the step, large where x moves them little.
                 const double rounding = 1e-7 * std::abs(ValueAt(ladder, line, f, setting)) / value.nominal;
                 EXPECT_NEAR(exact, difference, 1e-5 * std::abs(difference) + rounding)
-                    << "quantity " << static_cast<int>(c.quantity) << " ports " << c.ports.load << " at " << f
+                    << "quantity " << static_cast<int>(c.quantity) << " ports " << c.ports.load << " at ends " << c.at_ends
+                    << " at " << f
                     << " Hz, s" << value.section + 1 << " field " << static_cast<int>(value.field);
             }
         }

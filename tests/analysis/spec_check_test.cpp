@@ -11,6 +11,7 @@
 #include "analysis/limit_quantities.h"
 #include "analysis/sampled_check.h"
 #include "analysis/spec_check.h"
+#include "analysis/terminations.h"
 #include "limit_ladders.h"
 #include "network/ladder_chain.h"
 
@@ -182,9 +183,17 @@ TEST(CheckLimits, PassesOnlyWhenEveryLineHolds) {
     EXPECT_TRUE(outcome.lines[0].pass);
 }
 
+// The Chebyshev low-pass with a 100 ohm load instead of its 50 ohm one.
+Ladder UnequalEnds() {
+    Ladder ladder = ChebyshevLowPass();
+    ladder.sections.back().R = 100.0;
+    return ladder;
+}
+
 // The yield's check, which sweeps each band once and takes the level only
 // at its extremes, gives what each line checked on its own samples gives,
-// bit for bit: levels, ripples, delays, bands shared and not, and a band
+// bit for bit: levels, ripples, delays, return losses and VSWRs at given
+// ports and between the end resistors, bands shared and not, and a band
 // whose grid holds the notch's zero exactly (an infinite level, where every
 // level is taken), and a ladder with lossy inductors (the general kernel).
 TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
@@ -192,27 +201,67 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
                                Line(LimitQuantity::kLevel, LimitBound::kMin, 0.0, 0.0, 1000.0),
                                Line(LimitQuantity::kRipple, LimitBound::kMax, 0.5, 0.0, 1000.0),
                                Line(LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 0.0, 1000.0),
+                               Line(LimitQuantity::kReturnLoss, LimitBound::kMin, 10.0, 0.0, 1000.0),
+                               Line(LimitQuantity::kVswr, LimitBound::kMax, 2.0, 0.0, 1000.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMin, 40.0, 2500.0, 1e5),
                                Line(LimitQuantity::kDelayVariation, LimitBound::kMax, 1e-3, 10.0, 900.0),
+                               Line(LimitQuantity::kVswr, LimitBound::kMax, 2.0, 500.0, 1200.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMax, 100.0, 1591.0, 1591.0)};
     const LimitFile spec{{std::begin(lines), std::end(lines)}};
-    const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {}};
     // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
     const double c = 1e-6;
     const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);
     Ladder lossy = ChebyshevLowPass();
     for (Section& section : lossy.sections) section.L1_loss.Q = 40.0;
-    for (const Ladder& ladder : {ChebyshevLowPass(), testing::NotchAt(l, c), lossy}) {
-        SampledCheck check(spec, setting);
-        std::vector<LimitOutcome> outcomes(spec.lines.size());
-        check.Check(ladder, outcomes);
-        for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-            const LimitOutcome alone = CheckLimitLine(ladder, spec.lines[i], setting, Refinement::kSamplesOnly);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(outcomes[i].worst), std::bit_cast<std::uint64_t>(alone.worst)) << i;
-            EXPECT_EQ(outcomes[i].at_hz, alone.at_hz) << i;
-            EXPECT_EQ(outcomes[i].pass, alone.pass) << i;
+    for (const bool at_ends : {false, true}) {
+        const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {50.0, 75.0}, .ports_at_ends = at_ends};
+        for (const Ladder& ladder : {ChebyshevLowPass(), UnequalEnds(), testing::NotchAt(l, c), lossy}) {
+            SampledCheck check(spec, setting);
+            std::vector<LimitOutcome> outcomes(spec.lines.size());
+            check.Check(ladder, outcomes);
+            for (std::size_t i = 0; i < spec.lines.size(); ++i) {
+                const LimitOutcome alone = CheckLimitLine(ladder, spec.lines[i], setting, Refinement::kSamplesOnly);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(outcomes[i].worst), std::bit_cast<std::uint64_t>(alone.worst))
+                    << i << " at ends " << at_ends;
+                EXPECT_EQ(outcomes[i].at_hz, alone.at_hz) << i;
+                EXPECT_EQ(outcomes[i].pass, alone.pass) << i;
+            }
         }
     }
+}
+
+// Between the ends, the return loss and the VSWR are those of the network
+// between the end resistors with the ports at their resistances, bit for
+// bit; the level and the delay stay those of the whole ladder.
+TEST(PortsAtEnds, ReadThePortQuantitiesBetweenTheEndResistorsOnly) {
+    const Ladder ladder = UnequalEnds();
+    const ResponseSetting at_ends{.gain_hosei = 6.0206, .ports = {}, .ports_at_ends = true};
+    const ResponseSetting at_z0{.gain_hosei = 6.0206, .ports = {}};
+    const ResponseSetting between{.gain_hosei = 6.0206, .ports = {50.0, 100.0}};
+    const Ladder inner = InnerLadder(ladder);
+    const struct {
+        LimitQuantity quantity;
+        bool between_ends;
+    } cases[] = {{LimitQuantity::kReturnLoss, true},
+                 {LimitQuantity::kVswr, true},
+                 {LimitQuantity::kLevel, false},
+                 {LimitQuantity::kRipple, false},
+                 {LimitQuantity::kDelay, false}};
+    for (const auto& c : cases) {
+        const LimitLine line = Line(c.quantity, LimitBound::kMax, 0.0, 200.0, 1200.0);
+        const LimitOutcome outcome = CheckLimitLine(ladder, line, at_ends, Refinement::kRefined);
+        const LimitOutcome expected = c.between_ends ? CheckLimitLine(inner, line, between, Refinement::kRefined)
+                                                     : CheckLimitLine(ladder, line, at_z0, Refinement::kRefined);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.worst), std::bit_cast<std::uint64_t>(expected.worst))
+            << static_cast<int>(c.quantity);
+        EXPECT_EQ(outcome.at_hz, expected.at_hz) << static_cast<int>(c.quantity);
+        EXPECT_EQ(ReadsBetweenEnds(c.quantity, at_ends), c.between_ends);
+        EXPECT_FALSE(ReadsBetweenEnds(c.quantity, at_z0));
+    }
+    // And the ends do matter: the 100 ohm load is no 50 ohm port.
+    const LimitLine return_loss = Line(LimitQuantity::kReturnLoss, LimitBound::kMin, 0.0, 200.0, 1200.0);
+    EXPECT_NE(CheckLimitLine(ladder, return_loss, at_ends, Refinement::kRefined).worst,
+              CheckLimitLine(inner, return_loss, at_z0, Refinement::kRefined).worst);
 }
 
 }  // namespace

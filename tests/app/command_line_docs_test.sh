@@ -85,7 +85,7 @@ done <<EOF
 check circuit.txt design folder freq net.s2p pic.SVG pic.png snap wave yield|vesk 
 freq|vesk fr
 --help --version -h|vesk -
---help --json --spec --z0 -h|vesk check circuit.txt -
+--help --json --spec --terminations --z0 -h|vesk check circuit.txt -
 --seed --spec|vesk yield circuit.txt --s
 $all_files|vesk yield circuit.txt --spec 
 normal uniform|vesk yield circuit.txt --spec limits.spec --distribution 

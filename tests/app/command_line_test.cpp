@@ -113,8 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"Z0WithoutTouchstone", {"freq", kExample, "--z0", "75"}, 2, "vesk: --z0 goes with --touchstone"},
         SpellingCase{"Z0WithTerminations", {"freq", kExample, "--columns", "s21", "--z0", "75", "--terminations"}, 2,
                      "vesk: --z0 and --terminations both set the ports"},
+        SpellingCase{"Z0WithTheReturnLossView", {"freq", kExample, "--z0", "75", "--view", "return_loss", "-oOUT/a.png"},
+                     0, ""},
+        SpellingCase{"Z0WithTheLevelView", {"freq", kExample, "--z0", "75", "--view", "level", "-oOUT/a.png"}, 2,
+                     "vesk: --z0 goes with --touchstone, --spec, an S-parameter column (s11, s21, vswr) or --view "
+                     "return_loss\n"},
         SpellingCase{"TerminationsWithWave", {"wave", kExample, "--terminations"}, 2,
-                     "vesk: --terminations goes with freq"},
+                     "vesk: --terminations goes with check, freq and yield"},
         SpellingCase{"IdealWithInductorQ", {"freq", kExample, "--ideal", "--inductor-q", "80"}, 2,
                      "vesk: --ideal ignores every Q"},
         SpellingCase{"InductorQNotANumber", {"freq", kExample, "--inductor-q", "high"}, 2,
@@ -127,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "vesk: --capacitor-q needs Q or Q@HZ"},
         SpellingCase{"IdealWithCheck", {"check", kExample, "--ideal"}, 2, "vesk: --ideal goes with freq and wave"},
         SpellingCase{"UnknownView", {"freq", kExample, "-o", "OUT/a.png", "--view", "nyquist"}, 2,
-                     "vesk: --view needs level, bode, delay or impedance, not \"nyquist\"\n"},
+                     "vesk: --view needs level, bode, delay, impedance or return_loss, not \"nyquist\"\n"},
         SpellingCase{"ListViewWords", {"--list-words", "views"}, 0, ""},
         SpellingCase{"ListColumnWordsAfterACommand", {"freq", kExample, "--list-words=columns"}, 0, ""},
         SpellingCase{"ListOtherWords", {"--list-words", "options"}, 2,
@@ -216,7 +221,7 @@ TEST(CommandLineWords, TheListedWordsAreTheOnesTheOptionsTake) {
     testing::TemporaryFolder folder;
     const std::string picture = (folder.path() / "a.svg").string();
     const std::vector<std::string> views = ListedWords("views");
-    EXPECT_EQ(views, (std::vector<std::string>{"level", "bode", "delay", "impedance"}));
+    EXPECT_EQ(views, (std::vector<std::string>{"level", "bode", "delay", "impedance", "return_loss"}));
     for (const std::string& view : views) {
         const auto r = RunVesk({"freq", kExample, "--points", "3", "-o", picture, "--view", view});
         EXPECT_EQ(r.exit_status, 0) << view << ": " << r.err;

@@ -2,6 +2,9 @@
 // CSV, messages and exit statuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,11 +94,101 @@ TEST_F(SpecCli, UsageErrors) {
         {{"yield", kChebyshev, "--spec", spec, "--min-yield", "101"}, "vesk: --min-yield needs a number of percent from 0 to 100, not \"101\"\n"},
         {{"yield", kChebyshev, "--spec", spec, "--csv", "-"}, "vesk: yield writes its summary on standard output: --csv needs a file, not -\n"},
         {{"yield", kChebyshev, "--spec", spec, "--worst-case", "--min-yield", "50"}, "vesk: --worst-case draws no runs: it takes no --csv or --min-yield\n"},
+        {{"check", kChebyshev, "--spec", spec, "--z0", "75", "--terminations"}, "vesk: --z0 and --terminations both set the ports: --terminations takes the file's end resistors\n"},
+        {{"yield", kChebyshev, "--spec", spec, "--terminations", "--z0", "75"}, "vesk: --z0 and --terminations both set the ports: --terminations takes the file's end resistors\n"},
+        {{"freq", kChebyshev, "--spec", spec, "-o", "a.png", "--z0=75", "--terminations"}, "vesk: --z0 and --terminations both set the ports: --terminations takes the file's end resistors\n"},
+        {{"check", kChebyshev, "--terminations"}, "vesk: --terminations goes with --spec\n"},
+        {{"check", kChebyshev, "--spec", spec, "--terminations=yes"}, "vesk: --terminations takes no value\n"},
     };
     for (const auto& c : cases) {
         const auto r = RunVesk(c.arguments);
         EXPECT_EQ(r.exit_status, 2) << c.message;
         EXPECT_EQ(r.err, std::string(c.message) + "Try 'vesk --help'.\n");
+    }
+}
+
+// The number after "key": in a line of JSON, from `from` on.
+double JsonNumberAfter(const std::string& json, const std::string& key, std::size_t from) {
+    const std::size_t at = json.find("\"" + key + "\":", from);
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return std::nan("");
+    const char* start = json.data() + at + key.size() + 3;
+    double value = std::nan("");
+    std::from_chars(start, json.data() + json.size(), value);
+    return value;
+}
+
+// The largest number of a CSV column over its rows (the header skipped).
+double ColumnMax(const std::string& csv, std::size_t column) {
+    double largest = -INFINITY;
+    const auto rows = Lines(csv);
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        std::size_t start = 0;
+        for (std::size_t c = 0; c < column; ++c) start = rows[r].find(',', start) + 1;
+        double value = std::nan("");
+        std::from_chars(rows[r].data() + start, rows[r].data() + rows[r].size(), value);
+        largest = std::max(largest, value);
+    }
+    return largest;
+}
+
+// With --terminations the return loss and the VSWR are those of freq
+// --terminations over the band's samples (the worst at the band's top, where
+// refinement keeps the sample), the levels those of the whole file; here
+// the 100 ohm load makes them differ from the 50 ohm ports of --z0.
+TEST_F(SpecCli, TerminationsTakeTheReturnLossAndVswrOfFreqTerminations) {
+    const std::string file = VESK_SOURCE_DIR "/tests/data/cli/unequal_ends.txt";
+    const std::string spec = VESK_SOURCE_DIR "/tests/data/cli/unequal_ends.spec";
+    const auto ends = RunVesk({"check", file, "--spec", spec, "--terminations", "--json"});
+    const auto z0 = RunVesk({"check", file, "--spec", spec, "--json"});
+    ASSERT_EQ(ends.exit_status, 3) << ends.err << "the return loss line fails";
+    ASSERT_EQ(z0.exit_status, 3) << z0.err;
+    const auto band = RunVesk({"freq", file, "--terminations", "--from", "1000", "--to", "1400", "--points", "4096",
+                               "--columns", "s11,vswr", "--csv", "-"});
+    ASSERT_EQ(band.exit_status, 0) << band.err;
+    ASSERT_EQ(Lines(band.out)[0], "frequency_hz,s11_db,s11_deg,vswr");
+    const std::size_t return_loss = ends.out.find("\"return_loss\"");
+    const std::size_t vswr = ends.out.find("\"vswr\"");
+    EXPECT_EQ(JsonNumberAfter(ends.out, "worst", return_loss), -ColumnMax(band.out, 1));
+    EXPECT_EQ(JsonNumberAfter(ends.out, "at_hz", return_loss), 1400.0);
+    EXPECT_EQ(JsonNumberAfter(ends.out, "worst", vswr), ColumnMax(band.out, 3));
+    EXPECT_NE(JsonNumberAfter(ends.out, "worst", vswr), JsonNumberAfter(z0.out, "worst", vswr));
+    for (const std::size_t line : {ends.out.find("\"line\":2"), ends.out.find("\"line\":5")}) {
+        EXPECT_EQ(JsonNumberAfter(ends.out, "worst", line), JsonNumberAfter(z0.out, "worst", line));
+    }
+
+    // yield's unrefined check of the one nominal run gives the same worst
+    // values here, every extreme lying at a band's end.
+    const auto yield = RunVesk({"yield", file, "--spec", spec, "--terminations", "--runs", "1", "--csv", Out("y.csv")});
+    ASSERT_EQ(yield.exit_status, 0) << yield.err;
+    const auto rows = Lines(ReadFile(Out("y.csv")));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "run,pass,line2_level,line3_return_loss,line4_vswr,line5_level");
+    std::string expected = "1,0";
+    for (const char* line : {"\"line\":2", "\"line\":3", "\"line\":4", "\"line\":5"}) {
+        const std::size_t at = ends.out.find(line);
+        const std::size_t worst = ends.out.find("\"worst\":", at) + 8;
+        expected += "," + ends.out.substr(worst, ends.out.find(',', worst) - worst);
+    }
+    EXPECT_EQ(rows[1], expected);
+}
+
+// A file whose ends are no series R and shunt R is refused with
+// --terminations, naming what they are.
+TEST_F(SpecCli, TerminationsRefuseAFileWithoutEndResistors) {
+    const std::string file = VESK_SOURCE_DIR "/tests/data/cli/first_order_highpass.txt";
+    const std::string spec = Spec("return_loss min 10 from 0 to 1k\n");
+    const std::vector<std::string> commands[] = {{"check", file, "--spec", spec},
+                                                 {"yield", file, "--spec", spec},
+                                                 {"yield", file, "--spec", spec, "--worst-case"},
+                                                 {"freq", file, "--spec", spec, "-o", Out("a.png")}};
+    for (auto arguments : commands) {
+        arguments.push_back("--terminations");
+        const auto r = RunVesk(arguments);
+        EXPECT_EQ(r.exit_status, 1) << arguments[0];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, file + ": --terminations needs the first section a series R (type 2) and the last a shunt R "
+                                "(type 1); here section 1 is type 8 and section 2 type 1\n");
     }
 }
 

@@ -357,7 +357,7 @@ TEST(ViewSettings, AViewIsStoredByItsWord) {
 TEST_F(FollowTest, TheViewChooserListsTheViewsInTheirOrder) {
     QComboBox* chooser = dialog_->graphControls()->viewChooser();
     const QStringList labels = {QStringLiteral("レベル"), QStringLiteral("ボード線図"), QStringLiteral("群遅延"),
-                                QStringLiteral("入力インピーダンス")};
+                                QStringLiteral("入力インピーダンス"), QStringLiteral("反射損失")};
     const auto rows = FrequencyViewRows();
     ASSERT_EQ(chooser->count(), labels.size());
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(labels.size()));

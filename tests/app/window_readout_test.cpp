@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -288,11 +289,13 @@ TEST(ReadoutText, EveryViewShowsItsQuantities) {
     a.phase_deg = {-45.0};
     a.group_delay_s = {2.5e-6};
     a.input_impedance = {Complex{3.0, 4.0}};
+    a.chains = {ChainMatrix{{1.0, 0.0}, {100.0, 0.0}, {0.0, 0.0}, {1.0, 0.0}}};  // 100 ohms in series: S11 = 0.5
     const std::vector<std::pair<FrequencyView, std::string>> views = {
         {FrequencyView::kLevel, "f = 1 kHz   level = 6 dB"},
         {FrequencyView::kBode, "f = 1 kHz   gain = -6 dB   phase = -45 \u00B0"},
         {FrequencyView::kDelay, "f = 1 kHz   delay = 2.5 \u03BCs"},
         {FrequencyView::kImpedance, "f = 1 kHz   |Zin| = 5 \u03A9   phase = 53.13 \u00B0"},
+        {FrequencyView::kReturnLoss, "f = 1 kHz   return loss = 6.0206 dB   VSWR = 3"},
     };
     for (const auto& [view, text] : views) {
         values.view = view;
@@ -375,6 +378,23 @@ TEST_F(ChoicesTest, AChangeRedrawsTheRecordAtOnce) {
     EXPECT_EQ(shown.count(), 4);
 
     WriteFile("views.txt", text);  // for the expected picture
+    EXPECT_EQ(ShownPicture(), ExpectedView(path, choices));
+}
+
+// The return-loss view needs the chain and its ports: the window draws it at
+// 50 ohm ports, as freq --view return_loss does without --z0.
+TEST_F(ChoicesTest, TheReturnLossViewIsDrawnAtTheDefaultPorts) {
+    const std::string path = WriteFile("ports.txt", kLadder);
+    RunWith(dialog_->frequencyButton(), path);
+    const auto rows = FrequencyViewRows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const ViewRow& r) { return r.view == FrequencyView::kReturnLoss; });
+    ASSERT_NE(row, rows.end());
+    Choose(Controls()->viewChooser(), static_cast<int>(row - rows.begin()));
+    FrequencyChoices choices;
+    choices.view = FrequencyView::kReturnLoss;
+    ASSERT_EQ(Controls()->Choices(), choices);
+    EXPECT_THAT(user_.messages, IsEmpty());
     EXPECT_EQ(ShownPicture(), ExpectedView(path, choices));
 }
 

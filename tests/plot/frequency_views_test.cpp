@@ -188,6 +188,7 @@ TEST(FrequencyViews, OnlyTheLevelViewOverTheRecordSweepIsTheDescribedGraph) {
         {FrequencyView::kBode, true, false},
         {FrequencyView::kDelay, true, false},
         {FrequencyView::kImpedance, true, false},
+        {FrequencyView::kReturnLoss, true, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ViewNeedsChain(c.view), c.needs_chain) << static_cast<int>(c.view);
@@ -242,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                    kFrequencyTitle}},
         FrameCase{"Impedance", FrequencyView::kImpedance,
                   {"rectangle 79 55 1081 382", "rectangle 79 435 1081 762", "pen 192 192 192", kTitle,
-                   "text 80 32 \"|Zin| [\xCE\xA9]\"", "text 80 412 \"phase [\xC2\xB0]\"", kFrequencyTitle}}),
+                   "text 80 32 \"|Zin| [\xCE\xA9]\"", "text 80 412 \"phase [\xC2\xB0]\"", kFrequencyTitle}},
+        FrameCase{"ReturnLoss", FrequencyView::kReturnLoss,
+                  {"rectangle 79 55 1081 382", "rectangle 79 435 1081 762", "pen 192 192 192", kTitle,
+                   "text 80 32 \"return loss [dB]\"", "text 80 412 \"VSWR\"", kFrequencyTitle}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FrequencyViews, TitleLineNamesTheFileAndTheSweep) {

@@ -25,6 +25,8 @@ TEST(LimitInReading, OnlyThePanelsThatShowTheQuantity) {
     const LimitLine level_max = Limit(1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 1.0);
     const LimitLine delay_min = Limit(2, LimitQuantity::kDelay, LimitBound::kMin, 1e-3, 0.0, 1.0);
     const LimitLine ripple = Limit(3, LimitQuantity::kRipple, LimitBound::kMax, 1.0, 0.0, 1.0);
+    const LimitLine return_loss_min = Limit(4, LimitQuantity::kReturnLoss, LimitBound::kMin, 14.0, 0.0, 1.0);
+    const LimitLine vswr_max = Limit(5, LimitQuantity::kVswr, LimitBound::kMax, 1.5, 0.0, 1.0);
     const struct {
         const LimitLine* line;
         QuantityReading reading;
@@ -38,6 +40,14 @@ TEST(LimitInReading, OnlyThePanelsThatShowTheQuantity) {
         {&delay_min, {&kDelayQuantity, Reading::kValue}, true, 1e-3, false},
         {&delay_min, {&kPhaseQuantity, Reading::kValue}, false, 0.0, false},
         {&ripple, {&kLevelQuantity, Reading::kValue}, false, 0.0, false},  // a spread is no level
+        {&return_loss_min, {&kS11Quantity, Reading::kNegated}, true, 14.0, false},  // the return-loss panel
+        {&return_loss_min, {&kS11Quantity, Reading::kValue}, true, -14.0, true},    // s11_db itself
+        {&return_loss_min, {&kLevelQuantity, Reading::kNegated}, false, 0.0, false},
+        {&return_loss_min, {&kVswrQuantity, Reading::kValue}, false, 0.0, false},
+        {&vswr_max, {&kVswrQuantity, Reading::kValue}, true, 1.5, true},
+        {&vswr_max, {&kVswrQuantity, Reading::kNegated}, false, 0.0, false},
+        {&vswr_max, {&kS11Quantity, Reading::kNegated}, false, 0.0, false},
+        {&level_max, {&kS11Quantity, Reading::kNegated}, false, 0.0, false},
     };
     for (const auto& c : cases) {
         const auto shown = LimitInReading(*c.line, c.reading);
@@ -123,6 +133,34 @@ TEST(LimitLines, ALevelLimitIsDrawnAcrossItsBandAndTickedWhereBroken) {
                                      {Limit(1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 1000.0)}),
                              pen(LimitColor(0)));
     EXPECT_EQ(gain.ticks, 70);
+}
+
+// The return-loss view draws a return_loss line on its return-loss panel
+// and a vswr line on its VSWR panel below, each ticked where broken.
+TEST(LimitLines, ReturnLossAndVswrLimitsAreDrawnOnTheirPanels) {
+    // 101 points from 0 to 1000 Hz through a series resistor of f ohms
+    // between 50 ohm ports: S11 = f / (100 + f), the VSWR 1 + f / 50.
+    FrequencyAnalysis analysis = RisingLevel();
+    for (const double f : analysis.frequencies) analysis.chains.push_back({{1.0, 0.0}, {f, 0.0}, {0.0, 0.0}, {1.0, 0.0}});
+    const auto pen = [](Color c) {
+        return "pen " + std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    };
+    // Line 1: at least 10 dB of return loss, broken above 46.25 Hz (the 96
+    // points from 50 Hz). Line 2: a VSWR of at most 10.5, broken above
+    // 475 Hz (the 53 points from 480 Hz). Line 3: a level, which this view does not show.
+    const std::vector<std::string> lines =
+        Listing(analysis, FrequencyView::kReturnLoss,
+                {Limit(1, LimitQuantity::kReturnLoss, LimitBound::kMin, 10.0, 0.0, 1000.0),
+                 Limit(2, LimitQuantity::kVswr, LimitBound::kMax, 10.5, 0.0, 1000.0),
+                 Limit(3, LimitQuantity::kLevel, LimitBound::kMax, 5.0, 0.0, 1000.0)});
+    const Drawn return_loss = InPen(lines, pen(LimitColor(0)));
+    const Drawn vswr = InPen(lines, pen(LimitColor(1)));
+    EXPECT_EQ(return_loss.ticks, 96);
+    EXPECT_EQ(vswr.ticks, 53);
+    ASSERT_EQ(return_loss.rows.size(), 1u);
+    ASSERT_EQ(vswr.rows.size(), 1u);
+    EXPECT_GT(vswr.rows[0], return_loss.rows[0]) << "the VSWR panel is below the return-loss panel";
+    EXPECT_EQ(InPen(lines, pen(LimitColor(2))).segments, 0);
 }
 
 // A band from 0 Hz on a logarithmic axis from 10 Hz is drawn from the axis's

@@ -28,6 +28,14 @@ TEST(ViewTable, EachViewHasOneRowWithItsOwnWordAndLabelAndOneOrTwoPanels) {
     EXPECT_EQ(FrequencyViewRows().front().view, FrequencyView{}) << "the first row is the default view";
 }
 
+// --z0 and --terminations go with the views that show a quantity of the
+// ports.
+TEST(ViewTable, OnlyTheReturnLossViewShowsTheQuantitiesOfThePorts) {
+    for (const ViewRow& row : FrequencyViewRows()) {
+        EXPECT_EQ(ViewUsesPorts(row.view), row.view == FrequencyView::kReturnLoss) << row.word;
+    }
+}
+
 TEST(ViewTable, UnknownWordsNameNoView) {
     for (const char* word : {"", "Level", "bode ", "nyquist", "group delay", "レベル"}) {
         EXPECT_FALSE(FrequencyViewNamed(word)) << '"' << word << '"';
@@ -37,6 +45,7 @@ TEST(ViewTable, UnknownWordsNameNoView) {
 TEST(ViewTable, APanelTitleIsItsAxisNameAndTheUnitOfItsReading) {
     EXPECT_EQ(PanelTitle(ViewRowOf(FrequencyView::kDelay).panels[0]), "group delay [s]");
     EXPECT_EQ(PanelTitle(ViewRowOf(FrequencyView::kImpedance).panels[1]), "phase [\u00B0]") << "of an argument";
+    EXPECT_EQ(PanelTitle(ViewRowOf(FrequencyView::kReturnLoss).panels[1]), "VSWR") << "no unit, no brackets";
 }
 
 }  // namespace
