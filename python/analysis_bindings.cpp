@@ -144,11 +144,11 @@ Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitVa
                                    const PortChoice& ports) {
     if (f.is_none()) {
         const FrequencyRequest request{.sweep = {},
-                                         .level_graph = false,
-                                         .chain = true,
-                                         .z0 = ports.z0,
-                                         .terminations = ports.terminations,
-                                         .parts = {}};
+                                       .level_graph = false,
+                                       .chain = true,
+                                       .z0 = ports.z0,
+                                       .terminations = ports.terminations,
+                                       .parts = {}};
         if (const auto warning = FileSweepWarning(values.file_sweep, request.sweep)) Tell(circuit.source, *warning);
         const py::gil_scoped_release unlocked;
         return AnalyseFrequency(values, request);

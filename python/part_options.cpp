@@ -21,15 +21,15 @@ std::string QText(const std::variant<double, std::tuple<double, double>>& q) {
 // finite and above 0 when one is given.
 Loss LossOf(const QArgument& q, const char* name) {
     if (!q) return {};
-    const bool alone = std::holds_alternative<double>(*q);
-    const auto [value, at_hz] = alone ? std::tuple{std::get<double>(*q), 0.0} : std::get<std::tuple<double, double>>(*q);
-    if (!(value > 0.0) || (!alone && !(at_hz > 0.0 && std::isfinite(at_hz)))) {
+    const auto* with_hz = std::get_if<std::tuple<double, double>>(&*q);
+    const Loss loss = with_hz ? Loss{std::get<0>(*with_hz), std::get<1>(*with_hz)} : Loss{std::get<double>(*q), 0.0};
+    if (!(loss.Q > 0.0) || (with_hz && !(loss.at_hz > 0.0 && std::isfinite(loss.at_hz)))) {
         throw pybind11::value_error(std::string(name) +
                                     " needs Q or (Q, HZ), Q above 0 (inf: lossless) and HZ finite above 0, as in 80 "
                                     "or (500, 10e3), not " +
                                     QText(*q));
     }
-    return {value, at_hz};
+    return loss;
 }
 
 // The part's own loss, or the default when it has none.
