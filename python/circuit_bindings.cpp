@@ -218,13 +218,13 @@ void AddSection(py::module_& module) {
         .def_readwrite("C1", &Section::C1, "Farads.")
         .def_property(
             "Q_L1", [](const Section& s) { return s.L1_loss.Q; }, [](Section& s, double q) { s.L1_loss.Q = q; },
-            "Quality factor of L1; inf: lossless.")
+            "Quality factor of L1; inf: lossless, or an analysis' inductor_q where the file's line gave no Q.")
         .def_property(
             "Q_L1_at_hz", [](const Section& s) { return s.L1_loss.at_hz; },
             [](Section& s, double hz) { s.L1_loss.at_hz = hz; }, "Hz where L1's Q holds; 0: at every frequency.")
         .def_property(
             "Q_C1", [](const Section& s) { return s.C1_loss.Q; }, [](Section& s, double q) { s.C1_loss.Q = q; },
-            "Quality factor of C1; inf: lossless.")
+            "Quality factor of C1; inf: lossless, or an analysis' capacitor_q where the file's line gave no Q.")
         .def_property(
             "Q_C1_at_hz", [](const Section& s) { return s.C1_loss.at_hz; },
             [](Section& s, double hz) { s.C1_loss.at_hz = hz; }, "Hz where C1's Q holds; 0: at every frequency.")

@@ -10,8 +10,8 @@ import numpy as np
 import pytest
 
 import vesk
-from conftest import SOURCE_DIR, assert_same_bits, csv_columns, run_vesk
-from test_agreement import ALL_COLUMNS, assert_frequency_columns
+from conftest import (ALL_COLUMNS, SOURCE_DIR, assert_frequency_columns, assert_same_bits,
+                      assert_touchstone_s_parameters, csv_columns, run_vesk)
 
 DATA = SOURCE_DIR / "python/tests/data"
 # Every Q form and an explicit Q inf, between a 50 ohm source and a 75 ohm load.
@@ -103,13 +103,9 @@ def test_a_default_q_takes_the_place_of_a_q_of_inf_in_a_circuit_not_read():
 def test_terminations_give_the_touchstone_files_s_parameters_and_ports():
     run = run_vesk("freq", EQUAL_ENDS, "--terminations", "--touchstone", "-")
     assert run.returncode == 0, run.stderr
-    lines = run.stdout.splitlines()
-    assert lines[1] == "# HZ S RI R 50"
-    rows = np.array([[float(word) for word in line.split()] for line in lines[2:]])
+    assert run.stdout.splitlines()[1] == "# HZ S RI R 50"
     response = vesk.freq(vesk.read(EQUAL_ENDS), terminations=True)
-    for i, (row, column) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):  # S11 S21 S12 S22
-        assert_same_bits(response.s[:, row, column].real, rows[:, 1 + 2 * i], f"S{row + 1}{column + 1} re")
-        assert_same_bits(response.s[:, row, column].imag, rows[:, 2 + 2 * i], f"S{row + 1}{column + 1} im")
+    assert_touchstone_s_parameters(response.s, run.stdout)
     assert (response.z0, response.ports) == (50.0, (50.0, 50.0))
     unequal = vesk.freq(vesk.read(LOSSY), [1e3], terminations=True)
     assert (unequal.z0, unequal.ports) == (50.0, (50.0, 75.0))
