@@ -1,5 +1,7 @@
 #include "python/analysis_bindings.h"
 
+#include <pybind11/stl.h>
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -9,6 +11,8 @@
 
 #include "analysis/frequency_sweep.h"
 #include "analysis/read_and_analyse.h"
+#include "analysis/terminations.h"
+#include "network/ladder.h"
 #include "network/ladder_limits.h"
 #include "network/ladder_quantities.h"
 #include "app/cli/refusal_text.h"
@@ -17,6 +21,7 @@
 #include "python/module_attribute.h"
 #include "python/notices.h"
 #include "python/numpy_arrays.h"
+#include "python/part_options.h"
 #include "python/record_class.h"
 #include "python/reference_ohms.h"
 
@@ -35,7 +40,7 @@ struct FrequencyResponse {
     ComplexArray zin;
     ComplexArray abcd;
     ComplexArray s;
-    double z0 = 0.0;
+    Ports ports;  // of s
 };
 
 constexpr const char* kFrequencyResponseDoc =
@@ -46,10 +51,38 @@ constexpr const char* kFrequencyResponseDoc =
     "group_delay_s  float64, Im(A'/A), A' = dA/dw, in seconds\n"
     "zin            complex128, A/C in ohms, the output open\n"
     "abcd           complex128, n x 2 x 2, the chain matrix [[A, B], [C, D]]\n"
-    "s              complex128, n x 2 x 2, [[S11, S12], [S21, S22]] for z0\n"
-    "z0             float, the reference impedance of s, ohms\n\n"
+    "s              complex128, n x 2 x 2, [[S11, S12], [S21, S22]] for the ports\n"
+    "z0             float, the reference impedance of s at port 1, ohms\n"
+    "ports          (float, float), the reference impedances of port 1 and port 2\n\n"
+    "With terminations=True, zin, abcd and s are those of the network between\n"
+    "the end resistors, zin with the load connected, and the ports are the\n"
+    "resistors; the level, the phase and the delay stay the whole ladder's.\n\n"
     "The numbers are those of `vesk freq --csv` (and of --touchstone for s) bit\n"
-    "for bit.";
+    "for bit; s of unequal ports, which Touchstone 1.1 cannot hold, is the one\n"
+    "the s11 and s21 columns are taken from.";
+
+constexpr const char* kFreqDoc =
+    "The frequency response of the circuit at the frequencies f (vesk.FrequencyResponse).\n\n"
+    "f is any one-dimensional array-like of Hz, in any order (the phase is\n"
+    "unwrapped along it); None takes the file's own sweep, the 1001 points from\n"
+    "f_min to f_max of `vesk freq FILE`. The keywords are the options of\n"
+    "`vesk freq`:\n\n"
+    "z0            ohms, the reference impedance of the S-parameters at both\n"
+    "              ports (--z0); None as not given, 50\n"
+    "terminations  the first section (a series R) and the last (a shunt R) are\n"
+    "              the source's and the load's resistance: the ports of s, and\n"
+    "              abcd, zin and s those of the network between them\n"
+    "              (--terminations); it goes without z0\n"
+    "inductor_q    the Q of every L1 without a Q of its own (Q_L1 inf, unless\n"
+    "              the file's line says Q inf): Q, or (Q, HZ) for the loss that\n"
+    "              Q gives at HZ (--inductor-q Q[@HZ]); Q above 0, inf lossless\n"
+    "capacitor_q   the same for every C1 (--capacitor-q)\n"
+    "ideal         every L1 and C1 lossless, whatever its Q (--ideal); it goes\n"
+    "              without inductor_q and capacitor_q\n\n"
+    "The circuit itself is left as it is. A bad keyword value raises ValueError\n"
+    "with the command line's message; a bad element type, or terminations on a\n"
+    "circuit without such ends, raises vesk.RefusedError. The GIL is released\n"
+    "while the ladder is evaluated.";
 
 // The frequencies a sweep's argument names, as the command line's `--from`,
 // `--to` and `--points` take them.
@@ -75,38 +108,89 @@ RealArray Sweep(double start, double stop, int points, bool log) {
     return ArrayOf(SweepFrequencies(sweep, ends));
 }
 
-// [[S11, S12], [S21, S22]] at every point of the analysis, into `out`: the
-// values the Touchstone file holds, limits included.
-void FillSParameters(const Ladder& ladder, const FrequencyAnalysis& analysis, double z0, std::complex<double>* out) {
+// [[S11, S12], [S21, S22]] at every point of the analysis, of `network`
+// (the ladder, or with terminations the network between its ends) for the
+// analysis' ports, into `out`: with one reference at both ports the values
+// the Touchstone file holds, limits included; with two, the S-parameters
+// the CSV's s11 and s21 columns are taken from.
+void FillSParameters(const Ladder& network, const FrequencyAnalysis& analysis, std::complex<double>* out) {
+    const Ports& ports = analysis.ports;
     for (std::size_t i = 0; i < analysis.chains.size(); ++i) {
-        const SParameters s = SParametersAt(ladder, analysis.frequencies[i], analysis.chains[i], z0);
+        const SParameters s = ports.source == ports.load
+                                  ? SParametersAt(network, analysis.frequencies[i], analysis.chains[i], ports.source)
+                                  : ComputeSParameters(analysis.chains[i], ports);
         for (const Complex entry : {s.s11, s.s12, s.s21, s.s22}) *out++ = {entry.re, entry.im};
     }
 }
 
-Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitValues& values, const py::object& f) {
+// The ports as the keywords choose them: z0 ohms at both (50 when not
+// given), or the circuit's end resistors with terminations, which z0 may
+// not go with.
+struct PortChoice {
+    double z0 = FrequencyRequest{}.z0;
+    bool terminations = false;
+};
+
+PortChoice PortChoiceOf(const std::optional<double>& z0, bool terminations) {
+    if (!z0) return {.terminations = terminations};
+    CheckReferenceOhms(*z0);
+    if (terminations) {
+        throw py::value_error("z0 and terminations both set the ports: terminations takes the file's end resistors");
+    }
+    return {.z0 = *z0, .terminations = false};
+}
+
+Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitValues& values, const py::object& f,
+                                   const PortChoice& ports) {
     if (f.is_none()) {
-        const FrequencyRequest request{.sweep = {}, .level_graph = false, .chain = true};
+        const FrequencyRequest request{.sweep = {},
+                                       .level_graph = false,
+                                       .chain = true,
+                                       .z0 = ports.z0,
+                                       .terminations = ports.terminations,
+                                       .parts = {}};
         if (const auto warning = FileSweepWarning(values.file_sweep, request.sweep)) Tell(circuit.source, *warning);
         const py::gil_scoped_release unlocked;
         return AnalyseFrequency(values, request);
     }
     std::vector<double> frequencies = DoublesOf(f, "f");
+    // Refused as the file's sweep would be: after a bad section type.
+    if (ports.terminations && !FindTypeError(values.ladder)) {
+        if (const auto problem = TerminationsProblem(values.ladder)) Tell(circuit.source, *problem);
+    }
     const py::gil_scoped_release unlocked;
-    return AnalyseFrequencyAt(values, std::move(frequencies), true);
+    Outcome<FrequencyAnalysis> outcome = AnalyseFrequencyAt(values, std::move(frequencies), true);
+    if (outcome.refused()) return outcome;
+    if (ports.terminations) {
+        UseNetworkBetweenTerminations(values.ladder, outcome.value());
+    } else {
+        outcome.value().ports = {ports.z0, ports.z0};
+    }
+    return outcome;
 }
 
-FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, double z0) {
-    CheckReferenceOhms(z0);
-    const CircuitValues values = ValuesOf(circuit);
-    Outcome<FrequencyAnalysis> outcome = Analyse(circuit, values, f);
+// The keywords of vesk.freq after the circuit and the frequencies.
+struct FreqOptions {
+    std::optional<double> z0;
+    bool terminations = false;
+    QArgument inductor_q;
+    QArgument capacitor_q;
+    bool ideal = false;
+};
+
+FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, const FreqOptions& options) {
+    const PortChoice ports = PortChoiceOf(options.z0, options.terminations);
+    const PartOptions parts = PartOptionsOf(options.inductor_q, options.capacitor_q, options.ideal);
+    CircuitValues values = ValuesOf(circuit);
+    ApplyPartOptions(circuit, parts, values.ladder);
+    Outcome<FrequencyAnalysis> outcome = Analyse(circuit, values, f, ports);
     if (outcome.refused()) Tell(circuit.source, WithFileLine(circuit, outcome.refusal()));
     FrequencyAnalysis& analysis = outcome.value();
     ComplexArray s = MatrixArray(analysis.chains.size());
     {
         std::complex<double>* out = s.mutable_data();
         const py::gil_scoped_release unlocked;
-        FillSParameters(values.ladder, analysis, z0, out);
+        FillSParameters(ports.terminations ? InnerLadder(values.ladder) : values.ladder, analysis, out);
     }
     return {.frequency_hz = ArrayOf(std::move(analysis.frequencies)),
             .level_db = ArrayOf(std::move(analysis.levels)),
@@ -115,11 +199,13 @@ FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, double
             .zin = ArrayOf(std::move(analysis.input_impedance)),
             .abcd = ArrayOf(std::move(analysis.chains)),
             .s = std::move(s),
-            .z0 = z0};
+            .ports = analysis.ports};
 }
 
-py::object Wave(const CircuitObject& circuit) {
+py::object Wave(const CircuitObject& circuit, const QArgument& inductor_q, const QArgument& capacitor_q, bool ideal) {
+    const PartOptions parts = PartOptionsOf(inductor_q, capacitor_q, ideal);
     CircuitValues values = ValuesOf(circuit);
+    ApplyPartOptions(circuit, parts, values.ladder);
     const auto workspace = std::make_unique<TransformWorkspace>();
     WaveformAnalysis analysis = [&] {
         const py::gil_scoped_release unlocked;
@@ -143,8 +229,11 @@ py::object Wave(const CircuitObject& circuit) {
 }
 
 std::string FrequencyResponseRepr(const FrequencyResponse& response) {
-    return "<vesk.FrequencyResponse: " + std::to_string(response.frequency_hz.size()) + " frequencies, z0=" +
-           FloatRepr(response.z0) + ">";
+    const Ports& ports = response.ports;
+    return "<vesk.FrequencyResponse: " + std::to_string(response.frequency_hz.size()) + " frequencies, " +
+           (ports.source == ports.load ? "z0=" + FloatRepr(ports.source)
+                                       : "ports=(" + FloatRepr(ports.source) + ", " + FloatRepr(ports.load) + ")") +
+           ">";
 }
 
 void AddFrequencyResponse(py::module_& module) {
@@ -155,10 +244,20 @@ void AddFrequencyResponse(py::module_& module) {
                       "Degrees, -arg A unwrapped; NaN where A is 0 or infinite.")
         .def_readonly("group_delay_s", &FrequencyResponse::group_delay_s,
                       "Seconds, Im(A'/A); NaN where A is 0 or infinite.")
-        .def_readonly("zin", &FrequencyResponse::zin, "Ohms, A/C with the output open (complex).")
-        .def_readonly("abcd", &FrequencyResponse::abcd, "The chain matrix [[A, B], [C, D]] (n x 2 x 2 complex).")
-        .def_readonly("s", &FrequencyResponse::s, "S-parameters [[S11, S12], [S21, S22]] for z0 (n x 2 x 2 complex).")
-        .def_readonly("z0", &FrequencyResponse::z0, "Ohms, the reference impedance of s at both ports.")
+        .def_readonly("zin", &FrequencyResponse::zin,
+                      "Ohms, A/C with the output open (complex); with terminations what the source sees, the load "
+                      "connected.")
+        .def_readonly("abcd", &FrequencyResponse::abcd,
+                      "The chain matrix [[A, B], [C, D]] (n x 2 x 2 complex); with terminations of the network "
+                      "between the end resistors.")
+        .def_readonly("s", &FrequencyResponse::s,
+                      "S-parameters [[S11, S12], [S21, S22]] for the ports (n x 2 x 2 complex).")
+        .def_property_readonly(
+            "z0", [](const FrequencyResponse& r) { return r.ports.source; },
+            "Ohms, the reference impedance of s at port 1: z0, or the source's resistance with terminations.")
+        .def_property_readonly(
+            "ports", [](const FrequencyResponse& r) { return py::make_tuple(r.ports.source, r.ports.load); },
+            "Ohms, the reference impedances (port 1, port 2) of s: (z0, z0), or the end resistors with terminations.")
         .def("__len__", [](const FrequencyResponse& r) { return r.frequency_hz.size(); })
         .def("__repr__", &FrequencyResponseRepr);
 }
@@ -180,19 +279,28 @@ void AddAnalysisFunctions(py::module_& module) {
                "The same points as `vesk freq --from START --to STOP --points POINTS\n"
                "[--sweep log]`: points from 2 to 1000001; a log sweep needs both ends above\n"
                "0 Hz (vesk.RefusedError otherwise).");
-    module.def("freq", &Freq, "circuit"_a, "f"_a = py::none(), "z0"_a = 50.0,
-               "The frequency response of the circuit at the frequencies f (vesk.FrequencyResponse).\n\n"
-               "f is any one-dimensional array-like of Hz, in any order (the phase is\n"
-               "unwrapped along it); None takes the file's own sweep, the 1001 points from\n"
-               "f_min to f_max of `vesk freq FILE`. z0 (ohms) is the reference impedance of\n"
-               "the S-parameters. A bad element type raises vesk.RefusedError. The GIL is\n"
-               "released while the ladder is evaluated.");
-    module.def("wave", &Wave, "circuit"_a,
+    module.def(
+        "freq",
+        [](const CircuitObject& circuit, const py::object& f, const std::optional<double>& z0, bool terminations,
+           const QArgument& inductor_q, const QArgument& capacitor_q, bool ideal) {
+            return Freq(circuit, f,
+                        {.z0 = z0,
+                         .terminations = terminations,
+                         .inductor_q = inductor_q,
+                         .capacitor_q = capacitor_q,
+                         .ideal = ideal});
+        },
+        "circuit"_a, "f"_a = py::none(), py::kw_only(), py::arg_v("z0", py::none(), "50"), "terminations"_a = false,
+        "inductor_q"_a = py::none(), "capacitor_q"_a = py::none(), "ideal"_a = false, kFreqDoc);
+    module.def("wave", &Wave, "circuit"_a, py::kw_only(), "inductor_q"_a = py::none(), "capacitor_q"_a = py::none(),
+               "ideal"_a = false,
                "The waveform response of the circuit: (time_us, input, output) as a\n"
                "vesk.WaveResponse of float64 numpy arrays, the numbers of `vesk wave --csv`.\n\n"
-               "An odd sample count is a vesk.VeskWarning; no samples, a zero sampling period\n"
-               "or a bad element type raise vesk.RefusedError. The GIL is released while\n"
-               "the response is computed.");
+               "inductor_q, capacitor_q and ideal are those of vesk.freq (`vesk wave\n"
+               "--inductor-q`, `--capacitor-q`, `--ideal`). An odd sample count is a\n"
+               "vesk.VeskWarning; no samples, a zero sampling period or a bad element\n"
+               "type raise vesk.RefusedError. The GIL is released while the response is\n"
+               "computed.");
 }
 
 }  // namespace vesk::python

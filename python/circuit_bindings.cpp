@@ -118,7 +118,8 @@ CircuitObject MakeCircuit(const CircuitSettings* settings, const py::iterable& s
     return {.settings = settings ? *settings : CircuitSettings{},
             .sections = SectionList(sections),
             .waveform = ArrayOf(DoublesOf(waveform, "waveform")),
-            .source = std::move(source)};
+            .source = std::move(source),
+            .file_rows = {}};
 }
 
 CircuitObject DeepCopy(const CircuitObject& circuit) {
@@ -126,7 +127,7 @@ CircuitObject DeepCopy(const CircuitObject& circuit) {
             .sections = SectionCopies(circuit.sections),
             .waveform = py::array_t<double>(circuit.waveform.attr("copy")()),
             .source = circuit.source,
-            .file_types = circuit.file_types};
+            .file_rows = circuit.file_rows};
 }
 
 bool SameCircuit(const CircuitObject& a, const CircuitObject& b) {
@@ -217,13 +218,13 @@ void AddSection(py::module_& module) {
         .def_readwrite("C1", &Section::C1, "Farads.")
         .def_property(
             "Q_L1", [](const Section& s) { return s.L1_loss.Q; }, [](Section& s, double q) { s.L1_loss.Q = q; },
-            "Quality factor of L1; inf: lossless.")
+            "Quality factor of L1; inf: lossless, or an analysis' inductor_q where the file's line gave no Q.")
         .def_property(
             "Q_L1_at_hz", [](const Section& s) { return s.L1_loss.at_hz; },
             [](Section& s, double hz) { s.L1_loss.at_hz = hz; }, "Hz where L1's Q holds; 0: at every frequency.")
         .def_property(
             "Q_C1", [](const Section& s) { return s.C1_loss.Q; }, [](Section& s, double q) { s.C1_loss.Q = q; },
-            "Quality factor of C1; inf: lossless.")
+            "Quality factor of C1; inf: lossless, or an analysis' capacitor_q where the file's line gave no Q.")
         .def_property(
             "Q_C1_at_hz", [](const Section& s) { return s.C1_loss.at_hz; },
             [](Section& s, double hz) { s.C1_loss.at_hz = hz; }, "Hz where C1's Q holds; 0: at every frequency.")
@@ -275,25 +276,33 @@ CircuitObject CircuitOf(const CircuitDescription& record, std::string source) {
     CircuitValues values = CircuitValuesOf(record);
     py::list sections;
     for (const Section& section : values.ladder.sections) sections.append(py::cast(section));
-    std::vector<std::pair<int, std::int64_t>> file_types;
+    std::vector<FileRow> file_rows;
     for (int i = 0; i < record.element_count; ++i) {
-        file_types.emplace_back(record.elements[i].type, record.elements[i].type_line);
+        const CircuitElement& row = record.elements[i];
+        file_rows.push_back({.type = row.type,
+                             .type_line = row.type_line,
+                             .gives_L1_q = row.L1_note.q.has_value(),
+                             .gives_C1_q = row.C1_note.q.has_value()});
     }
     return {.settings = SettingsOf(record),
             .sections = std::move(sections),
             .waveform = ArrayOf(std::move(values.waveform.samples)),
             .source = std::move(source),
-            .file_types = std::move(file_types)};
+            .file_rows = std::move(file_rows)};
 }
 
 Refusal WithFileLine(const CircuitObject& circuit, Refusal refusal) {
     if (auto* bad_type = std::get_if<refused::BadElementType>(&refusal)) {
-        const auto index = static_cast<std::size_t>(bad_type->index);
-        if (index < circuit.file_types.size() && circuit.file_types[index].first == bad_type->code) {
-            bad_type->line_number = circuit.file_types[index].second;
-        }
+        const FileRow* row = FileRowOf(circuit, static_cast<std::size_t>(bad_type->index));
+        if (row != nullptr && row->type == bad_type->code) bad_type->line_number = row->type_line;
     }
     return refusal;
+}
+
+const FileRow* FileRowOf(const CircuitObject& circuit, std::size_t index) {
+    if (index >= circuit.file_rows.size() || index >= circuit.sections.size()) return nullptr;
+    const FileRow& row = circuit.file_rows[index];
+    return static_cast<int>(SectionAt(circuit.sections[index]).kind) == row.type ? &row : nullptr;
 }
 
 CircuitValues ValuesOf(const CircuitObject& circuit) {

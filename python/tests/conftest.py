@@ -63,6 +63,32 @@ def assert_same_bits(actual, expected, what):
     assert same_bits(actual, expected), f"{what}: {first_difference(actual, expected)}"
 
 
+# The columns of `vesk freq --csv` that vesk.FrequencyResponse holds.
+ALL_COLUMNS = "level,phase,delay,zin,abcd"
+
+
+def assert_frequency_columns(response, columns):
+    """Every array of the response against the CSV's columns, bit for bit."""
+    assert_same_bits(response.frequency_hz, columns["frequency_hz"], "frequency_hz")
+    assert_same_bits(response.level_db, columns["level_db"], "level_db")
+    assert_same_bits(response.phase_deg, columns["phase_deg"], "phase_deg")
+    assert_same_bits(response.group_delay_s, columns["group_delay_s"], "group_delay_s")
+    assert_same_bits(response.zin.real, columns["zin_real_ohm"], "zin real")
+    assert_same_bits(response.zin.imag, columns["zin_imag_ohm"], "zin imag")
+    for entry, (row, column) in zip("abcd", [(0, 0), (0, 1), (1, 0), (1, 1)]):
+        assert_same_bits(response.abcd[:, row, column].real, columns[f"{entry}_re"], f"{entry}_re")
+        assert_same_bits(response.abcd[:, row, column].imag, columns[f"{entry}_im"], f"{entry}_im")
+
+
+def assert_touchstone_s_parameters(s, touchstone):
+    """The n x 2 x 2 S-parameters against the rows of a Touchstone file's text."""
+    rows = np.array([[float(word) for word in line.split()] for line in touchstone.splitlines()
+                     if not line.startswith(("!", "#"))])
+    for i, (row, column) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):  # S11 S21 S12 S22
+        assert_same_bits(s[:, row, column].real, rows[:, 1 + 2 * i], f"S{row + 1}{column + 1} re")
+        assert_same_bits(s[:, row, column].imag, rows[:, 2 + 2 * i], f"S{row + 1}{column + 1} im")
+
+
 @pytest.fixture(scope="session")
 def large_files(tmp_path_factory):
     """The largest inputs: 1000 sections of every kind, and 100000 samples."""

@@ -3,13 +3,12 @@
 
 import warnings
 
-import numpy as np
 import pytest
 
 import vesk
-from conftest import AGREEMENT_FILES, assert_same_bits, csv_columns, run_vesk
+from conftest import (AGREEMENT_FILES, ALL_COLUMNS, assert_frequency_columns, assert_same_bits,
+                      assert_touchstone_s_parameters, csv_columns, run_vesk)
 
-ALL_COLUMNS = "level,phase,delay,zin,abcd"
 LOG_SWEEP = (10.0, 1e6, 2001)
 
 
@@ -29,18 +28,6 @@ def cli_csv(*args):
     run = run_vesk(*args, "--csv", "-")
     assert run.returncode == 0, run.stderr
     return csv_columns(run.stdout)
-
-
-def assert_frequency_columns(response, columns):
-    assert_same_bits(response.frequency_hz, columns["frequency_hz"], "frequency_hz")
-    assert_same_bits(response.level_db, columns["level_db"], "level_db")
-    assert_same_bits(response.phase_deg, columns["phase_deg"], "phase_deg")
-    assert_same_bits(response.group_delay_s, columns["group_delay_s"], "group_delay_s")
-    assert_same_bits(response.zin.real, columns["zin_real_ohm"], "zin real")
-    assert_same_bits(response.zin.imag, columns["zin_imag_ohm"], "zin imag")
-    for entry, (row, column) in zip("abcd", [(0, 0), (0, 1), (1, 0), (1, 1)]):
-        assert_same_bits(response.abcd[:, row, column].real, columns[f"{entry}_re"], f"{entry}_re")
-        assert_same_bits(response.abcd[:, row, column].imag, columns[f"{entry}_im"], f"{entry}_im")
 
 
 @pytest.fixture(params=AGREEMENT_FILES + ["sections", "samples"],
@@ -75,12 +62,7 @@ def test_s_parameters_equal_the_touchstone_file(circuit_file, z0):
     if "--touchstone needs a sweep whose frequencies rise" in run.stderr:
         pytest.skip("the file's sweep falls, which a Touchstone file cannot hold")
     assert run.returncode == 0, run.stderr
-    rows = np.array([[float(word) for word in line.split()] for line in run.stdout.splitlines()
-                     if not line.startswith(("!", "#"))])
-    s = freq_quietly(read_quietly(circuit_file), z0=z0).s
-    for i, (row, column) in enumerate([(0, 0), (1, 0), (0, 1), (1, 1)]):  # S11 S21 S12 S22
-        assert_same_bits(s[:, row, column].real, rows[:, 1 + 2 * i], f"S{row + 1}{column + 1} re")
-        assert_same_bits(s[:, row, column].imag, rows[:, 2 + 2 * i], f"S{row + 1}{column + 1} im")
+    assert_touchstone_s_parameters(freq_quietly(read_quietly(circuit_file), z0=z0).s, run.stdout)
 
 
 def test_wave_equals_the_command_line(circuit_file):

@@ -11,6 +11,7 @@ in between.
     f = vesk.sweep(10, 1e6, 2001, log=True)              # the command line's points
     r = vesk.freq(c, f)                                  # r.level_db, r.phase_deg, r.group_delay_s,
                                                          # r.zin, r.abcd, r.s (numpy arrays)
+    r = vesk.freq(c, terminations=True, inductor_q=(80, 1e3))  # the options of `vesk freq`
     t, x, y = vesk.wave(c)                               # time in microseconds, input, output
     c.write("out.txt")                                   # vesk.read("out.txt") == c
     net = vesk.to_network(c, f, z0=50)                   # a skrf.Network (needs scikit-rf)
@@ -72,12 +73,15 @@ __all__ = [
 ]
 
 
-def to_network(circuit, f=None, z0=50.0, name=None):
+def to_network(circuit, f=None, z0=None, name=None, *, terminations=False, inductor_q=None,
+               capacitor_q=None, ideal=False):
     """The circuit's S-parameters at the frequencies f as a skrf.Network.
 
-    f and z0 are those of vesk.freq; the network's name is the circuit's
-    source unless name is given. Needs scikit-rf (Debian: python3-scikit-rf);
-    raises ImportError naming it when it is not installed.
+    f, z0 (None: 50 ohms), terminations, inductor_q, capacitor_q and ideal
+    are those of vesk.freq; with terminations the network's port impedances
+    are the end resistors. Its name is the circuit's source unless name is
+    given. Needs scikit-rf (Debian: python3-scikit-rf); raises ImportError
+    naming it when it is not installed.
     """
     try:
         import skrf
@@ -85,8 +89,8 @@ def to_network(circuit, f=None, z0=50.0, name=None):
         raise ImportError(
             "vesk.to_network needs scikit-rf (pip install scikit-rf, or the Debian "
             "package python3-scikit-rf)", name="skrf") from error
-    response = freq(circuit, f, z0)
+    response = freq(circuit, f, z0=z0, terminations=terminations, inductor_q=inductor_q,
+                    capacitor_q=capacitor_q, ideal=ideal)
     frequency = skrf.Frequency.from_f(response.frequency_hz, unit="hz")
-    return skrf.Network(frequency=frequency, s=response.s, z0=z0,
+    return skrf.Network(frequency=frequency, s=response.s, z0=list(response.ports),
                         name=circuit.source if name is None else name)
-
