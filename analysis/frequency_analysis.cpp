@@ -80,6 +80,26 @@ void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::st
     }
 }
 
+}  // namespace
+
+void TakeSParameterLimits(const Ladder& network, FrequencyAnalysis& analysis) {
+    analysis.s_at_limit_points.clear();
+    for (std::size_t b = 0; b < analysis.chains.size(); ++b) {
+        const double f = analysis.frequencies[b];
+        const ChainMatrix& m = analysis.chains[b];
+        const bool finite = std::isfinite(m.A.re) && std::isfinite(m.A.im) && std::isfinite(m.B.re) &&
+                            std::isfinite(m.B.im) && std::isfinite(m.C.re) && std::isfinite(m.C.im) &&
+                            std::isfinite(m.D.re) && std::isfinite(m.D.im);
+        // The cheap look first: elsewhere the chain's own S-parameters hold
+        // (SParametersAt keeps them where they do).
+        if (f != 0.0 && finite) continue;
+        if (!IsLimitPoint(network, f)) continue;
+        analysis.s_at_limit_points.push_back({b, SParametersAt(network, f, m, analysis.ports)});
+    }
+}
+
+namespace {
+
 // The level at analysis.ends.from and at every frequency, and with `chain`
 // the chain quantities; the ladder has passed FindTypeError.
 void SweepLadder(const CircuitValues& circuit, bool chain, bool terminations, FrequencyAnalysis& analysis,
@@ -97,7 +117,11 @@ void SweepLadder(const CircuitValues& circuit, bool chain, bool terminations, Fr
     AddChainQuantities(ladder, analysis, stop);
     for (const ChainMatrix& m : analysis.chains) analysis.levels.push_back(level(m.A));
     TakeLimits(ladder, analysis, stop);
-    if (terminations) UseNetworkBetweenTerminations(ladder, analysis);
+    if (terminations) {
+        UseNetworkBetweenTerminations(ladder, analysis);
+    } else {
+        TakeSParameterLimits(ladder, analysis);
+    }
 }
 
 }  // namespace

@@ -49,7 +49,20 @@ struct FrequencyAnalysis {
     std::vector<double> group_delay_s;    // Im(A'/A) with A' = dA/dw; NaN where A is 0 or infinite
     std::vector<Complex> input_impedance; // A / C in ohms, the output open (with terminations: loaded)
     Ports ports;                          // of the S-parameters of `chains`
+    // The S-parameters at the sweep points where the chain's product gives
+    // none that holds (0 Hz with a series C or shunt L, an ideal open or
+    // short, a tank at resonance): their limits, in sweep order. At every
+    // other point they are those of `chains` (SParametersAt).
+    struct LimitSParameters {
+        std::size_t point;
+        SParameters s;
+    };
+    std::vector<LimitSParameters> s_at_limit_points;
 };
+
+// Sets analysis.s_at_limit_points from its chains (mended at the limit
+// points) and ports, `network` being the ladder whose chains they are.
+void TakeSParameterLimits(const Ladder& network, FrequencyAnalysis& analysis);
 
 // Refuses, in this order: a log sweep with an end at or below zero or not
 // finite, a bad element type, ends that are no terminations when asked for,

@@ -4,6 +4,7 @@
 
 #include "analysis/level_db.h"
 #include "analysis/terminations.h"
+#include "network/ladder_limits.h"
 #include "network/ladder_quantities.h"
 
 namespace vesk {
@@ -37,6 +38,19 @@ ReadNetwork::ReadNetwork(const Ladder& ladder, const ResponseSetting& setting, b
     setting_.ports_at_ends = false;
 }
 
+namespace {
+
+// The return loss or the VSWR of an input reflection.
+double OfReflection(LimitQuantity quantity, Complex s11) {
+    if (quantity == LimitQuantity::kReturnLoss) return -LevelDb(s11, 0.0);
+    const double magnitude = std::hypot(s11.re, s11.im);
+    return (1.0 + magnitude) / (1.0 - magnitude);
+}
+
+bool IsFinite(Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+}  // namespace
+
 double PointValue(LimitQuantity quantity, const ChainWithDerivative& chain, const ResponseSetting& setting) {
     switch (PointQuantity(quantity)) {
         case LimitQuantity::kLevel:
@@ -44,14 +58,33 @@ double PointValue(LimitQuantity quantity, const ChainWithDerivative& chain, cons
         case LimitQuantity::kDelay:
             return GroupDelay(chain.value.A, chain.derivative.A);
         case LimitQuantity::kReturnLoss:
-            return -LevelDb(InputReflection(chain.value, setting.ports), 0.0);
-        case LimitQuantity::kVswr: {
-            const Complex s11 = InputReflection(chain.value, setting.ports);
-            const double magnitude = std::hypot(s11.re, s11.im);
-            return (1.0 + magnitude) / (1.0 - magnitude);
-        }
+        case LimitQuantity::kVswr:
+            return OfReflection(quantity, InputReflection(chain.value, setting.ports));
         default:
             return std::nan("");
+    }
+}
+
+bool MayNeedLimit(double f, const ChainMatrix& chain, double value) {
+    return f == 0.0 || !std::isfinite(value) || !IsFinite(chain.A) || !IsFinite(chain.B) || !IsFinite(chain.C) ||
+           !IsFinite(chain.D);
+}
+
+double PointValueAt(LimitQuantity quantity, const Ladder& network, double f, const ChainWithDerivative& chain,
+                    const ResponseSetting& setting) {
+    const double value = PointValue(quantity, chain, setting);
+    if (!MayNeedLimit(f, chain.value, value)) return value;
+    switch (PointQuantity(quantity)) {
+        case LimitQuantity::kDelay: {
+            ChainQuantities values{chain.value, InputImpedance(chain.value), value};
+            MendAtLimitPoint(network, f, values);
+            return values.group_delay;
+        }
+        case LimitQuantity::kReturnLoss:
+        case LimitQuantity::kVswr:
+            return OfReflection(quantity, SParametersAt(network, f, chain.value, setting.ports).s11);
+        default:
+            return value;
     }
 }
 

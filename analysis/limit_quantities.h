@@ -58,4 +58,15 @@ private:
 // (1 + |S11|) / (1 - |S11|) for the VSWR. NaN where it has no value.
 double PointValue(LimitQuantity quantity, const ChainWithDerivative& chain, const ResponseSetting& setting);
 
+// PointValue of `network`'s chain at frequency f, where at a limit point of
+// the network (0 Hz, an ideal open or short, a tank or branch at resonance)
+// the delay and the ports' quantities are their limits there, as the
+// frequency columns give them; the level keeps its described value.
+double PointValueAt(LimitQuantity quantity, const Ladder& network, double f, const ChainWithDerivative& chain,
+                    const ResponseSetting& setting);
+
+// True where PointValueAt may differ from PointValue: at 0 Hz, or where the
+// chain or the value is not finite.
+bool MayNeedLimit(double f, const ChainMatrix& chain, double value);
+
 }  // namespace vesk

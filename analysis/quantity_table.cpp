@@ -1,5 +1,6 @@
 #include "analysis/quantity_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,12 @@ const FrequencyQuantity* FrequencyQuantityNamed(std::string_view word) {
 }
 
 SParameters SParametersAt(const FrequencyAnalysis& analysis, std::size_t b) {
+    const auto& limits = analysis.s_at_limit_points;
+    const auto found = std::lower_bound(limits.begin(), limits.end(), b,
+                                        [](const FrequencyAnalysis::LimitSParameters& l, std::size_t point) {
+                                            return l.point < point;
+                                        });
+    if (found != limits.end() && found->point == b) return found->s;
     return ComputeSParameters(analysis.chains[b], analysis.ports);
 }
 

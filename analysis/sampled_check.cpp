@@ -105,6 +105,7 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
             a_.resize(n);
             delays_.resize(n);
             LosslessLadderDelaySweep(ladder, band.grid, a_, delays_);
+            TakeDelayLimits(ladder, band.grid.frequencies());
             break;
         case Reads::kChain:
             chains_.resize(n);
@@ -113,12 +114,22 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
     }
 }
 
-std::span<const double> SampledCheck::ValuesOf(const Band& band, const LimitLine& line,
-                                               const ResponseSetting& ports_setting) {
+void SampledCheck::TakeDelayLimits(const Ladder& ladder, std::span<const double> grid) {
+    for (std::size_t b = 0; b < grid.size(); ++b) {
+        // Only there may the delay be a limit (the chain's own delay is
+        // mended only where it is fixed or not finite).
+        if (grid[b] != 0.0 && std::isfinite(delays_[b])) continue;
+        delays_[b] = PointValueAt(LimitQuantity::kDelay, ladder, grid[b], ComputeLadderChain(ladder, grid[b]), setting_);
+    }
+}
+
+std::span<const double> SampledCheck::ValuesOf(const Band& band, const LimitLine& line, const ReadNetwork& network) {
     if (band.reads == Reads::kChain) {
+        const std::span<const double> grid = band.grid.frequencies();
         values_.resize(chains_.size());
-        std::transform(chains_.begin(), chains_.end(), values_.begin(),
-                       [&](const ChainWithDerivative& c) { return PointValue(line.quantity, c, ports_setting); });
+        for (std::size_t b = 0; b < grid.size(); ++b) {
+            values_[b] = PointValueAt(line.quantity, network.ladder(), grid[b], chains_[b], network.setting());
+        }
         return values_;
     }
     // The A entries and delays are the chain's, bit for bit.
@@ -163,7 +174,7 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
                     continue;
                 }
             }
-            outcomes[i] = LimitOutcomeOf(line, grid, ValuesOf(b, line, network.setting()), Refinement::kSamplesOnly,
+            outcomes[i] = LimitOutcomeOf(line, grid, ValuesOf(b, line, network), Refinement::kSamplesOnly,
                                          no_refinement);
         }
     }

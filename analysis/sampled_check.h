@@ -33,9 +33,11 @@ private:
 
     static Reads ReadsOf(LimitQuantity quantity);
     void Sweep(const Ladder& ladder, const Band& band);
-    // The point values of the line's quantity over the band just swept; the
-    // quantities of the ports read with the ports of `ports_setting`.
-    std::span<const double> ValuesOf(const Band& band, const LimitLine& line, const ResponseSetting& ports_setting);
+    // The delays at the points of the grid where they are limits.
+    void TakeDelayLimits(const Ladder& ladder, std::span<const double> grid);
+    // The point values of the line's quantity over the band just swept, of
+    // the network it reads.
+    std::span<const double> ValuesOf(const Band& band, const LimitLine& line, const ReadNetwork& network);
     // A level or ripple line from the A entries of its band without a level
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);

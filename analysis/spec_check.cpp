@@ -60,15 +60,16 @@ std::vector<double> SweptValues(const Ladder& ladder, const LimitLine& line, std
     std::vector<ChainWithDerivative> chains(grid.size());
     ComputeLadderChainSweep(network.ladder(), grid, chains);
     std::vector<double> values(grid.size());
-    std::transform(chains.begin(), chains.end(), values.begin(), [&](const ChainWithDerivative& chain) {
-        return PointValue(line.quantity, chain, network.setting());
-    });
+    for (std::size_t b = 0; b < grid.size(); ++b) {
+        values[b] = PointValueAt(line.quantity, network.ladder(), grid[b], chains[b], network.setting());
+    }
     return values;
 }
 
 double ValueAt(const Ladder& ladder, const LimitLine& line, double f, const ResponseSetting& setting) {
     const ReadNetwork network(ladder, setting, ReadsBetweenEnds(line.quantity, setting));
-    return PointValue(line.quantity, ComputeLadderChain(network.ladder(), f), network.setting());
+    return PointValueAt(line.quantity, network.ladder(), f, ComputeLadderChain(network.ladder(), f),
+                        network.setting());
 }
 
 LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const ResponseSetting& setting,

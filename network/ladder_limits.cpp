@@ -113,7 +113,7 @@ public:
         };
         return Decide(delay, kNaN);
     }
-    SParameters ScatteringParameters(double z0);
+    SParameters ScatteringParameters(const Ports& ports);
 
 private:
     const Ladder& ladder_;
@@ -121,26 +121,34 @@ private:
     std::vector<SeriesChain> chains_;
 };
 
-// As ComputeSParameters: delta = A + B/z0 + C*z0 + D, S21 = S12 = 2/delta.
-SParameters Expansions::ScatteringParameters(double z0) {
-    const auto ratio = [&](auto numerator) {
+// As ComputeSParameters: with equal ports z0, delta = A + B/z0 + C*z0 + D,
+// S21 = S12 = 2/delta; with unequal ones the entries normalised to them
+// first (A*r, B/sqrt(R1*R2), C*sqrt(R1*R2), D/r, r = sqrt(R2/R1)).
+SParameters Expansions::ScatteringParameters(const Ports& ports) {
+    const bool equal = ports.source == ports.load;
+    const double root = equal ? ports.source : std::sqrt(ports.source * ports.load);
+    const double ratio = equal ? 1.0 : std::sqrt(ports.load / ports.source);
+    const auto ratio_limit = [&](auto numerator) {
         return Decide(
             [&](const SeriesChain& p, int terms, bool last) {
-                const LimitSeries b = Scale(p.B, {1.0 / z0, 0.0});
-                const LimitSeries c = Scale(p.C, {z0, 0.0});
-                const LimitSeries delta = Add(Add(Add(p.A, b, terms), c, terms), p.D, terms);
-                return RatioLimit(numerator(p, b, c, terms), delta, terms, last);
+                const LimitSeries a = equal ? p.A : Scale(p.A, {ratio, 0.0});
+                const LimitSeries b = Scale(p.B, {1.0 / root, 0.0});
+                const LimitSeries c = Scale(p.C, {root, 0.0});
+                const LimitSeries d = equal ? p.D : Scale(p.D, {1.0 / ratio, 0.0});
+                const LimitSeries delta = Add(Add(Add(a, b, terms), c, terms), d, terms);
+                return RatioLimit(numerator(a, b, c, d, terms), delta, terms, last);
             },
             kNaNComplex);
     };
-    const Complex s21 = ratio([](const SeriesChain&, const LimitSeries&, const LimitSeries&, int) {
+    using Series = const LimitSeries&;
+    const Complex s21 = ratio_limit([](Series, Series, Series, Series, int) {
         return LimitSeries::Regular(LaurentSeries::Monomial({2.0, 0.0}, 0));
     });
-    const Complex s11 = ratio([](const SeriesChain& p, const LimitSeries& b, const LimitSeries& c, int terms) {
-        return Subtract(Subtract(Add(p.A, b, terms), c, terms), p.D, terms);
+    const Complex s11 = ratio_limit([](Series a, Series b, Series c, Series d, int terms) {
+        return Subtract(Subtract(Add(a, b, terms), c, terms), d, terms);
     });
-    const Complex s22 = ratio([](const SeriesChain& p, const LimitSeries& b, const LimitSeries& c, int terms) {
-        return Add(Subtract(Subtract(b, p.A, terms), c, terms), p.D, terms);
+    const Complex s22 = ratio_limit([](Series a, Series b, Series c, Series d, int terms) {
+        return Add(Subtract(Subtract(b, a, terms), c, terms), d, terms);
     });
     return {s11, s21, s21, s22};
 }
@@ -184,6 +192,8 @@ void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values) {
                             IsFinite(values.input_impedance) && std::isfinite(values.group_delay);
     if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return;
     const bool fixed_entry = HasFixedEntryAt(ladder, f);
+    const bool fixed_derivative = HasFixedDerivativeAt(ladder, f);
+    if (all_finite && !fixed_entry && !fixed_derivative) return;  // 0 Hz, where the product's values hold
     Expansions limits(ladder, f);
     const auto mend = [&](Complex& entry, LimitSeries SeriesChain::*series) {
         if (fixed_entry || !IsFinite(entry)) entry = limits.Entry(series);
@@ -193,20 +203,25 @@ void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values) {
     mend(m.C, &SeriesChain::C);
     mend(m.D, &SeriesChain::D);
     if (fixed_entry || !IsFinite(values.input_impedance)) values.input_impedance = limits.InputImpedance();
-    if (HasFixedDerivativeAt(ladder, f) || !std::isfinite(values.group_delay)) {
+    if (fixed_derivative || !std::isfinite(values.group_delay)) {
         values.group_delay = limits.GroupDelay();
     }
 }
 
 SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, double z0) {
-    const SParameters s = ComputeSParameters(chain, z0);
+    return SParametersAt(ladder, f, chain, Ports{z0, z0});
+}
+
+SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, const Ports& ports) {
+    const SParameters s = ComputeSParameters(chain, ports);
     const bool chain_finite = IsFinite(chain.A) && IsFinite(chain.B) && IsFinite(chain.C) && IsFinite(chain.D);
     const bool all_finite = chain_finite && IsFinite(s.s11) && IsFinite(s.s21) && IsFinite(s.s22);
     if (!MayBeLimitPoint(f, all_finite) || !IsLimitPoint(ladder, f)) return s;
+    if (all_finite && !HasFixedEntryAt(ladder, f)) return s;  // 0 Hz, where the product's values hold
     // A chain with an infinite entry (or one that stands for it) gives no S
     // entry that can be trusted: all of them are the limits then; a finite
     // chain keeps its finite entries.
-    const SParameters limits = Expansions(ladder, f).ScatteringParameters(z0);
+    const SParameters limits = Expansions(ladder, f).ScatteringParameters(ports);
     if (!chain_finite || HasFixedEntryAt(ladder, f)) return limits;
     SParameters mended = s;
     for (auto entry : {&SParameters::s11, &SParameters::s21, &SParameters::s12, &SParameters::s22}) {
@@ -224,7 +239,7 @@ ChainQuantities ComputeChainLimits(const Ladder& ladder, double f) {
 }
 
 SParameters ComputeSParameterLimits(const Ladder& ladder, double f, double z0) {
-    return Expansions(ladder, f).ScatteringParameters(z0);
+    return Expansions(ladder, f).ScatteringParameters(Ports{z0, z0});
 }
 
 }  // namespace vesk

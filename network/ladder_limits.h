@@ -37,8 +37,10 @@ struct ChainQuantities {
 // limit that no number of series terms decides is NaN.
 void MendAtLimitPoint(const Ladder& ladder, double f, ChainQuantities& values);
 
-// ComputeSParameters(chain, z0), mended at a limit point as the chain is.
+// ComputeSParameters(chain, z0) (or between unequal ports), mended at a
+// limit point as the chain is.
 SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, double z0);
+SParameters SParametersAt(const Ladder& ladder, double f, const ChainMatrix& chain, const Ports& ports);
 
 // The limits themselves, for every entry, at any finite f.
 ChainQuantities ComputeChainLimits(const Ladder& ladder, double f);

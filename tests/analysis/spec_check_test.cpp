@@ -195,7 +195,8 @@ Ladder UnequalEnds() {
 // bit for bit: levels, ripples, delays, return losses and VSWRs at given
 // ports and between the end resistors, bands shared and not, and a band
 // whose grid holds the notch's zero exactly (an infinite level, where every
-// level is taken), and a ladder with lossy inductors (the general kernel).
+// level is taken), a ladder with lossy inductors (the general kernel) and
+// a high-pass from 0 Hz (limits there).
 TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
     const LimitLine lines[] = {Line(LimitQuantity::kLevel, LimitBound::kMax, 0.6, 0.0, 1000.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMin, 0.0, 0.0, 1000.0),
@@ -213,9 +214,16 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
     const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);
     Ladder lossy = ChebyshevLowPass();
     for (Section& section : lossy.sections) section.L1_loss.Q = 40.0;
+    // A high-pass between its ends: at 0 Hz its delay and its ports'
+    // quantities are limits.
+    const Ladder high_pass{{{SeriesResistor, 50.0, 0.0, 0.0},
+                            {SeriesCapacitor, 0.0, 0.0, 1e-6},
+                            {ShuntInductor, 0.0, 0.01, 0.0},
+                            {SeriesCapacitor, 0.0, 0.0, 1e-6},
+                            {ShuntResistor, 75.0, 0.0, 0.0}}};
     for (const bool at_ends : {false, true}) {
         const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {50.0, 75.0}, .ports_at_ends = at_ends};
-        for (const Ladder& ladder : {ChebyshevLowPass(), UnequalEnds(), testing::NotchAt(l, c), lossy}) {
+        for (const Ladder& ladder : {ChebyshevLowPass(), UnequalEnds(), testing::NotchAt(l, c), lossy, high_pass}) {
             SampledCheck check(spec, setting);
             std::vector<LimitOutcome> outcomes(spec.lines.size());
             check.Check(ladder, outcomes);

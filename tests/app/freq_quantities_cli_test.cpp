@@ -70,7 +70,8 @@ TEST_F(FreqQuantities, AResistiveDividerHasTheClosedFormValues) {
 // a shunt resistor of 0 ohm (Zin = 50 ohm, A and C infinite; port 1
 // matched, no transmission, port 2 shorted), and the first-order high-pass
 // at 0 Hz (the level of the described -1e50 entry, the delay R*C and
-// Zin = 100 - j*inf; port 1 open, port 2 on 100 ohm).
+// Zin = 100 - j*inf; port 1 open, port 2 on 100 ohm: S11 = 1, no
+// transmission, an infinite VSWR in the columns as in the Touchstone file).
 TEST_F(FreqQuantities, LimitsWhereTheProductHasNoValue) {
     const struct {
         const char* file;
@@ -80,6 +81,7 @@ TEST_F(FreqQuantities, LimitsWhereTheProductHasNoValue) {
     } cases[] = {
         {"shunt_short.txt", "zin,abcd", "100,50,0,inf,0,50,0,inf,0,1,0", "100 0 0 0 0 0 0 -1 0"},
         {"first_order_highpass.txt", "level,delay,zin", "0,960,1e-04,100,-inf", "0 1 0 0 0 0 0 0.3333333333333333 0"},
+        {"first_order_highpass.txt", "s11,s21,vswr", "0,0,0,-inf,0,inf", "0 1 0 0 0 0 0 0.3333333333333333 0"},
     };
     for (const auto& c : cases) {
         const std::string file = std::string(VESK_TEST_DATA_DIR "/cli/") + c.file;
@@ -90,6 +92,16 @@ TEST_F(FreqQuantities, LimitsWhereTheProductHasNoValue) {
         ASSERT_EQ(touchstone.exit_status, 0) << touchstone.err;
         EXPECT_EQ(Lines(touchstone.out)[2], c.first_touchstone_row);
     }
+}
+
+// Between the ends, a series C is open at 0 Hz: the source sees the load
+// and the C (Zin = 100 - j*inf), port 1 is open (S11 = 1, VSWR inf) and
+// nothing is transmitted.
+TEST_F(FreqQuantities, LimitsBetweenTheTerminations) {
+    const auto r = RunVesk({"freq", VESK_TEST_DATA_DIR "/cli/series_c_between_ends.txt", "--points", "2",
+                            "--terminations", "--columns", "zin,s11,s21,vswr"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out)[1], "0,100,-inf,0,0,-inf,0,inf");
 }
 
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {

@@ -173,6 +173,20 @@ TEST_F(SpecCli, TerminationsTakeTheReturnLossAndVswrOfFreqTerminations) {
     EXPECT_EQ(rows[1], expected);
 }
 
+// At 0 Hz the first-order high-pass's delay is its limit R*C = 1e-4 s, its
+// largest, not the 0 of the fixed entry's derivative: the checked worst
+// value and the yield's runs take the limit as the frequency columns do.
+TEST_F(SpecCli, TheDelayAtZeroHzIsItsLimit) {
+    const std::string file = VESK_SOURCE_DIR "/tests/data/cli/first_order_highpass.txt";
+    const std::string spec = Spec("delay min 5e-5 from 0 to 1k\n");
+    const auto check = RunVesk({"check", file, "--spec", spec, "--json"});
+    EXPECT_EQ(check.exit_status, 0) << check.out << check.err;
+    EXPECT_NE(check.out.find("\"worst\":7.169568003250002e-05,\"at_hz\":1000.0,"), std::string::npos) << check.out;
+    const auto yield = RunVesk({"yield", file, "--spec", spec, "--runs", "1"});
+    EXPECT_EQ(yield.exit_status, 0) << yield.err;
+    EXPECT_NE(yield.out.find("passes     1\n"), std::string::npos) << yield.out;
+}
+
 // A file whose ends are no series R and shunt R is refused with
 // --terminations, naming what they are.
 TEST_F(SpecCli, TerminationsRefuseAFileWithoutEndResistors) {
