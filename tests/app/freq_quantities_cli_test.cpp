@@ -2,9 +2,11 @@
 // Touchstone files, and sweeps that Touchstone cannot hold.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +92,30 @@ TEST_F(FreqQuantities, LimitsWhereTheProductHasNoValue) {
         ASSERT_EQ(touchstone.exit_status, 0) << touchstone.err;
         EXPECT_EQ(Lines(touchstone.out)[2], c.first_touchstone_row);
     }
+}
+
+// A lossy part at 0 Hz takes its own limit: the tank of 1 mH (Q 50 at
+// 1 kHz) and 1 uF is its inductor's fixed resistance r = 2*pi*1k*1m/50 there,
+// so Zin = 10 + r + 100 ohm, and with d/dw of the tank j*(L1 - C1*r^2) at
+// 0 Hz the delay is (L1 - C1*r^2) / (110 + r).
+TEST_F(FreqQuantities, ALossyPartKeepsItsLossAtZeroHz) {
+    const auto r = RunVesk({"freq", VESK_TEST_DATA_DIR "/cli/lossy_tank_from_dc.txt", "--from", "0", "--to", "1k",
+                            "--points", "11", "--columns", "zin,delay", "--csv", "-"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 12u);
+    const std::vector<std::string> row = Fields(lines[1]);
+    ASSERT_EQ(row.size(), 4u) << lines[1];
+    const auto number = [](const std::string& field) {
+        double value = std::nan("");
+        std::from_chars(field.data(), field.data() + field.size(), value);
+        return value;
+    };
+    const double loss = 2.0 * std::numbers::pi * 1000.0 * 1e-3 / 50.0;
+    EXPECT_EQ(row[0], "0");
+    EXPECT_NEAR(number(row[1]), 110.0 + loss, 1e-12 * 110.0);
+    EXPECT_EQ(number(row[2]), 0.0);
+    EXPECT_NEAR(number(row[3]), (1e-3 - 1e-6 * loss * loss) / (110.0 + loss), 1e-12 * 1e-5);
 }
 
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {

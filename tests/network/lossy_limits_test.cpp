@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "network/ladder.h"
@@ -15,17 +16,16 @@
 #include "network/ladder_limits.h"
 #include "network/ladder_quantities.h"
 #include "network/two_pi.h"
+#include "section_parts.h"
 
 namespace vesk {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kZ0 = 50.0;
-// A pair whose formula gives an infinite entry at kResonance (the lossless
-// tank that sets a pole there).
-constexpr double kL = 1e-6;
-constexpr double kC = 1e-9;
-const double kResonance = 1.0 / (TwoPi * std::sqrt(kL * kC));  // about 5.03 MHz
+using test_sections::kResonance;
+using test_sections::Part;
+constexpr double kL = test_sections::kPairL;
+constexpr double kC = test_sections::kPairC;
 
 // Q 50, and Q 50 at the resonance, where the two forms meet: the points are
 // approached within a fraction of the resonance's bandwidth (and of the
@@ -33,17 +33,6 @@ const double kResonance = 1.0 / (TwoPi * std::sqrt(kL * kC));  // about 5.03 MHz
 const Loss kConstantQ{50.0, 0.0};
 const Loss kQAtResonance{50.0, kResonance};
 const Loss kIdeal{};
-
-Section Part(ElementType kind, double R, double L1 = 0.0, double C1 = 0.0, Loss L1_loss = {}, Loss C1_loss = {}) {
-    Section s;
-    s.kind = kind;
-    s.R = R;
-    s.L1 = L1;
-    s.C1 = C1;
-    s.L1_loss = L1_loss;
-    s.C1_loss = C1_loss;
-    return s;
-}
 
 // Everything the program gives at one frequency.
 struct Values {
@@ -204,6 +193,44 @@ TEST(LossyLimits, PairAtResonanceKeepsItsEntryBesideAPole) {
         const Complex z = Divide({1.0, 0.0}, ComputeElementMatrix(part, kResonance).C);
         expect(name, {Part(SeriesResistor, 50), part, tank, Part(ShuntResistor, 100)}, {50 + z.re, z.im});
     });
+}
+
+// Ideal values (an infinite or zero L1 or C1) with a loss: the entry is the
+// value's scale times the lossy direction w/Q + j*w (or its reciprocal), so
+// an infinite entry is infinite in both parts and a zero one stays zero.
+TEST(LossyLimits, IdealValuesKeepTheDirectionOfTheirLoss) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double f = 1000.0;
+    const double w = f * TwoPi;
+    const double c = 1e-6;
+    const struct {
+        const char* name;
+        std::vector<Section> sections;
+        Complex input_impedance;
+    } cases[] = {
+        // 100 + (w/Q + j*w) * inf.
+        {"InfiniteSeriesL", {Part(SeriesInductor, 0, kInf, 0, kConstantQ), Part(ShuntResistor, 100)}, {kInf, kInf}},
+        // 100 + 1/((w/Q + j*w) * 0): (1/Q - j) / (w * (1 + 1/Q^2)) * inf.
+        {"ZeroSeriesC", {Part(SeriesCapacitor, 0, 0, 0.0, {}, kQAtResonance), Part(ShuntResistor, 100)},
+         {kInf, -kInf}},
+        // A short after 50 ohm.
+        {"ZeroShuntL", {Part(SeriesResistor, 50), Part(ShuntInductor, 0, 0.0, 0, kQAtResonance)}, {50, 0}},
+        // The tank's infinite L leaves its C: 100 - j/(w*C).
+        {"TankOfInfiniteL",
+         {Part(SeriesParallelLC, 0, kInf, c, kConstantQ), Part(ShuntResistor, 100)},
+         {100, -1.0 / (w * c)}},
+    };
+    for (const auto& t : cases) {
+        const Complex zin = ValuesAt(Ladder{t.sections}, f).input_impedance;
+        for (const auto& [actual, expected] : {std::pair{zin.re, t.input_impedance.re},
+                                               std::pair{zin.im, t.input_impedance.im}}) {
+            if (std::isinf(expected)) {
+                EXPECT_EQ(actual, expected) << t.name;
+            } else {
+                EXPECT_NEAR(actual, expected, 1e-12 * std::abs(t.input_impedance.re)) << t.name;
+            }
+        }
+    }
 }
 
 }  // namespace
