@@ -10,6 +10,7 @@
 #pragma once
 
 #include "network/complex.h"
+#include "network/element_type.h"
 #include "network/ladder_model.h"
 #include "network/ladder_quantities.h"
 #include "network/two_pi.h"
@@ -58,27 +59,46 @@ inline LossyEntry Lossy(double value, const Loss& loss, const Omega& omega) {
     return {{(omega.w * value) / loss.Q, omega.w * value}, {value / loss.Q, value}};
 }
 
-inline LossyEntry Inductor(const Section& s, const Omega& o) { return Lossy(s.L1, s.L1_loss, o); }
-inline LossyEntry Capacitor(const Section& s, const Omega& o) { return Lossy(s.C1, s.C1_loss, o); }
+// Each kind's entry made of its inductor's impedance and its capacitor's
+// admittance with the arithmetic of `p`: p.Inductor(), p.Capacitor(),
+// p.Sum(x, y) and p.Inverse(x). The complex entries below and the series of
+// the limits at 0 Hz and at resonances (lossy_expansions.h) are both formed
+// here, so that they cannot disagree.
+template <ElementType kCode, typename Parts>
+auto Compose(const Parts& p) {
+    if constexpr (kCode == ShuntCapacitor) {
+        return p.Capacitor();  // type 3, shunt: the capacitor's admittance
+    } else if constexpr (kCode == SeriesInductor) {
+        return p.Inductor();  // type 4, series: the inductor's impedance
+    } else if constexpr (kCode == SeriesParallelLC) {
+        return p.Inverse(p.Sum(p.Inverse(p.Inductor()), p.Capacitor()));  // type 5, series: 1/(1/Z_L + Y_C)
+    } else if constexpr (kCode == ShuntSeriesLC) {
+        return p.Inverse(p.Sum(p.Inductor(), p.Inverse(p.Capacitor())));  // type 6, shunt: 1/(Z_L + 1/Y_C)
+    } else if constexpr (kCode == ShuntInductor) {
+        return p.Inverse(p.Inductor());  // type 7, shunt: the inductor's admittance
+    } else if constexpr (kCode == SeriesCapacitor) {
+        return p.Inverse(p.Capacitor());  // type 8, series: the capacitor's impedance
+    } else {
+        return decltype(p.Inductor()){};  // types 1 and 2 have no L1 or C1 to lose in; never called
+    }
+}
 
-// Type 3, shunt: the capacitor's admittance.
-inline LossyEntry ShuntCapacitor(const Section& s, const Omega& o) { return Capacitor(s, o); }
-// Type 4, series: the inductor's impedance.
-inline LossyEntry SeriesInductor(const Section& s, const Omega& o) { return Inductor(s, o); }
-// Type 5, series: the tank's impedance 1/(1/Z_L + Y_C).
-inline LossyEntry SeriesParallelLC(const Section& s, const Omega& o) {
-    return Inverse(Sum(Inverse(Inductor(s, o)), Capacitor(s, o)));
+// The complex entries at one frequency.
+struct EntryParts {
+    const Section& s;
+    const Omega& o;
+
+    LossyEntry Inductor() const { return Lossy(s.L1, s.L1_loss, o); }
+    LossyEntry Capacitor() const { return Lossy(s.C1, s.C1_loss, o); }
+    static LossyEntry Sum(const LossyEntry& x, const LossyEntry& y) { return lossy::Sum(x, y); }
+    static LossyEntry Inverse(const LossyEntry& x) { return lossy::Inverse(x); }
+};
+
+// The entry of a section of kind kCode and its derivative.
+template <ElementType kCode>
+LossyEntry Entry(const Section& s, const Omega& o) {
+    return Compose<kCode>(EntryParts{s, o});
 }
-// Type 6, shunt: the branch's admittance 1/(Z_L + 1/Y_C).
-inline LossyEntry ShuntSeriesLC(const Section& s, const Omega& o) {
-    return Inverse(Sum(Inductor(s, o), Inverse(Capacitor(s, o))));
-}
-// Type 7, shunt: the inductor's admittance.
-inline LossyEntry ShuntInductor(const Section& s, const Omega& o) { return Inverse(Inductor(s, o)); }
-// Type 8, series: the capacitor's impedance.
-inline LossyEntry SeriesCapacitor(const Section& s, const Omega& o) { return Inverse(Capacitor(s, o)); }
-// Types 1 and 2 have no L1 or C1 to lose in; never called.
-inline LossyEntry NoLoss(const Section&, const Omega&) { return {}; }
 
 }  // namespace lossy
 }  // namespace vesk

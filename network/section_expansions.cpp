@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "network/lossy_expansions.h"
 #include "network/section_kinds.h"
 
 namespace vesk {
@@ -122,6 +123,7 @@ static_assert(kSectionKinds[0].code == ShuntResistor && kSectionKinds[1].code ==
 ExpansionPoint ExpansionPointAt(double w) { return {w, w == 0.0 ? 1.0 : std::abs(w)}; }
 
 LimitSeries ExpandSectionEntry(const Section& section, const ExpansionPoint& at, int terms) {
+    if (HasLoss(section)) return ExpandLossyEntry(section, at, terms);
     LimitSeries entry;
     VisitSectionKind(section.kind, [&](auto row) { entry = kExpansions[decltype(row)::value](section, at, terms); });
     return entry;

@@ -9,7 +9,8 @@
 // every frequency (a shunt R of 0, a series R of inf, a series C of 0, a
 // shunt L of 0, an infinite C or L in the entry's numerator), is 1/d
 // (limit_series.h) with the sign of the entry's infinite part as its
-// formula gives it.
+// formula gives it. A section with a finite Q takes the expansion of its
+// lossy entry (lossy_expansions.h).
 #pragma once
 
 #include "network/ladder_model.h"

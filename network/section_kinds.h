@@ -54,18 +54,18 @@ inline double Constant(const Section&, const Omega&, double) { return 0.0; }
 inline constexpr std::array kSectionKinds{
     SectionKind{ShuntResistor, Arm::kShunt, Part::kReal,  //
                 [](const Section& s, const Omega&) { return 1.0 / s.R; }, section_formulas::Constant, false, 0.0,
-                false, false, lossy::NoLoss},
+                false, false, lossy::Entry<ShuntResistor>},
     SectionKind{SeriesResistor, Arm::kSeries, Part::kReal,  //
                 [](const Section& s, const Omega&) { return s.R; }, section_formulas::Constant, false, 0.0,
-                false, false, lossy::NoLoss},
+                false, false, lossy::Entry<SeriesResistor>},
     SectionKind{ShuntCapacitor, Arm::kShunt, Part::kImaginary,  // w*C1
                 [](const Section& s, const Omega& o) { return o.w * s.C1; },
                 [](const Section& s, const Omega&, double) { return s.C1; }, false, 0.0,
-                false, true, lossy::ShuntCapacitor},
+                false, true, lossy::Entry<ShuntCapacitor>},
     SectionKind{SeriesInductor, Arm::kSeries, Part::kImaginary,  // w*L1
                 [](const Section& s, const Omega& o) { return o.w * s.L1; },
                 [](const Section& s, const Omega&, double) { return s.L1; }, false, 0.0,
-                true, false, lossy::SeriesInductor},
+                true, false, lossy::Entry<SeriesInductor>},
     // The parallel L-C tank: -(L1/d), d = (L1*w)*C1 - 1/w, whose derivative
     // is (L1/d)*(d'/d) with d' = L1*C1 + 1/w^2. The identity at 0 Hz.
     SectionKind{SeriesParallelLC, Arm::kSeries, Part::kImaginary,
@@ -74,7 +74,7 @@ inline constexpr std::array kSectionKinds{
                     return -entry * ((s.L1 * s.C1 + o.inverse * o.inverse) / (((s.L1 * o.w) * s.C1) - o.inverse));
                 },
                 true, 0.0,
-                true, true, lossy::SeriesParallelLC},
+                true, true, lossy::Entry<SeriesParallelLC>},
     // The series L-C branch: -(C1/d), d = (C1*w)*L1 - 1/w, as the tank.
     SectionKind{ShuntSeriesLC, Arm::kShunt, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -(s.C1 / (((s.C1 * o.w) * s.L1) - o.inverse)); },
@@ -82,17 +82,17 @@ inline constexpr std::array kSectionKinds{
                     return -entry * ((s.C1 * s.L1 + o.inverse * o.inverse) / (((s.C1 * o.w) * s.L1) - o.inverse));
                 },
                 true, 0.0,
-                true, true, lossy::ShuntSeriesLC},
+                true, true, lossy::Entry<ShuntSeriesLC>},
     // -1/(w*L1), derivative 1/(w^2*L1); a large finite value at 0 Hz.
     SectionKind{ShuntInductor, Arm::kShunt, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -1.0 / (o.w * s.L1); },
                 [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50,
-                true, false, lossy::ShuntInductor},
+                true, false, lossy::Entry<ShuntInductor>},
     // -1/(w*C1), as the shunt inductor.
     SectionKind{SeriesCapacitor, Arm::kSeries, Part::kImaginary,
                 [](const Section& s, const Omega& o) { return -1.0 / (o.w * s.C1); },
                 [](const Section&, const Omega& o, double entry) { return -entry * o.inverse; }, true, -1e50,
-                false, true, lossy::SeriesCapacitor},
+                false, true, lossy::Entry<SeriesCapacitor>},
 };
 
 // The row of a kind, as a constant the compiler sees through.

@@ -2,9 +2,11 @@
 // Touchstone files, and sweeps that Touchstone cannot hold.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +104,37 @@ TEST_F(FreqQuantities, LimitsBetweenTheTerminations) {
                             "--terminations", "--columns", "zin,s11,s21,vswr"});
     ASSERT_EQ(r.exit_status, 0) << r.err;
     EXPECT_EQ(Lines(r.out)[1], "0,100,-inf,0,0,-inf,0,inf");
+}
+
+// Lossy parts at 0 Hz take their own limits: the tank of 1 mH (Q 50 at
+// 1 kHz) and 1 uF is its inductor's fixed resistance r = 2*pi*1k*1m/50
+// there, the shunt 10 mH (Q 50 at 1 kHz) its resistance r2 = 2*pi*1k*10m/50,
+// so Zin = 10 + r + 1/(1/100 + 1/r2). With A = 1 + (10 + Z)*(1/100 + Y),
+// Z' = j*(L1 - C1*r^2) and Y' = -j*L2/r2^2 at 0 Hz, the delay Im(A'/A) is
+// ((L1 - C1*r^2)*(1/100 + 1/r2) - (10 + r)*L2/r2^2) / A.
+TEST_F(FreqQuantities, LossyPartsKeepTheirLossAtZeroHz) {
+    const auto r = RunVesk({"freq", VESK_TEST_DATA_DIR "/cli/lossy_tank_from_dc.txt", "--from", "0", "--to", "1000",
+                            "--points", "11", "--columns", "zin,delay", "--csv", "-"});
+    ASSERT_EQ(r.exit_status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 12u);
+    const std::vector<std::string> row = Fields(lines[1]);
+    ASSERT_EQ(row.size(), 4u) << lines[1];
+    const auto number = [](const std::string& field) {
+        double value = std::nan("");
+        std::from_chars(field.data(), field.data() + field.size(), value);
+        return value;
+    };
+    const double l1 = 1e-3, c1 = 1e-6, l2 = 10e-3;
+    const double loss = 2.0 * std::numbers::pi * 1000.0 / 50.0;  // r per henry
+    const double r1 = loss * l1, r2 = loss * l2;
+    const double shunt = 1.0 / 100.0 + 1.0 / r2;
+    const double a = 1.0 + (10.0 + r1) * shunt;
+    EXPECT_EQ(row[0], "0");
+    EXPECT_NEAR(number(row[1]), 10.0 + r1 + 1.0 / shunt, 1e-12 * 10.0);
+    EXPECT_EQ(number(row[2]), 0.0);
+    const double delay = ((l1 - c1 * r1 * r1) * shunt - (10.0 + r1) * l2 / (r2 * r2)) / a;
+    EXPECT_NEAR(number(row[3]), delay, 1e-12 * std::abs(delay));
 }
 
 TEST_F(FreqQuantities, TouchstoneOfAResistiveDivider) {

@@ -14,6 +14,7 @@
 #include "network/ladder_chain.h"
 #include "network/ladder_quantities.h"
 #include "network/two_pi.h"
+#include "section_parts.h"
 
 namespace vesk {
 namespace {
@@ -21,11 +22,9 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kZ0 = 50.0;
 
-// L1 = 1 uH, C1 = 1 nF resonate at a frequency where the pair's formula
-// gives d = 0 exactly, so the entry is infinite there.
-constexpr double kPairL = 1e-6;
-constexpr double kPairC = 1e-9;
-const double kResonance = 1.0 / (TwoPi * std::sqrt(kPairL * kPairC));
+using test_sections::kPairC;
+using test_sections::kPairL;
+using test_sections::kResonance;
 
 Section Element(ElementType kind, double R, double L1 = 0.0, double C1 = 0.0) {
     Section s;

@@ -15,6 +15,7 @@
 #include "network/ladder_quantities.h"
 #include "network/ladder_sweep.h"
 #include "network/two_pi.h"
+#include "section_parts.h"
 
 namespace vesk {
 namespace {
@@ -30,16 +31,7 @@ void ExpectNear(Complex actual, C expected, double relative) {
     EXPECT_NEAR(actual.im, expected.imag(), tolerance);
 }
 
-Section Part(ElementType kind, double R, double L1, double C1, Loss L1_loss = {}, Loss C1_loss = {}) {
-    Section s;
-    s.kind = kind;
-    s.R = R;
-    s.L1 = L1;
-    s.C1 = C1;
-    s.L1_loss = L1_loss;
-    s.C1_loss = C1_loss;
-    return s;
-}
+using test_sections::Part;
 
 constexpr double kL = 0.0128759;
 constexpr double kC = 1.96726e-6;
