@@ -114,7 +114,7 @@ CHANGES = [
 
 
 @pytest.mark.parametrize("index, attribute, value, line", CHANGES,
-                         ids=[f"{attribute} of {index}" for index, attribute, _, _ in CHANGES])
+                         ids=[f"{attribute}={value} in section {index + 1}" for index, attribute, value, _ in CHANGES])
 def test_a_change_made_in_python_is_written(index, attribute, value, line, tmp_path):
     circuit = vesk.read(ANNOTATED)
     setattr(circuit.sections[index], attribute, value)
