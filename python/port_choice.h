@@ -28,7 +28,8 @@ inline PortChoice PortChoiceOf(const std::optional<double>& z0, bool termination
         throw pybind11::value_error("z0 needs a finite number of ohms above 0, not " + FloatRepr(*z0));
     }
     if (terminations) {
-        throw pybind11::value_error("z0 and terminations both set the ports: terminations takes the file's end resistors");
+        throw pybind11::value_error(
+            "z0 and terminations both set the ports: terminations takes the file's end resistors");
     }
     return {.z0 = *z0, .terminations = false};
 }

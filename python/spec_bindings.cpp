@@ -43,8 +43,8 @@ constexpr const char* kCheckSpecDoc =
     "z0 (ohms; None as not given, 50) terminates both ports for the\n"
     "S-parameter quantities (return_loss, vswr). terminations=True reads them\n"
     "instead of the network between the first section (a series R) and the\n"
-    "last (a shunt R), the ports at those resistances (--terminations); it\n"
-    "goes without z0 (ValueError). A file the command line refuses, a section\n"
+    "last (a shunt R), with the ports at those resistances (--terminations);\n"
+    "it goes without z0 (ValueError). A file the command line refuses, a section\n"
     "type it refuses, or terminations on a circuit without such ends, raises\n"
     "vesk.RefusedError with its message. The GIL is released while the\n"
     "circuit is checked.";

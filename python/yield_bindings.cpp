@@ -162,7 +162,8 @@ py::object WorstCaseResultOf(const SpecArguments& arguments, const std::vector<T
     return ModuleAttribute("WorstCaseResult")(passed, NamesOf(values), results);
 }
 
-py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec_path, const YieldArguments& arguments) {
+py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+                 const YieldArguments& arguments) {
     const YieldRequest request = RequestOf(arguments);
     const ToleranceDefaults defaults = DefaultsOf(arguments.tolerance);
     const PortChoice ports = PortChoiceOf(arguments.z0, arguments.terminations);
