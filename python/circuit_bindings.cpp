@@ -258,10 +258,9 @@ void AddCircuit(py::module_& module) {
              "Each section's Q, at and tol annotations state its losses and tolerances,\n"
              "so vesk.read of the file gives back every value bit for bit; a tolerance\n"
              "that no percentage gives exactly (0.013, say) is written as the nearest,\n"
-             "with a vesk.VeskWarning. Raises\n"
-             "vesk.RefusedError for a NaN value, a loss or tolerance no annotation states\n"
-             "(a Q not above 0, say) or more sections or samples than a file may hold,\n"
-             "OSError when the file cannot be written.")
+             "with a vesk.VeskWarning. Raises vesk.RefusedError for a NaN value, a loss\n"
+             "or tolerance no annotation states (a Q not above 0, say) or more sections\n"
+             "or samples than a file may hold, OSError when the file cannot be written.")
         .def("copy", &DeepCopy, "A copy with its own settings, sections and waveform.")
         .def("__copy__", &DeepCopy)
         .def("__deepcopy__", [](const CircuitObject& c, const py::dict&) { return DeepCopy(c); }, "memo"_a)

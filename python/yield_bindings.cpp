@@ -40,8 +40,8 @@ constexpr const char* kYieldDoc =
     "z0 and terminations set the ports of the return loss and the VSWR as for\n"
     "vesk.check_spec.\n\n"
     "A bad argument raises ValueError with the command line's message; a file or\n"
-    "section type it refuses raises vesk.RefusedError. The GIL is released while\n"
-    "the runs are checked.";
+    "section type it refuses, or terminations on a circuit without such ends,\n"
+    "raises vesk.RefusedError. The GIL is released while the runs are checked.";
 
 constexpr const char* kYieldResultDoc =
     "What vesk.yield_ finds:\n\n"
