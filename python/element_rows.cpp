@@ -10,10 +10,14 @@
 namespace vesk::python {
 namespace {
 
-// Raises vesk.RefusedError for the attribute of section `index` (from 0).
+// "tol_C1 of section 3" for section `index` (from 0), as messages name it.
+std::string PlaceText(const char* attribute, std::size_t index) {
+    return std::string(attribute) + " of section " + std::to_string(index + 1);
+}
+
+// Raises vesk.RefusedError for the attribute of section `index`.
 [[noreturn]] void CannotWrite(const char* attribute, std::size_t index, const std::string& reason) {
-    RaiseRefused("cannot write " + std::string(attribute) + " of section " + std::to_string(index + 1) + ": " +
-                 reason);
+    RaiseRefused("cannot write " + PlaceText(attribute, index) + ": " + reason);
 }
 
 // The attributes of a part's loss, which a refusal names.
@@ -24,7 +28,6 @@ struct LossAttributes {
 
 // The "Q N [at HZ]" of a part's loss, none for a lossless part at every
 // frequency whose line gave no Q.
-
 void StateLoss(const Loss& loss, bool file_gives_q, std::size_t index, const LossAttributes& names,
                Annotation& note) {
     if (loss == Loss{} && !file_gives_q) return;
@@ -53,7 +56,7 @@ std::optional<double> ToleranceNote(double tolerance, std::size_t index, const c
                         FloatRepr(tolerance));
     }
     if (const double read_back = tolerance * 100.0 / 100.0; read_back != tolerance) {
-        Warn(std::string(attribute) + " of section " + std::to_string(index + 1) + " is " + FloatRepr(tolerance) +
+        Warn(PlaceText(attribute, index) + " is " + FloatRepr(tolerance) +
              ", which no percentage gives: it is written as the nearest, which reads back as " +
              FloatRepr(read_back));
     }
