@@ -22,8 +22,8 @@
 #include "python/notices.h"
 #include "python/numpy_arrays.h"
 #include "python/part_options.h"
+#include "python/port_choice.h"
 #include "python/record_class.h"
-#include "python/reference_ohms.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -121,23 +121,6 @@ void FillSParameters(const Ladder& network, const FrequencyAnalysis& analysis, s
                                   : ComputeSParameters(analysis.chains[i], ports);
         for (const Complex entry : {s.s11, s.s12, s.s21, s.s22}) *out++ = {entry.re, entry.im};
     }
-}
-
-// The ports as the keywords choose them: z0 ohms at both (50 when not
-// given), or the circuit's end resistors with terminations, which z0 may
-// not go with.
-struct PortChoice {
-    double z0 = FrequencyRequest{}.z0;
-    bool terminations = false;
-};
-
-PortChoice PortChoiceOf(const std::optional<double>& z0, bool terminations) {
-    if (!z0) return {.terminations = terminations};
-    CheckReferenceOhms(*z0);
-    if (terminations) {
-        throw py::value_error("z0 and terminations both set the ports: terminations takes the file's end resistors");
-    }
-    return {.z0 = *z0, .terminations = false};
 }
 
 Outcome<FrequencyAnalysis> Analyse(const CircuitObject& circuit, const CircuitValues& values, const py::object& f,

@@ -15,6 +15,7 @@
 #include "circuit/circuit_reader.h"
 #include "circuit/circuit_writer.h"
 #include "python/circuit_object.h"
+#include "python/element_rows.h"
 #include "python/float_repr.h"
 #include "python/notices.h"
 #include "python/numpy_arrays.h"
@@ -152,15 +153,9 @@ CircuitObject Read(const std::filesystem::path& path) {
     return CircuitOf(*record, name);
 }
 
-CircuitElement RowOf(const Section& section) {
-    return {.type = static_cast<int>(section.kind), .R = section.R, .L1 = section.L1, .C1 = section.C1};
-}
-
 void Write(const CircuitObject& circuit, const std::filesystem::path& path) {
     const CircuitValues values = ValuesOf(circuit);
-    std::vector<CircuitElement> rows;
-    rows.reserve(values.ladder.sections.size());
-    for (const Section& section : values.ladder.sections) rows.push_back(RowOf(section));
+    const std::vector<CircuitElement> rows = ElementRowsOf(circuit, values.ladder);
     const WriteResult text = WriteCircuitText(circuit.settings, rows, values.waveform.samples);
     if (!text.ok()) RaiseRefused(CommandLineText(text.refusal()));
     const std::string name = path.string();
@@ -260,9 +255,12 @@ void AddCircuit(py::module_& module) {
         .def_readwrite("source", &CircuitObject::source, "The file it was read from, as given, which messages name.")
         .def("write", &Write, "path"_a,
              "Writes the circuit file of the circuit to path, whole or not at all.\n\n"
-             "vesk.read of the file gives back every value bit for bit. Raises\n"
-             "vesk.RefusedError for a NaN value or more sections or samples than a file\n"
-             "may hold, OSError when the file cannot be written.")
+             "Each section's Q, at and tol annotations state its losses and tolerances,\n"
+             "so vesk.read of the file gives back every value bit for bit; a tolerance\n"
+             "that no percentage gives exactly (0.013, say) is written as the nearest,\n"
+             "with a vesk.VeskWarning. Raises vesk.RefusedError for a NaN value, a loss\n"
+             "or tolerance no annotation states (a Q not above 0, say) or more sections\n"
+             "or samples than a file may hold, OSError when the file cannot be written.")
         .def("copy", &DeepCopy, "A copy with its own settings, sections and waveform.")
         .def("__copy__", &DeepCopy)
         .def("__deepcopy__", [](const CircuitObject& c, const py::dict&) { return DeepCopy(c); }, "memo"_a)

@@ -1,17 +1,18 @@
 #include "python/spec_bindings.h"
 
+#include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
 
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "analysis/terminations.h"
 #include "circuit/spec_reader.h"
 #include "network/ladder.h"
 #include "python/module_attribute.h"
 #include "python/notices.h"
 #include "python/record_class.h"
-#include "python/reference_ohms.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -37,15 +38,20 @@ constexpr const char* kSpecResultDoc =
 constexpr const char* kCheckSpecDoc =
     "Whether the circuit meets each limit line of the limit file at\n"
     "spec_path (vesk.SpecResult), the true worst value over each line's closed\n"
-    "band, as `vesk check FILE --spec SPEC --z0 Z0` finds it.\n\n"
+    "band, as `vesk check FILE --spec SPEC [--z0 Z0 | --terminations]` finds it.\n\n"
     "A limit file holds lines of QUANTITY max|min VALUE from HZ to HZ.\n"
-    "z0 (ohms) terminates both ports for the S-parameter quantities. A file the\n"
-    "command line refuses, or a section type it refuses, raises\n"
+    "z0 (ohms; None as not given, 50) terminates both ports for the\n"
+    "S-parameter quantities (return_loss, vswr). terminations=True reads them\n"
+    "instead of the network between the first section (a series R) and the\n"
+    "last (a shunt R), with the ports at those resistances (--terminations);\n"
+    "it goes without z0 (ValueError). A file the command line refuses, a section\n"
+    "type it refuses, or terminations on a circuit without such ends, raises\n"
     "vesk.RefusedError with its message. The GIL is released while the\n"
     "circuit is checked.";
 
-py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0) {
-    const SpecArguments arguments = SpecArgumentsOf(circuit, spec_path, z0);
+py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+                     const std::optional<double>& z0, bool terminations) {
+    const SpecArguments arguments = SpecArgumentsOf(circuit, spec_path, PortChoiceOf(z0, terminations));
     const SpecOutcome outcome = [&] {
         const py::gil_scoped_release unlocked;
         return CheckLimits(arguments.circuit.ladder, arguments.spec, arguments.setting);
@@ -59,11 +65,14 @@ py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& 
 
 }  // namespace
 
-SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0) {
-    CheckReferenceOhms(z0);
+SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+                              const PortChoice& ports) {
     SpecArguments arguments{.circuit = ValuesOf(circuit), .spec = {}, .setting = {}};
     if (const auto error = FindTypeError(arguments.circuit.ladder)) {
         Tell(circuit.source, WithFileLine(circuit, Refusal{refused::BadElementType{error->index, error->type, 0}}));
+    }
+    if (ports.terminations) {
+        if (const auto problem = TerminationsProblem(arguments.circuit.ladder)) Tell(circuit.source, *problem);
     }
     const std::string path = spec_path.string();
     SpecReading reading = [&] {
@@ -72,7 +81,9 @@ SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesyste
     }();
     if (const auto* problem = std::get_if<SpecProblem>(&reading)) RaiseRefused(SpecProblemText(path, *problem));
     arguments.spec = std::move(std::get<LimitFile>(reading));
-    arguments.setting = {.gain_hosei = arguments.circuit.plot.gain_hosei, .ports = {z0, z0}};
+    arguments.setting = {.gain_hosei = arguments.circuit.plot.gain_hosei,
+                         .ports = {ports.z0, ports.z0},
+                         .ports_at_ends = ports.terminations};
     return arguments;
 }
 
@@ -87,7 +98,8 @@ void AddSpecFunctions(py::module_& module) {
                    {"line", "quantity", "bound", "limit", "from_hz", "to_hz", "worst", "at_hz", "margin", "passed"},
                    kLimitResultDoc);
     AddRecordClass(module, "SpecResult", {"passed", "lines"}, kSpecResultDoc);
-    module.def("check_spec", &CheckSpec, "circuit"_a, "spec_path"_a, "z0"_a = 50.0, kCheckSpecDoc);
+    module.def("check_spec", &CheckSpec, "circuit"_a, "spec_path"_a, py::arg_v("z0", py::none(), "50"),
+               "terminations"_a = false, kCheckSpecDoc);
 }
 
 }  // namespace vesk::python

@@ -10,11 +10,12 @@
 #include "analysis/spec_check.h"
 #include "circuit/limit_lines.h"
 #include "python/circuit_object.h"
+#include "python/port_choice.h"
 
 namespace vesk::python {
 
 // What a limit file is checked on: the circuit's ladder and the file's
-// limit lines, the ports of z0 ohms.
+// limit lines, the ports as the keywords chose them.
 struct SpecArguments {
     CircuitValues circuit;
     LimitFile spec;
@@ -22,9 +23,10 @@ struct SpecArguments {
 };
 
 // Raises vesk.RefusedError, with the command line's message, for a section
-// type the analysis refuses and a limit file it does not read, and
-// ValueError for a z0 that is no finite number of ohms above 0.
-SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path, double z0);
+// type the analysis refuses, a ladder without end resistors when the ports
+// are at them, and a limit file it does not read, in that order.
+SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+                              const PortChoice& ports);
 
 // A vesk.LimitResult: the line as the file gives it and its outcome.
 pybind11::object LimitResultOf(const LimitLine& line, const LimitOutcome& outcome);

@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kYieldDoc =
     "Monte Carlo yield of the circuit against the limit file at\n"
     "spec_path (vesk.YieldResult), the numbers of `vesk yield FILE --spec SPEC`\n"
-    "with --runs, --seed, --distribution and --tolerance.\n\n"
+    "with --runs, --seed, --distribution, --tolerance, --z0 and --terminations.\n\n"
     "runs (1 to 10000000) ladders are drawn from one generator seeded with seed;\n"
     "each toleranced value is nominal * (1 + tolerance * draw), draw uniform in\n"
     "[-1, 1] or normal (distribution \"normal\", tolerance 3 sigma). The sections'\n"
@@ -37,9 +37,11 @@ constexpr const char* kYieldDoc =
     "points. table=True keeps every run (vesk.RunTable, the rows of --csv).\n\n"
     "worst_case=True checks the corners instead of drawing runs and returns a\n"
     "vesk.WorstCaseResult (`vesk yield --worst-case`).\n\n"
+    "z0 and terminations set the ports of the return loss and the VSWR as for\n"
+    "vesk.check_spec.\n\n"
     "A bad argument raises ValueError with the command line's message; a file or\n"
-    "section type it refuses raises vesk.RefusedError. The GIL is released while\n"
-    "the runs are checked.";
+    "section type it refuses, or terminations on a circuit without such ends,\n"
+    "raises vesk.RefusedError. The GIL is released while the runs are checked.";
 
 constexpr const char* kYieldResultDoc =
     "What vesk.yield_ finds:\n\n"
@@ -76,6 +78,8 @@ struct YieldArguments {
     std::optional<std::string> tolerance;
     bool worst_case = false;
     bool table = false;
+    std::optional<double> z0;
+    bool terminations = false;
 };
 
 YieldRequest RequestOf(const YieldArguments& arguments) {
@@ -158,11 +162,12 @@ py::object WorstCaseResultOf(const SpecArguments& arguments, const std::vector<T
     return ModuleAttribute("WorstCaseResult")(passed, NamesOf(values), results);
 }
 
-py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec_path, const YieldArguments& arguments,
-                 double z0) {
+py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+                 const YieldArguments& arguments) {
     const YieldRequest request = RequestOf(arguments);
     const ToleranceDefaults defaults = DefaultsOf(arguments.tolerance);
-    const SpecArguments inputs = SpecArgumentsOf(circuit, spec_path, z0);
+    const PortChoice ports = PortChoiceOf(arguments.z0, arguments.terminations);
+    const SpecArguments inputs = SpecArgumentsOf(circuit, spec_path, ports);
     const std::vector<ToleratedValue> values = ToleratedValues(inputs.circuit.ladder, defaults);
     if (arguments.worst_case) return WorstCaseResultOf(inputs, values);
 
@@ -196,19 +201,21 @@ void AddYieldFunction(py::module_& module) {
     module.def(
         "yield_",
         [](const CircuitObject& circuit, const std::filesystem::path& spec_path, std::int64_t runs, std::uint64_t seed,
-           const std::string& distribution, const std::optional<std::string>& tolerance, bool worst_case, double z0,
-           bool table) {
+           const std::string& distribution, const std::optional<std::string>& tolerance, bool worst_case,
+           const std::optional<double>& z0, bool table, bool terminations) {
             return Yield(circuit, spec_path,
                          {.runs = runs,
                           .seed = seed,
                           .distribution = distribution,
                           .tolerance = tolerance,
                           .worst_case = worst_case,
-                          .table = table},
-                         z0);
+                          .table = table,
+                          .z0 = z0,
+                          .terminations = terminations});
         },
         "circuit"_a, "spec_path"_a, "runs"_a = 1000, "seed"_a = 1, "distribution"_a = "uniform",
-        "tolerance"_a = py::none(), "worst_case"_a = false, "z0"_a = 50.0, "table"_a = false, kYieldDoc);
+        "tolerance"_a = py::none(), "worst_case"_a = false, py::arg_v("z0", py::none(), "50"), "table"_a = false,
+        "terminations"_a = false, kYieldDoc);
 }
 
 }  // namespace vesk::python

@@ -30,6 +30,16 @@ def run_vesk(*args):
     return subprocess.run([PROGRAM, *map(str, args)], capture_output=True, text=True, check=False)
 
 
+# The options' names on the command line.
+OPTION_NAMES = {"z0": "--z0", "terminations": "--terminations", "inductor_q": "--inductor-q",
+                "capacitor_q": "--capacitor-q", "ideal": "--ideal"}
+
+
+def as_command_line_words(message):
+    """A keyword's message as the command line words it: options for keywords."""
+    return " ".join(OPTION_NAMES.get(word, word) for word in message.split(" "))
+
+
 def csv_columns(text):
     """The columns of the command line's CSV by header, as float64 arrays."""
     lines = text.splitlines()

@@ -7,7 +7,7 @@ import numpy as np
 import pytest
 
 import vesk
-from conftest import SOURCE_DIR, same_bits
+from conftest import SOURCE_DIR, run_vesk, same_bits
 
 EXAMPLE = SOURCE_DIR / "examples/butterworth_lowpass.txt"
 
@@ -78,3 +78,90 @@ def test_a_section_shows_the_attributes_of_a_real_part_when_set():
     assert repr(section) == ("vesk.Section(kind=5, R=0.0, L1=0.001, C1=1e-06, Q_L1=100.0, "
                              "Q_L1_at_hz=1000.0, tol_C1=0.05)")
     assert math.isinf(vesk.Section(5).Q_C1) and vesk.Section(5).tol_C1 == 0.0
+
+
+# Every annotation form: Q, Q at, tol, both in either order, on L1 and C1,
+# Q inf and tol 0%.
+ANNOTATED = SOURCE_DIR / "python/tests/data/every_annotation.txt"
+
+
+def check_json(path):
+    run = run_vesk("check", path, "--json")
+    assert run.returncode == 0, run.stderr
+    return run.stdout
+
+
+def test_a_written_file_keeps_every_annotation(tmp_path):
+    circuit = vesk.read(ANNOTATED)
+    out = tmp_path / "out.txt"
+    circuit.write(out)
+    assert vesk.read(out) == circuit
+    assert check_json(out) == check_json(ANNOTATED)
+
+
+# (section, attribute, value, the L1, C1 or R line of that section in the written file)
+CHANGES = [
+    (6, "Q_L1", 80.0, "L1 0.022 Q 80 at 1e+06"),
+    (6, "Q_L1_at_hz", 0.0, "L1 0.022 Q 50"),
+    (0, "tol_R", 0.02, "R 50 tol 2%"),
+    (1, "tol_C1", -1.0, "C1 1.2e-06 Q 400 tol 0%"),
+    (1, "tol_C1", 0.0, "C1 1.2e-06 Q 400"),
+    (1, "Q_C1", math.inf, "C1 1.2e-06 Q 1e999 tol 5%"),  # the file gave a Q: it stays one
+    (5, "Q_C1", 250.0, "C1 1e-06 Q 250 tol 7.000000000000001%"),
+    (5, "Q_C1_at_hz", 1e3, "C1 1e-06 Q 1e999 at 1000 tol 7.000000000000001%"),
+    (4, "kind", 5, "L1 0.00047 tol 10%"),  # no longer the file's section: Q inf is no Q
+]
+
+
+@pytest.mark.parametrize("index, attribute, value, line", CHANGES,
+                         ids=[f"{attribute}={value} in section {index + 1}" for index, attribute, value, _ in CHANGES])
+def test_a_change_made_in_python_is_written(index, attribute, value, line, tmp_path):
+    circuit = vesk.read(ANNOTATED)
+    setattr(circuit.sections[index], attribute, value)
+    out = tmp_path / "out.txt"
+    circuit.write(out)
+    assert vesk.read(out) == circuit
+    blocks = out.read_text().split("begin\n")[1:]
+    assert line in blocks[index].splitlines()
+
+
+def test_a_new_section_is_written_with_its_losses_and_tolerances(tmp_path):
+    circuit = vesk.read(ANNOTATED)
+    circuit.sections.insert(1, vesk.Section(4, L1=1e-3, Q_L1=60.0, Q_L1_at_hz=2e3, tol_L1=0.05, tol_R=-1.0))
+    out = tmp_path / "out.txt"
+    circuit.write(out)
+    assert vesk.read(out) == circuit
+    assert "R 0 tol 0%\nL1 0.001 Q 60 at 2000 tol 5%\n" in out.read_text()
+
+
+@pytest.mark.parametrize("attribute, value, reason", [
+    ("Q_L1", 0.0, "a Q is a number above 0 (inf for lossless), not 0.0"),
+    ("Q_C1", -80.0, "a Q is a number above 0 (inf for lossless), not -80.0"),
+    ("Q_L1", math.nan, "a Q is a number above 0 (inf for lossless), not nan"),
+    ("Q_L1_at_hz", -1e3, "Q holds at a finite number of hertz above 0, or 0 at every frequency, not -1000.0"),
+    ("Q_C1_at_hz", math.inf, "Q holds at a finite number of hertz above 0, or 0 at every frequency, not inf"),
+    ("tol_R", 1.0, "a tolerance is a fraction above 0 and below 1, 0 (none given) or -1 (exact), not 1.0"),
+    ("tol_L1", -0.05, "a tolerance is a fraction above 0 and below 1, 0 (none given) or -1 (exact), not -0.05"),
+    ("tol_C1", math.nan, "a tolerance is a fraction above 0 and below 1, 0 (none given) or -1 (exact), not nan"),
+])
+def test_a_loss_or_tolerance_no_annotation_states_is_refused(attribute, value, reason, tmp_path):
+    circuit = vesk.read(ANNOTATED)
+    setattr(circuit.sections[3], attribute, value)
+    out = tmp_path / "out.txt"
+    with pytest.raises(vesk.RefusedError) as refused:
+        circuit.write(out)
+    assert str(refused.value) == f"cannot write {attribute} of section 4: {reason}"
+    assert not out.exists()
+
+
+def test_a_tolerance_no_percentage_gives_is_written_as_the_nearest_with_a_warning(tmp_path):
+    circuit = vesk.read(ANNOTATED)
+    circuit.sections[5].tol_C1 = 0.013
+    out = tmp_path / "out.txt"
+    with pytest.warns(vesk.VeskWarning) as warned:
+        circuit.write(out)
+    assert [str(w.message) for w in warned] == [
+        "tol_C1 of section 6 is 0.013, which no percentage gives: it is written as the nearest, "
+        "which reads back as 0.013000000000000001"]
+    assert vesk.read(out).sections[5].tol_C1 == 0.013000000000000001
+    assert "C1 1e-06 tol 1.3%\n" in out.read_text()

@@ -10,7 +10,7 @@ import numpy as np
 import pytest
 
 import vesk
-from conftest import (ALL_COLUMNS, SOURCE_DIR, assert_frequency_columns, assert_same_bits,
+from conftest import (ALL_COLUMNS, SOURCE_DIR, as_command_line_words, assert_frequency_columns, assert_same_bits,
                       assert_touchstone_s_parameters, csv_columns, run_vesk)
 
 DATA = SOURCE_DIR / "python/tests/data"
@@ -129,16 +129,6 @@ def test_terminations_without_such_ends_raise_the_command_lines_refusal(f, tmp_p
     with pytest.raises(vesk.RefusedError) as refused:
         vesk.freq(vesk.read(bad_type), f, terminations=True)
     assert str(refused.value) == cli_refusal(bad_type, "--terminations")
-
-
-# The options' names on the command line.
-OPTION_NAMES = {"z0": "--z0", "terminations": "--terminations", "inductor_q": "--inductor-q",
-                "capacitor_q": "--capacitor-q", "ideal": "--ideal"}
-
-
-def as_command_line_words(message):
-    """A keyword's message as the command line words it: options for keywords."""
-    return " ".join(OPTION_NAMES.get(word, word) for word in message.split(" "))
 
 
 def cli_usage_problem(*arguments):

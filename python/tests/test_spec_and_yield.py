@@ -8,10 +8,17 @@ import numpy as np
 import pytest
 
 import vesk
-from conftest import SOURCE_DIR, assert_same_bits, run_vesk
+from conftest import SOURCE_DIR, as_command_line_words, assert_same_bits, run_vesk
 
 CIRCUIT = SOURCE_DIR / "examples/chebyshev_lowpass.txt"
 SPEC = SOURCE_DIR / "examples/chebyshev_lowpass.spec"
+# A 50 ohm source and a 100 ohm load, whose return loss and VSWR between
+# those ends differ from those at ports of any one z0.
+UNEQUAL_ENDS = SOURCE_DIR / "tests/data/cli/unequal_ends.txt"
+UNEQUAL_ENDS_SPEC = SOURCE_DIR / "tests/data/cli/unequal_ends.spec"
+# Limit lines it meets in some runs of --tolerance L=5%,C=5% only.
+UNEQUAL_ENDS_YIELD_SPEC = SOURCE_DIR / "python/tests/data/unequal_ends_yield.spec"
+NO_ENDS = SOURCE_DIR / "tests/data/parts/no_ends.txt"
 NUMBER_FIELDS = ("limit", "from_hz", "to_hz", "worst", "at_hz", "margin")
 
 
@@ -26,8 +33,8 @@ def assert_same_number(actual, expected, what):
 
 @pytest.fixture
 def failing_circuit(tmp_path):
-    """The example with every inductor 30 % high, written without its Q
-    annotations: its passband edge drops below the limit lines' bands."""
+    """The example with every inductor 30 % high: its passband edge drops
+    below the limit lines' bands."""
     circuit = vesk.read(CIRCUIT)
     for section in circuit.sections:
         section.L1 *= 1.3
@@ -36,13 +43,25 @@ def failing_circuit(tmp_path):
     return path
 
 
-@pytest.mark.parametrize("z0", [50.0, 75.0])
-@pytest.mark.parametrize("which", ["example", "detuned"])
-def test_check_spec_equals_the_json_of_check(which, z0, failing_circuit, tmp_path):
-    path = CIRCUIT if which == "example" else failing_circuit
-    cli = run_vesk("check", path, "--spec", SPEC, "--z0", z0, "--json")
+# (circuit, limit file, keywords of vesk.check_spec, the command line's options)
+CHECKS = [
+    ("example", SPEC, dict(z0=50.0), ["--z0", "50"]),
+    ("example", SPEC, dict(z0=75.0), ["--z0", "75"]),
+    ("detuned", SPEC, dict(z0=50.0), ["--z0", "50"]),
+    ("detuned", SPEC, dict(z0=75.0), ["--z0", "75"]),
+    ("example", SPEC, dict(terminations=True), ["--terminations"]),
+    ("unequal ends", UNEQUAL_ENDS_SPEC, dict(), []),
+    ("unequal ends", UNEQUAL_ENDS_SPEC, dict(terminations=True), ["--terminations"]),
+]
+
+
+@pytest.mark.parametrize("which, spec, keywords, options", CHECKS,
+                         ids=[f"{which} {' '.join(options)}" for which, _, _, options in CHECKS])
+def test_check_spec_equals_the_json_of_check(which, spec, keywords, options, failing_circuit):
+    path = {"example": CIRCUIT, "detuned": failing_circuit, "unequal ends": UNEQUAL_ENDS}[which]
+    cli = run_vesk("check", path, "--spec", spec, *options, "--json")
     expected = json.loads(cli.stdout)
-    result = vesk.check_spec(vesk.read(path), SPEC, z0=z0)
+    result = vesk.check_spec(vesk.read(path), spec, **keywords)
     assert result.passed == expected["pass"] and cli.returncode == (0 if result.passed else 3)
     assert len(result.lines) == len(expected["lines"])
     for line, want in zip(result.lines, expected["lines"]):
@@ -50,7 +69,18 @@ def test_check_spec_equals_the_json_of_check(which, z0, failing_circuit, tmp_pat
             want["line"], want["quantity"], want["bound"], want["pass"])
         for field in NUMBER_FIELDS:
             assert_same_number(getattr(line, field), json_number(want[field]), f"line {line.line} {field}")
-    assert which == "example" or not result.passed
+    assert which != "detuned" or not result.passed
+
+
+def test_terminations_read_the_ports_between_the_end_resistors():
+    circuit = vesk.read(UNEQUAL_ENDS)
+    between_ends = vesk.check_spec(circuit, UNEQUAL_ENDS_SPEC, terminations=True)
+    for z0 in (None, 50.0, 100.0):
+        at_z0 = vesk.check_spec(circuit, UNEQUAL_ENDS_SPEC, z0)
+        assert [line.worst for line in at_z0.lines if line.quantity in ("return_loss", "vswr")] != [
+            line.worst for line in between_ends.lines if line.quantity in ("return_loss", "vswr")]
+        assert [line.worst for line in at_z0.lines if line.quantity == "level"] == [
+            line.worst for line in between_ends.lines if line.quantity == "level"]
 
 
 def test_check_spec_refuses_what_check_refuses(tmp_path):
@@ -75,6 +105,40 @@ def test_check_spec_refuses_what_check_refuses(tmp_path):
         vesk.check_spec(vesk.read(CIRCUIT), SPEC, z0=0.0)
 
 
+def spec_refusal(command, *arguments):
+    """The first line of the command line's refusal, without its program name."""
+    run = run_vesk(command, *arguments)
+    assert run.returncode in (1, 2), run.stderr
+    return run.stderr.splitlines()[0].removeprefix("vesk: ")
+
+
+def check_or_yield(command):
+    return vesk.check_spec if command == "check" else vesk.yield_
+
+
+@pytest.mark.parametrize("command", ["check", "yield"])
+def test_z0_with_terminations_is_refused_as_the_command_line_refuses_it(command):
+    message = "z0 and terminations both set the ports: terminations takes the file's end resistors"
+    with pytest.raises(ValueError) as raised:
+        check_or_yield(command)(vesk.read(UNEQUAL_ENDS), UNEQUAL_ENDS_SPEC, z0=50.0, terminations=True)
+    assert str(raised.value) == message and not isinstance(raised.value, vesk.RefusedError)
+    cli = spec_refusal(command, UNEQUAL_ENDS, "--spec", UNEQUAL_ENDS_SPEC, "--z0", "50", "--terminations")
+    assert cli == as_command_line_words(message)
+
+
+@pytest.mark.parametrize("command", ["check", "yield"])
+@pytest.mark.parametrize("which", ["no ends", "bad type"])
+def test_terminations_without_such_ends_raise_the_command_lines_refusal(command, which, tmp_path):
+    path = NO_ENDS
+    if which == "bad type":  # told first, as the command line tells it
+        path = tmp_path / "bad_type.txt"
+        path.write_text(NO_ENDS.read_text().replace("type 3", "type 12"))
+    with pytest.raises(vesk.RefusedError) as refused:
+        check_or_yield(command)(vesk.read(path), tmp_path / "missing.spec", terminations=True)
+    assert str(refused.value) == spec_refusal(command, path, "--spec", tmp_path / "missing.spec", "--terminations")
+    assert ("type 12" in str(refused.value)) == (which == "bad type")
+
+
 def summary_of(text):
     """The numbers of yield's summary: runs, passes, the interval's words and
     the rows of its limit line table."""
@@ -88,23 +152,25 @@ def percent(fraction):
     return f"{100.0 * fraction:.2f}"
 
 
-# (keywords of vesk.yield_, the command line's options)
+# (circuit, limit file, keywords of vesk.yield_, the command line's options)
 YIELDS = [
-    (dict(runs=2000, tolerance="L=2%,C=2%"), ["--runs", "2000", "--tolerance", "L=2%,C=2%"]),
-    (dict(runs=500, seed=7, distribution="normal", tolerance="L=5%,C=5%"),
+    (CIRCUIT, SPEC, dict(runs=2000, tolerance="L=2%,C=2%"), ["--runs", "2000", "--tolerance", "L=2%,C=2%"]),
+    (CIRCUIT, SPEC, dict(runs=500, seed=7, distribution="normal", tolerance="L=5%,C=5%"),
      ["--runs", "500", "--seed", "7", "--distribution", "normal", "--tolerance", "L=5%,C=5%"]),
-    (dict(runs=300, seed=3, tolerance="L=1%,C=10%", z0=75.0),
+    (CIRCUIT, SPEC, dict(runs=300, seed=3, tolerance="L=1%,C=10%", z0=75.0),
      ["--runs", "300", "--seed", "3", "--tolerance", "L=1%,C=10%", "--z0", "75"]),
+    (UNEQUAL_ENDS, UNEQUAL_ENDS_YIELD_SPEC, dict(runs=300, tolerance="L=5%,C=5%", terminations=True),
+     ["--runs", "300", "--tolerance", "L=5%,C=5%", "--terminations"]),
 ]
 
 
-@pytest.mark.parametrize("keywords, options", YIELDS, ids=range(len(YIELDS)))
-def test_yield_equals_the_command_lines_yield(keywords, options, tmp_path):
+@pytest.mark.parametrize("circuit, spec, keywords, options", YIELDS, ids=range(len(YIELDS)))
+def test_yield_equals_the_command_lines_yield(circuit, spec, keywords, options, tmp_path):
     csv = tmp_path / "runs.csv"
-    cli = run_vesk("yield", CIRCUIT, "--spec", SPEC, *options, "--csv", csv)
+    cli = run_vesk("yield", circuit, "--spec", spec, *options, "--csv", csv)
     assert cli.returncode == 0
     runs, passes, yield_words, interval, worst_run, lines = summary_of(cli.stdout)
-    result = vesk.yield_(vesk.read(CIRCUIT), SPEC, table=True, **keywords)
+    result = vesk.yield_(vesk.read(circuit), spec, table=True, **keywords)
     assert (result.runs, result.passes, result.worst_run) == (runs, passes, worst_run)
     assert 0 < result.passes < result.runs
     assert f"{result.yield_percent:.2f}" == yield_words
@@ -131,9 +197,13 @@ def test_yield_keeps_no_table_unless_asked():
     assert result.table is None and result.runs == 10
 
 
-def test_worst_case_equals_the_command_lines_corners():
-    cli = run_vesk("yield", CIRCUIT, "--spec", SPEC, "--tolerance", "L=2%,C=2%", "--worst-case")
-    result = vesk.yield_(vesk.read(CIRCUIT), SPEC, tolerance="L=2%,C=2%", worst_case=True)
+@pytest.mark.parametrize("circuit, spec, keywords, options", [
+    (CIRCUIT, SPEC, dict(), []),
+    (UNEQUAL_ENDS, UNEQUAL_ENDS_SPEC, dict(terminations=True), ["--terminations"]),
+], ids=["z0", "terminations"])
+def test_worst_case_equals_the_command_lines_corners(circuit, spec, keywords, options):
+    cli = run_vesk("yield", circuit, "--spec", spec, "--tolerance", "L=2%,C=2%", "--worst-case", *options)
+    result = vesk.yield_(vesk.read(circuit), spec, tolerance="L=2%,C=2%", worst_case=True, **keywords)
     assert cli.returncode == (0 if result.passed else 3)
     assert cli.stdout.splitlines()[0].endswith(" ".join(result.values))
     rows = [line.split() for line in cli.stdout.splitlines() if re.match(r"\d+ ", line)]

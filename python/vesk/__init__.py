@@ -13,10 +13,11 @@ in between.
                                                          # r.zin, r.abcd, r.s (numpy arrays)
     r = vesk.freq(c, terminations=True, inductor_q=(80, 1e3))  # the options of `vesk freq`
     t, x, y = vesk.wave(c)                               # time in microseconds, input, output
-    c.write("out.txt")                                   # vesk.read("out.txt") == c
+    c.write("out.txt")                                   # Q, at, tol too: vesk.read("out.txt") == c
     net = vesk.to_network(c, f, z0=50)                   # a skrf.Network (needs scikit-rf)
     d = vesk.design("chebyshev", "lowpass", order=5, cutoff=1e3, ripple=0.5)   # a vesk.Circuit
     vesk.check_spec(d, "spec.txt").passed                # each limit line: worst value, margin
+    vesk.check_spec(d, "spec.txt", terminations=True)    # return loss between the end resistors
     vesk.yield_(d, "spec.txt", runs=1000, seed=1)        # Monte Carlo yield of toleranced parts
 
 What the command line refuses raises vesk.RefusedError (a ValueError) with the
