@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <utility>
@@ -80,6 +81,11 @@ void TakeLimits(const Ladder& ladder, FrequencyAnalysis& analysis, const std::st
     }
 }
 
+bool AllFinite(std::initializer_list<Complex> numbers) {
+    return std::all_of(numbers.begin(), numbers.end(),
+                       [](Complex z) { return std::isfinite(z.re) && std::isfinite(z.im); });
+}
+
 }  // namespace
 
 void TakeSParameterLimits(const Ladder& network, FrequencyAnalysis& analysis) {
@@ -87,11 +93,10 @@ void TakeSParameterLimits(const Ladder& network, FrequencyAnalysis& analysis) {
     for (std::size_t b = 0; b < analysis.chains.size(); ++b) {
         const double f = analysis.frequencies[b];
         const ChainMatrix& m = analysis.chains[b];
-        const bool finite = std::isfinite(m.A.re) && std::isfinite(m.A.im) && std::isfinite(m.B.re) &&
-                            std::isfinite(m.B.im) && std::isfinite(m.C.re) && std::isfinite(m.C.im) &&
-                            std::isfinite(m.D.re) && std::isfinite(m.D.im);
-        // The cheap look first: elsewhere the chain's own S-parameters hold
-        // (SParametersAt keeps them where they do).
+        const SParameters s = ComputeSParameters(m, analysis.ports);
+        const bool finite = AllFinite({m.A, m.B, m.C, m.D, s.s11, s.s21, s.s12, s.s22});
+        // The cheap look first: elsewhere the chain's own S-parameters hold,
+        // as SParametersAt keeps them.
         if (f != 0.0 && finite) continue;
         if (!IsLimitPoint(network, f)) continue;
         analysis.s_at_limit_points.push_back({b, SParametersAt(network, f, m, analysis.ports)});

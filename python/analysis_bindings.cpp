@@ -13,7 +13,7 @@
 #include "analysis/read_and_analyse.h"
 #include "analysis/terminations.h"
 #include "network/ladder.h"
-#include "network/ladder_limits.h"
+#include "analysis/quantity_table.h"
 #include "network/ladder_quantities.h"
 #include "app/cli/refusal_text.h"
 #include "python/circuit_object.h"
@@ -108,17 +108,13 @@ RealArray Sweep(double start, double stop, int points, bool log) {
     return ArrayOf(SweepFrequencies(sweep, ends));
 }
 
-// [[S11, S12], [S21, S22]] at every point of the analysis, of `network`
-// (the ladder, or with terminations the network between its ends) for the
-// analysis' ports, into `out`: with one reference at both ports the values
-// the Touchstone file holds, limits included; with two, the S-parameters
-// the CSV's s11 and s21 columns are taken from.
-void FillSParameters(const Ladder& network, const FrequencyAnalysis& analysis, std::complex<double>* out) {
-    const Ports& ports = analysis.ports;
+// [[S11, S12], [S21, S22]] at every point of the analysis, for its ports,
+// into `out`: the S-parameters the CSV's s11 and s21 columns are taken from
+// and, with one reference at both ports, the Touchstone file holds, limits
+// included.
+void FillSParameters(const FrequencyAnalysis& analysis, std::complex<double>* out) {
     for (std::size_t i = 0; i < analysis.chains.size(); ++i) {
-        const SParameters s = ports.source == ports.load
-                                  ? SParametersAt(network, analysis.frequencies[i], analysis.chains[i], ports.source)
-                                  : ComputeSParameters(analysis.chains[i], ports);
+        const SParameters s = SParametersAt(analysis, i);
         for (const Complex entry : {s.s11, s.s12, s.s21, s.s22}) *out++ = {entry.re, entry.im};
     }
 }
@@ -173,7 +169,7 @@ FrequencyResponse Freq(const CircuitObject& circuit, const py::object& f, const 
     {
         std::complex<double>* out = s.mutable_data();
         const py::gil_scoped_release unlocked;
-        FillSParameters(ports.terminations ? InnerLadder(values.ladder) : values.ladder, analysis, out);
+        FillSParameters(analysis, out);
     }
     return {.frequency_hz = ArrayOf(std::move(analysis.frequencies)),
             .level_db = ArrayOf(std::move(analysis.levels)),
