@@ -112,6 +112,19 @@ def test_terminations_give_the_touchstone_files_s_parameters_and_ports():
     assert repr(unequal) == "<vesk.FrequencyResponse: 1 frequencies, ports=(50.0, 75.0)>"
 
 
+def test_s_parameters_at_0_hz_between_unequal_ends_are_their_limits():
+    """A series C between a 50 ohm source and a 100 ohm load is open at 0 Hz:
+    both ports see an open end (S11 = S22 = 1) and nothing passes, as the
+    command line's columns give it."""
+    circuit_file = SOURCE_DIR / "tests/data/cli/series_c_between_ends.txt"
+    run = run_vesk("freq", circuit_file, "--terminations", "--from", 0.0, "--to", 1e3, "--points", 3,
+                   "--columns", PORT_COLUMNS, "--csv", "-")
+    assert run.returncode == 0, run.stderr
+    response = vesk.freq(vesk.read(circuit_file), [0.0, 500.0, 1e3], terminations=True)
+    assert response.s[0].tolist() == [[1, 0], [0, 1]]
+    assert_port_columns(response, csv_columns(run.stdout))
+
+
 def cli_refusal(*arguments):
     run = run_vesk("freq", *arguments, "--csv", "-")
     assert run.returncode in (1, 2), run.stderr
