@@ -48,21 +48,22 @@ std::vector<std::pair<FrequencyAnalysis, std::string>> ComparedAnalyses(const Gr
 std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const FrequencyChoices& choices,
                                         const std::string& file_name, const MessageSink& show,
                                         const std::stop_token& stop, const GraphExtras& extras) {
-    const FrequencyRequest request{.sweep = choices.sweep,
-                                   .level_graph = choices.view == FrequencyView::kLevel,
-                                   .chain = ViewNeedsChain(choices.view)};
+    FrequencyRequest request;  // the ports and the parts as the file gives them
+    request.sweep = choices.sweep;
+    request.level_graph = choices.view == FrequencyView::kLevel;
+    request.chain = ViewNeedsChain(choices.view);
     auto analysis = AnalyseFrequency(circuit, request, stop);
     if (stop.stop_requested()) return std::nullopt;
     if (analysis.refused()) {
         show(WindowText(analysis.refusal()));
         return std::nullopt;
     }
-    FrequencyViewOptions options{.view = choices.view,
-                                 .file_name = file_name,
-                                 .ymin = choices.ymin,
-                                 .ymax = choices.ymax,
-                                 .limits = {},
-                                 .min_level_span = kWindowMinLevelSpan};
+    FrequencyViewOptions options;
+    options.view = choices.view;
+    options.file_name = file_name;
+    options.ymin = choices.ymin;
+    options.ymax = choices.ymax;
+    options.min_level_span = kWindowMinLevelSpan;
     std::string verdict;
     if (extras.spec) {
         options.limits = extras.spec->lines;
