@@ -115,6 +115,12 @@ void SampledCheck::Sweep(const Ladder& ladder, const Band& band) {
 }
 
 void SampledCheck::TakeDelayLimits(const Ladder& ladder, std::span<const double> grid) {
+    // Most grids hold no such point: one pass side by side tells.
+    unsigned any = 0;
+    for (std::size_t b = 0; b < grid.size(); ++b) {
+        any |= ((grid[b] == 0.0) | !(std::abs(delays_[b]) <= std::numeric_limits<double>::max())) ? 1u : 0u;
+    }
+    if (any == 0) return;
     for (std::size_t b = 0; b < grid.size(); ++b) {
         // Only there may the delay be a limit (the chain's own delay is
         // mended only where it is fixed or not finite).
