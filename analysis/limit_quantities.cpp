@@ -42,7 +42,8 @@ namespace {
 
 // The return loss or the VSWR of an input reflection.
 double OfReflection(LimitQuantity quantity, Complex s11) {
-    if (quantity == LimitQuantity::kReturnLoss) return -LevelDb(s11, 0.0);
+    // 0 - level, not -level: a whole reflection's return loss is 0, not -0.
+    if (quantity == LimitQuantity::kReturnLoss) return 0.0 - LevelDb(s11, 0.0);
     const double magnitude = std::hypot(s11.re, s11.im);
     return (1.0 + magnitude) / (1.0 - magnitude);
 }

@@ -274,3 +274,24 @@ TEST(PortsAtEnds, ReadThePortQuantitiesBetweenTheEndResistorsOnly) {
 
 }  // namespace
 }  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// A series C is open at 0 Hz: the whole input is reflected, a return loss
+// of 0 dB (not -0) and an infinite VSWR there, the band's worst values.
+TEST(LimitPoints, AnOpenInputReflectsEverything) {
+    const Ladder high_pass{{{SeriesCapacitor, 0.0, 0.0, 1e-6}, {ShuntResistor, 100.0, 0.0, 0.0}}};
+    const ResponseSetting setting{.gain_hosei = 0.0, .ports = {}};
+    const LimitOutcome return_loss = CheckLimitLine(
+        high_pass, Line(LimitQuantity::kReturnLoss, LimitBound::kMin, 1.0, 0.0, 1000.0), setting, Refinement::kRefined);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(return_loss.worst), std::bit_cast<std::uint64_t>(0.0));
+    EXPECT_EQ(return_loss.at_hz, 0.0);
+    const LimitOutcome vswr = CheckLimitLine(high_pass, Line(LimitQuantity::kVswr, LimitBound::kMax, 2.0, 0.0, 1000.0),
+                                             setting, Refinement::kRefined);
+    EXPECT_EQ(vswr.worst, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(vswr.at_hz, 0.0);
+}
+
+}  // namespace
+}  // namespace vesk
