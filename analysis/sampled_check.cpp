@@ -72,10 +72,10 @@ SampledCheck::Reads SampledCheck::ReadsOf(LimitQuantity quantity) {
     }
 }
 
-SampledCheck::SampledCheck(const LimitFile& spec, const ResponseSetting& setting)
-    : spec_(spec), setting_(setting) {
+SampledCheck::SampledCheck(const LimitFile& limit_file, const ResponseSetting& setting)
+    : limit_file_(limit_file), setting_(setting) {
     std::vector<const LimitLine*> band_lines;  // the first line of each band
-    for (const LimitLine& line : spec.lines) {
+    for (const LimitLine& line : limit_file.lines) {
         const bool between_ends = ReadsBetweenEnds(line.quantity, setting);
         const auto same_band = [&](const LimitLine* other) {
             return other->from_hz == line.from_hz && other->to_hz == line.to_hz &&
@@ -170,9 +170,9 @@ void SampledCheck::Check(const Ladder& ladder, std::span<LimitOutcome> outcomes)
         const std::span<const double> grid = b.grid.frequencies();
         const ReadNetwork network(ladder, setting_, b.between_ends);
         Sweep(network.ladder(), b);
-        for (std::size_t i = 0; i < spec_.lines.size(); ++i) {
+        for (std::size_t i = 0; i < limit_file_.lines.size(); ++i) {
             if (band_of_line_[i] != band) continue;
-            const LimitLine& line = spec_.lines[i];
+            const LimitLine& line = limit_file_.lines[i];
             if (b.reads != Reads::kChain && PointQuantity(line.quantity) == LimitQuantity::kLevel) {
                 // The level alone: A as the chain's own A entry, bit for bit.
                 if (const auto outcome = LevelOutcome(line, grid)) {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "network/complex.h"
 #include "network/lossless_sweep.h"
 
@@ -15,7 +15,7 @@ namespace vesk {
 
 class SampledCheck {
 public:
-    SampledCheck(const LimitFile& spec, const ResponseSetting& setting);
+    SampledCheck(const LimitFile& limit_file, const ResponseSetting& setting);
 
     // One outcome per limit line, from the samples alone. The ladder must
     // have passed FindTypeError.
@@ -42,7 +42,7 @@ private:
     // at every point; nothing when every level is to be taken.
     std::optional<LimitOutcome> LevelOutcome(const LimitLine& line, std::span<const double> grid);
 
-    const LimitFile& spec_;
+    const LimitFile& limit_file_;
     ResponseSetting setting_;
     std::vector<Band> bands_;
     std::vector<std::size_t> band_of_line_;

@@ -34,10 +34,10 @@ Ladder CornerLadder(const Ladder& ladder, std::span<const ToleratedValue> values
     return corner;
 }
 
-std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                                      std::span<const ToleratedValue> values) {
     std::vector<WorstCaseLine> result;
-    for (const LimitLine& line : spec.lines) {
+    for (const LimitLine& line : limit_file.lines) {
         WorstCaseLine worst;
         worst.nominal = CheckLimitLine(ladder, line, setting, Refinement::kRefined);
         for (const ToleratedValue& value : values) {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "analysis/tolerances.h"
 
 namespace vesk {
@@ -21,7 +21,7 @@ struct WorstCaseLine {
 // nominal worst frequency (for a spread, the slope of max - min at its two
 // frequencies) with respect to each value; a flat slope, or one that does
 // not exist there, takes +1.
-std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+std::vector<WorstCaseLine> WorstCase(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                                      std::span<const ToleratedValue> values);
 
 // The ladder with each value at nominal * (1 + sign * tolerance).

@@ -25,11 +25,11 @@ struct Severity {
     }
 };
 
-Severity SeverityOf(const LimitFile& spec, std::span<const LimitOutcome> lines) {
+Severity SeverityOf(const LimitFile& limit_file, std::span<const LimitOutcome> lines) {
     Severity severity;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!lines[i].pass) ++severity.broken;
-        const double scale = spec.lines[i].limit != 0.0 ? std::abs(spec.lines[i].limit) : 1.0;
+        const double scale = limit_file.lines[i].limit != 0.0 ? std::abs(limit_file.lines[i].limit) : 1.0;
         const double relative = std::isnan(lines[i].margin) ? -std::numeric_limits<double>::infinity()
                                                             : lines[i].margin / scale;
         severity.relative_margin = std::min(severity.relative_margin, relative);
@@ -77,12 +77,12 @@ void DrawValues(Xoshiro256StarStar& generator, Distribution distribution, std::s
     }
 }
 
-YieldSummary RunYield(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+YieldSummary RunYield(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                       std::span<const ToleratedValue> values, const YieldRequest& request, const RunSink& sink) {
-    const std::size_t lines = spec.lines.size();
+    const std::size_t lines = limit_file.lines.size();
     const unsigned workers = std::max(1u, request.threads);
     std::vector<SampledCheck> checks;
-    for (unsigned w = 0; w < workers; ++w) checks.emplace_back(spec, setting);
+    for (unsigned w = 0; w < workers; ++w) checks.emplace_back(limit_file, setting);
 
     YieldSummary summary;
     summary.failures.assign(lines, 0);
@@ -112,7 +112,7 @@ YieldSummary RunYield(const Ladder& ladder, const LimitFile& spec, const Respons
             const std::int64_t number = chunk.first_run + static_cast<std::int64_t>(run) + 1;
             summary.passes += pass ? 1 : 0;
             for (std::size_t i = 0; i < lines; ++i) summary.failures[i] += outcomes[i].pass ? 0 : 1;
-            const Severity severity = SeverityOf(spec, outcomes);
+            const Severity severity = SeverityOf(limit_file, outcomes);
             if (summary.worst_run == 0 || severity.WorseThan(worst)) {
                 worst = severity;
                 summary.worst_run = number;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "analysis/random_draws.h"
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "analysis/tolerances.h"
 
 namespace vesk {
@@ -56,7 +56,7 @@ void DrawValues(Xoshiro256StarStar& generator, Distribution distribution, std::s
 
 // Runs request.runs draws of the values; each run goes to `sink` (when
 // given) in run order. The ladder must have passed FindTypeError.
-YieldSummary RunYield(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+YieldSummary RunYield(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                       std::span<const ToleratedValue> values, const YieldRequest& request, const RunSink& sink);
 
 }  // namespace vesk

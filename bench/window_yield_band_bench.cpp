@@ -56,7 +56,7 @@ int Run(int runs) {
     }
     const std::string circuit = dir.filePath("chebyshev7.txt").toStdString();
     std::ofstream(circuit) << Toleranced(design.text);
-    const std::string spec = VESK_SOURCE_DIR "/bench/chebyshev7_lowpass.spec";
+    const std::string limit_file = VESK_SOURCE_DIR "/bench/chebyshev7_lowpass.limits";
 
     std::string next_file = circuit;
     DialogSeams seams;
@@ -79,8 +79,8 @@ int Run(int runs) {
         RunLoopFor(50);  // the meter settles
         QElapsedTimer clock;
         clock.start();
-        next_file = spec;
-        UntilGraphShown(dialog, [&] { dialog.openSpecAction()->trigger(); });
+        next_file = limit_file;
+        UntilGraphShown(dialog, [&] { dialog.openLimitFileAction()->trigger(); });
         dialog.graphView()->repaint();
         shown.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         RunLoopFor(20);  // the tick after the paint sees its gap

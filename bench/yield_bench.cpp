@@ -15,14 +15,14 @@
 #include "analysis/tolerances.h"
 #include "analysis/yield_run.h"
 #include "circuit/circuit_reader.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 
 namespace vesk {
 namespace {
 
 struct BenchDesign {
     CircuitValues circuit;
-    LimitFile spec;
+    LimitFile limit_file;
 };
 
 BenchDesign ReadBenchDesign() {
@@ -30,16 +30,16 @@ BenchDesign ReadBenchDesign() {
     if (!ReadCircuitFile(VESK_SOURCE_DIR "/bench/chebyshev7_lowpass.txt", *record).ok()) {
         std::fprintf(stderr, "cannot read the benchmark design\n");
     }
-    SpecReading spec = ReadLimitFile(VESK_SOURCE_DIR "/bench/chebyshev7_lowpass.spec");
-    if (!std::holds_alternative<LimitFile>(spec)) std::fprintf(stderr, "cannot read the benchmark's limit file\n");
-    return {CircuitValuesOf(*record), std::get_if<LimitFile>(&spec) ? std::get<LimitFile>(spec) : LimitFile{}};
+    LimitFileReading limit_file = ReadLimitFile(VESK_SOURCE_DIR "/bench/chebyshev7_lowpass.limits");
+    if (!std::holds_alternative<LimitFile>(limit_file)) std::fprintf(stderr, "cannot read the benchmark's limit file\n");
+    return {CircuitValuesOf(*record), std::get_if<LimitFile>(&limit_file) ? std::get<LimitFile>(limit_file) : LimitFile{}};
 }
 
 void BM_OneRunChecked(benchmark::State& state) {
     const BenchDesign design = ReadBenchDesign();
     const ResponseSetting setting{.gain_hosei = design.circuit.plot.gain_hosei, .ports = {}};
-    SampledCheck check(design.spec, setting);
-    std::vector<LimitOutcome> outcomes(design.spec.lines.size());
+    SampledCheck check(design.limit_file, setting);
+    std::vector<LimitOutcome> outcomes(design.limit_file.lines.size());
     for (auto _ : state) {
         check.Check(design.circuit.ladder, outcomes);
         benchmark::DoNotOptimize(outcomes.data());
@@ -53,7 +53,7 @@ void BM_ThousandRunsOneWorker(benchmark::State& state) {
     const std::vector<ToleratedValue> values = ToleratedValues(design.circuit.ladder, {.R = {}, .L = 0.05, .C = 0.05});
     const YieldRequest request{.runs = 1000, .seed = 1, .distribution = Distribution::kUniform, .threads = 1};
     for (auto _ : state) {
-        const YieldSummary summary = RunYield(design.circuit.ladder, design.spec, setting, values, request, {});
+        const YieldSummary summary = RunYield(design.circuit.ladder, design.limit_file, setting, values, request, {});
         benchmark::DoNotOptimize(summary.passes);
     }
 }

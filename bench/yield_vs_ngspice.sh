@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times `vesk yield` of 10000 runs on the nine-section Chebyshev low-pass of
 # bench/chebyshev7_lowpass.txt (seven reactive sections and the two 50 ohm
-# ends) against bench/chebyshev7_lowpass.spec (three limit lines of 4096
+# ends) against bench/chebyshev7_lowpass.limits (three limit lines of 4096
 # points each), as a whole process, and the same Monte Carlo loop in ngspice's
 # control language side by side: per run, `alter` of the seven values by
 # 5 %, three `ac` sweeps of 4096 points over the lines' bands and a `meas` of
@@ -23,11 +23,11 @@ trap 'rm -rf "$work"' EXIT
 # output thrown away: on a shared machine the CPU seconds are the fair measure.
 seconds() { /usr/bin/time -o "$work/time" -f "%e %U %S" "$@" >/dev/null 2>&1; awk '{print $1, $2 + $3}' "$work/time"; }
 
-"$vesk" yield bench/chebyshev7_lowpass.txt --spec bench/chebyshev7_lowpass.spec --runs "$runs" \
+"$vesk" yield bench/chebyshev7_lowpass.txt --spec bench/chebyshev7_lowpass.limits --runs "$runs" \
     --tolerance L=5%,C=5% >"$work/summary.txt"
 cat "$work/summary.txt"
 read -r vesk_s vesk_cpu <<<"$(seconds "$vesk" yield bench/chebyshev7_lowpass.txt \
-    --spec bench/chebyshev7_lowpass.spec --runs "$runs" --tolerance L=5%,C=5%)"
+    --spec bench/chebyshev7_lowpass.limits --runs "$runs" --tolerance L=5%,C=5%)"
 echo "vesk yield, $runs runs: ${vesk_s} s for the whole process, ${vesk_cpu} s of CPU"
 
 if ! command -v ngspice >/dev/null; then

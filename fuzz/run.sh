@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_value_edit fuzz_pipeline fuzz_snap fuzz_spec)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_reader fuzz_value_edit fuzz_pipeline fuzz_snap fuzz_limit_file)
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S fuzz -B "$build" -G Ninja >/dev/null

@@ -7,7 +7,7 @@
 #include "python/circuit_bindings.h"
 #include "python/design_bindings.h"
 #include "python/notices.h"
-#include "python/spec_bindings.h"
+#include "python/limit_bindings.h"
 #include "python/yield_bindings.h"
 
 namespace py = pybind11;
@@ -23,7 +23,7 @@ PYBIND11_MODULE(_vesk, module) {
     vesk::python::AddCircuitFileFunctions(module);
     vesk::python::AddAnalysisFunctions(module);
     vesk::python::AddDesignFunction(module);
-    vesk::python::AddSpecFunctions(module);
+    vesk::python::AddLimitFunctions(module);
     vesk::python::AddYieldFunction(module);
     module.attr("__name__") = own_name;
 }

@@ -17,7 +17,7 @@
 #include "python/module_attribute.h"
 #include "python/numpy_arrays.h"
 #include "python/record_class.h"
-#include "python/spec_bindings.h"
+#include "python/limit_bindings.h"
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kYieldDoc =
     "Monte Carlo yield of the circuit against the limit file at\n"
-    "spec_path (vesk.YieldResult), the numbers of `vesk yield FILE --spec SPEC`\n"
+    "limit_file_path (vesk.YieldResult), the numbers of `vesk yield FILE --spec SPEC`\n"
     "with --runs, --seed, --distribution, --tolerance, --z0 and --terminations.\n\n"
     "runs (1 to 10000000) ladders are drawn from one generator seeded with seed;\n"
     "each toleranced value is nominal * (1 + tolerance * draw), draw uniform in\n"
@@ -38,7 +38,7 @@ constexpr const char* kYieldDoc =
     "worst_case=True checks the corners instead of drawing runs and returns a\n"
     "vesk.WorstCaseResult (`vesk yield --worst-case`).\n\n"
     "z0 and terminations set the ports of the return loss and the VSWR as for\n"
-    "vesk.check_spec.\n\n"
+    "vesk.check_limits.\n\n"
     "A bad argument raises ValueError with the command line's message; a file or\n"
     "section type it refuses, or terminations on a circuit without such ends,\n"
     "raises vesk.RefusedError. The GIL is released while the runs are checked.";
@@ -111,9 +111,9 @@ py::list NamesOf(const std::vector<ToleratedValue>& values) {
     return names;
 }
 
-py::list LimitResultsOf(const LimitFile& spec, const std::vector<LimitOutcome>& outcomes) {
+py::list LimitResultsOf(const LimitFile& limit_file, const std::vector<LimitOutcome>& outcomes) {
     py::list lines;
-    for (std::size_t i = 0; i < spec.lines.size(); ++i) lines.append(LimitResultOf(spec.lines[i], outcomes[i]));
+    for (std::size_t i = 0; i < limit_file.lines.size(); ++i) lines.append(LimitResultOf(limit_file.lines[i], outcomes[i]));
     return lines;
 }
 
@@ -144,17 +144,17 @@ py::object RunTableOf(RunRows&& rows, std::size_t lines, std::size_t values) {
                                        matrix(std::move(rows.drawn), values));
 }
 
-py::object WorstCaseResultOf(const SpecArguments& arguments, const std::vector<ToleratedValue>& values) {
+py::object WorstCaseResultOf(const LimitArguments& arguments, const std::vector<ToleratedValue>& values) {
     const std::vector<WorstCaseLine> lines = [&] {
         const py::gil_scoped_release unlocked;
-        return WorstCase(arguments.circuit.ladder, arguments.spec, arguments.setting, values);
+        return WorstCase(arguments.circuit.ladder, arguments.limit_file, arguments.setting, values);
     }();
     py::list results;
     bool passed = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string corner;
         for (const int sign : lines[i].signs) corner += sign > 0 ? '+' : '-';
-        const LimitLine& line = arguments.spec.lines[i];
+        const LimitLine& line = arguments.limit_file.lines[i];
         results.append(ModuleAttribute("WorstCaseLine")(LimitResultOf(line, lines[i].nominal), corner,
                                                         LimitResultOf(line, lines[i].worst_case)));
         passed = passed && lines[i].worst_case.pass;
@@ -162,12 +162,12 @@ py::object WorstCaseResultOf(const SpecArguments& arguments, const std::vector<T
     return ModuleAttribute("WorstCaseResult")(passed, NamesOf(values), results);
 }
 
-py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+py::object Yield(const CircuitObject& circuit, const std::filesystem::path& limit_file_path,
                  const YieldArguments& arguments) {
     const YieldRequest request = RequestOf(arguments);
     const ToleranceDefaults defaults = DefaultsOf(arguments.tolerance);
     const PortChoice ports = PortChoiceOf(arguments.z0, arguments.terminations);
-    const SpecArguments inputs = SpecArgumentsOf(circuit, spec_path, ports);
+    const LimitArguments inputs = LimitArgumentsOf(circuit, limit_file_path, ports);
     const std::vector<ToleratedValue> values = ToleratedValues(inputs.circuit.ladder, defaults);
     if (arguments.worst_case) return WorstCaseResultOf(inputs, values);
 
@@ -175,17 +175,17 @@ py::object Yield(const CircuitObject& circuit, const std::filesystem::path& spec
     const RunSink sink = [&rows](const RunRecord& record) { rows.Add(record); };
     const YieldSummary summary = [&] {
         const py::gil_scoped_release unlocked;
-        return RunYield(inputs.circuit.ladder, inputs.spec, inputs.setting, values, request,
+        return RunYield(inputs.circuit.ladder, inputs.limit_file, inputs.setting, values, request,
                         arguments.table ? sink : RunSink{});
     }();
     const py::object table = arguments.table
-                                 ? RunTableOf(std::move(rows), inputs.spec.lines.size(), values.size())
+                                 ? RunTableOf(std::move(rows), inputs.limit_file.lines.size(), values.size())
                                  : py::none();
     const double fraction = static_cast<double>(summary.passes) / static_cast<double>(summary.runs);
     return ModuleAttribute("YieldResult")(summary.runs, summary.passes, 100.0 * fraction,
                                           py::make_tuple(summary.interval.low, summary.interval.high),
                                           summary.failures, summary.worst_run,
-                                          LimitResultsOf(inputs.spec, summary.worst_run_lines), NamesOf(values), table);
+                                          LimitResultsOf(inputs.limit_file, summary.worst_run_lines), NamesOf(values), table);
 }
 
 }  // namespace
@@ -200,10 +200,10 @@ void AddYieldFunction(py::module_& module) {
     AddRecordClass(module, "WorstCaseLine", {"nominal", "corner", "worst_case"}, kWorstCaseLineDoc);
     module.def(
         "yield_",
-        [](const CircuitObject& circuit, const std::filesystem::path& spec_path, std::int64_t runs, std::uint64_t seed,
+        [](const CircuitObject& circuit, const std::filesystem::path& limit_file_path, std::int64_t runs, std::uint64_t seed,
            const std::string& distribution, const std::optional<std::string>& tolerance, bool worst_case,
            const std::optional<double>& z0, bool table, bool terminations) {
-            return Yield(circuit, spec_path,
+            return Yield(circuit, limit_file_path,
                          {.runs = runs,
                           .seed = seed,
                           .distribution = distribution,
@@ -213,7 +213,7 @@ void AddYieldFunction(py::module_& module) {
                           .z0 = z0,
                           .terminations = terminations});
         },
-        "circuit"_a, "spec_path"_a, "runs"_a = 1000, "seed"_a = 1, "distribution"_a = "uniform",
+        "circuit"_a, "limit_file_path"_a, "runs"_a = 1000, "seed"_a = 1, "distribution"_a = "uniform",
         "tolerance"_a = py::none(), "worst_case"_a = false, py::arg_v("z0", py::none(), "50"), "table"_a = false,
         "terminations"_a = false, kYieldDoc);
 }

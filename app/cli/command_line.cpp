@@ -35,7 +35,7 @@ enum class Option {
     kCompare,
     kSeries,
     kKinds,
-    kSpec,
+    kLimitFile,
     kRuns,
     kSeed,
     kDistribution,
@@ -59,10 +59,10 @@ constexpr std::string_view kOutputCommands = "freq, wave and snap";
 // The most files --compare may add to a picture.
 constexpr std::size_t kMostCompared = 8;
 constexpr std::string_view kYieldOnly = "yield";
-constexpr std::string_view kSpecCommands = "check, freq and yield";
+constexpr std::string_view kLimitFileCommands = "check, freq and yield";
 constexpr std::string_view kCsvCommands = "freq, wave and yield";
 
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;  // without the leading "--"
     Option option;
     bool takes_value;
@@ -70,22 +70,22 @@ struct OptionSpec {
     bool repeatable = false;    // may be given more than once
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionEntry kOptions[] = {
     {"output", Option::kOutput, true, kOutputCommands},   {"csv", Option::kCsv, true, kCsvCommands},
     {"json", Option::kJson, false, kCheckOnly},        {"help", Option::kHelp, false, kAnyCommand},
     {"version", Option::kVersion, false, kAnyCommand}, {"from", Option::kFrom, true, kFreqOnly},
     {"to", Option::kTo, true, kFreqOnly},              {"points", Option::kPoints, true, kFreqOnly},
     {"sweep", Option::kSweep, true, kFreqOnly},        {"columns", Option::kColumns, true, kFreqOnly},
-    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kSpecCommands},
+    {"touchstone", Option::kTouchstone, true, kFreqOnly}, {"z0", Option::kZ0, true, kLimitFileCommands},
     {"view", Option::kView, true, kFreqOnly},          {"ymin", Option::kYMin, true, kFreqOnly},
     {"ymax", Option::kYMax, true, kFreqOnly},
     {"compare", Option::kCompare, true, kFreqAndWave, true},
     {"series", Option::kSeries, true, kSnapOnly},      {"kinds", Option::kKinds, true, kSnapOnly},
-    {"spec", Option::kSpec, true, kSpecCommands},      {"runs", Option::kRuns, true, kYieldOnly},
+    {"spec", Option::kLimitFile, true, kLimitFileCommands},      {"runs", Option::kRuns, true, kYieldOnly},
     {"seed", Option::kSeed, true, kYieldOnly},         {"distribution", Option::kDistribution, true, kYieldOnly},
     {"tolerance", Option::kTolerance, true, kYieldOnly}, {"worst-case", Option::kWorstCase, false, kYieldOnly},
     {"min-yield", Option::kMinYield, true, kYieldOnly},
-    {"ymax", Option::kYMax, true, kFreqOnly},          {"terminations", Option::kTerminations, false, kSpecCommands},
+    {"ymax", Option::kYMax, true, kFreqOnly},          {"terminations", Option::kTerminations, false, kLimitFileCommands},
     {"inductor-q", Option::kInductorQ, true, kFreqAndWave}, {"capacitor-q", Option::kCapacitorQ, true, kFreqAndWave},
     {"ideal", Option::kIdeal, false, kFreqAndWave},
     // For the shell completion and the documentation's tests; not in the usage.
@@ -93,7 +93,7 @@ constexpr OptionSpec kOptions[] = {
 };
 
 struct GivenOption {
-    const OptionSpec* spec;
+    const OptionEntry* entry;
     std::string value;
 };
 
@@ -120,9 +120,9 @@ private:
     std::string problem_;
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions) {
-        if (spec.name == name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+    for (const OptionEntry& entry : kOptions) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -136,7 +136,7 @@ std::optional<CommandKind> CommandNamed(std::string_view word) {
     return std::nullopt;
 }
 
-std::string Dashed(const OptionSpec& spec) { return "--" + std::string(spec.name); }
+std::string Dashed(const OptionEntry& entry) { return "--" + std::string(entry.name); }
 
 bool EndsWithImageExtension(std::string_view path) {
     if (path.size() < 4) return false;
@@ -175,19 +175,19 @@ std::optional<Loss> LossOption(std::string_view text) {
 bool Parser::TakeLong(std::string_view argument, std::size_t& i) {
     const std::string_view body = argument.substr(2);
     const std::size_t equals = body.find('=');
-    const OptionSpec* spec = FindOption(body.substr(0, equals));
-    if (spec == nullptr) return Fail("unknown option: " + std::string(argument));
+    const OptionEntry* entry = FindOption(body.substr(0, equals));
+    if (entry == nullptr) return Fail("unknown option: " + std::string(argument));
     if (equals != std::string_view::npos) {
-        if (!spec->takes_value) return Fail(Dashed(*spec) + " takes no value");
-        options_.push_back({spec, std::string(body.substr(equals + 1))});
+        if (!entry->takes_value) return Fail(Dashed(*entry) + " takes no value");
+        options_.push_back({entry, std::string(body.substr(equals + 1))});
         return true;
     }
-    if (!spec->takes_value) {
-        options_.push_back({spec, {}});
+    if (!entry->takes_value) {
+        options_.push_back({entry, {}});
         return true;
     }
-    if (i + 1 >= arguments_.size()) return Fail(Dashed(*spec) + " needs a value");
-    options_.push_back({spec, arguments_[++i]});
+    if (i + 1 >= arguments_.size()) return Fail(Dashed(*entry) + " needs a value");
+    options_.push_back({entry, arguments_[++i]});
     return true;
 }
 
@@ -232,10 +232,10 @@ std::string_view CommandWord(CommandKind kind) {
 }
 
 // An option goes with the commands its list of commands names.
-bool Allowed(const OptionSpec& spec, CommandKind kind) {
+bool Allowed(const OptionEntry& entry, CommandKind kind) {
     const std::string_view word = CommandWord(kind);
-    if (word.empty()) return spec.commands == kAnyCommand;
-    return spec.commands.find(word) != std::string_view::npos;
+    if (word.empty()) return entry.commands == kAnyCommand;
+    return entry.commands.find(word) != std::string_view::npos;
 }
 
 // A comma-separated list of column words.
@@ -301,9 +301,9 @@ std::string Joined(const std::vector<std::string_view>& words, std::string_view 
 }
 
 bool Parser::Apply(const GivenOption& given, CommandLine& command) {
-    const std::string name = Dashed(*given.spec);
+    const std::string name = Dashed(*given.entry);
     const std::string& value = given.value;
-    switch (given.spec->option) {
+    switch (given.entry->option) {
         case Option::kHelp:
         case Option::kVersion:
             return true;
@@ -327,7 +327,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         case Option::kTo: {
             const auto number = FiniteNumber(value);
             if (!number) return Fail(name + " needs a finite number of hertz, not \"" + value + "\"");
-            (given.spec->option == Option::kFrom ? command.sweep.from : command.sweep.to) = *number;
+            (given.entry->option == Option::kFrom ? command.sweep.from : command.sweep.to) = *number;
             return true;
         }
         case Option::kPoints: {
@@ -371,7 +371,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         case Option::kYMax: {
             const auto number = FiniteNumber(value);
             if (!number) return Fail(name + " needs a finite number, not \"" + value + "\"");
-            (given.spec->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
+            (given.entry->option == Option::kYMin ? command.view.ymin : command.view.ymax) = *number;
             return true;
         }
         case Option::kInductorQ:
@@ -381,7 +381,7 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
                 return Fail(name + " needs Q or Q@HZ, Q above 0 (inf: lossless) and HZ finite above 0, as in 80 or " +
                             "500@10k, not \"" + value + "\"");
             }
-            (given.spec->option == Option::kInductorQ ? command.parts.inductor : command.parts.capacitor) = *loss;
+            (given.entry->option == Option::kInductorQ ? command.parts.inductor : command.parts.capacitor) = *loss;
             return true;
         }
         case Option::kIdeal:
@@ -390,9 +390,9 @@ bool Parser::Apply(const GivenOption& given, CommandLine& command) {
         case Option::kTerminations:
             command.terminations = true;
             return true;
-        case Option::kSpec:
+        case Option::kLimitFile:
             if (value.empty()) return Fail(name + " needs SPEC");
-            command.spec = value;
+            command.limit_file = value;
             return true;
         case Option::kRuns: {
             std::int64_t runs = 0;
@@ -481,11 +481,11 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
     const ViewRow& row = ViewRowOf(view);
     if (!HasLogarithmicTopAxis(row)) return {};
     for (const GivenOption& given : options_) {
-        const Option option = given.spec->option;
+        const Option option = given.entry->option;
         if (option != Option::kYMin && option != Option::kYMax) continue;
         // Apply has read the value already: it is a finite number.
         if (!(*FiniteNumber(given.value) > 0.0)) {
-            return Dashed(*given.spec) + " needs a number above 0 for --view " + std::string(row.word) + ", whose " +
+            return Dashed(*given.entry) + " needs a number above 0 for --view " + std::string(row.word) + ", whose " +
                    std::string(row.panels.front().axis_name) + " axis is logarithmic, not \"" + given.value + "\"";
         }
     }
@@ -497,20 +497,20 @@ std::string Parser::UndrawableBound(FrequencyView view) const {
 // --worst-case no sampling options.
 std::string SpecProblem(const CommandLine& command, bool z0_given) {
     if (command.kind == CommandKind::kYield) {
-        if (command.spec.empty()) return "yield needs --spec SPEC";
+        if (command.limit_file.empty()) return "yield needs --spec SPEC";
         if (command.csv == "-") return "yield writes its summary on standard output: --csv needs a file, not -";
         if (command.yield.worst_case && (!command.csv.empty() || command.yield.min_yield_percent)) {
             return "--worst-case draws no runs: it takes no --csv or --min-yield";
         }
         return {};
     }
-    if (command.kind == CommandKind::kFreq && !command.spec.empty() && command.image.empty()) {
+    if (command.kind == CommandKind::kFreq && !command.limit_file.empty() && command.image.empty()) {
         return "--spec goes with -o for freq (or with check and yield)";
     }
-    if (command.kind == CommandKind::kCheck && command.terminations && command.spec.empty()) {
+    if (command.kind == CommandKind::kCheck && command.terminations && command.limit_file.empty()) {
         return "--terminations goes with --spec";
     }
-    if (!z0_given || !command.spec.empty() || !command.touchstone.empty()) return {};
+    if (!z0_given || !command.limit_file.empty() || !command.touchstone.empty()) return {};
     if (command.kind != CommandKind::kFreq) return "--z0 goes with --spec";
     return "--z0 goes with --touchstone, --spec, an S-parameter column (s11, s21, vswr) or --view return_loss";
 }
@@ -527,7 +527,7 @@ ParsedCommandLine Parser::Parse() {
     if (!Split()) return {std::nullopt, problem_};
     const auto has = [&](Option option) {
         return std::any_of(options_.begin(), options_.end(),
-                           [&](const GivenOption& given) { return given.spec->option == option; });
+                           [&](const GivenOption& given) { return given.entry->option == option; });
     };
     CommandLine command;
     if (has(Option::kHelp) || has(Option::kVersion)) {
@@ -537,7 +537,7 @@ ParsedCommandLine Parser::Parse() {
     if (has(Option::kListWords)) {
         command.kind = CommandKind::kListWords;
         for (const GivenOption& given : options_) {
-            if (given.spec->option == Option::kListWords && !Apply(given, command)) return {std::nullopt, problem_};
+            if (given.entry->option == Option::kListWords && !Apply(given, command)) return {std::nullopt, problem_};
         }
         return {std::move(command), {}};
     }
@@ -554,12 +554,12 @@ ParsedCommandLine Parser::Parse() {
     if (files_expected == 1) command.file = positional_[0];
 
     for (std::size_t i = 0; i < options_.size(); ++i) {
-        const OptionSpec& spec = *options_[i].spec;
-        if (!Allowed(spec, command.kind)) {
-            return {std::nullopt, Dashed(spec) + " goes with " + std::string(spec.commands)};
+        const OptionEntry& entry = *options_[i].entry;
+        if (!Allowed(entry, command.kind)) {
+            return {std::nullopt, Dashed(entry) + " goes with " + std::string(entry.commands)};
         }
-        for (std::size_t j = 0; j < i && !spec.repeatable; ++j) {
-            if (options_[j].spec == &spec) return {std::nullopt, Dashed(spec) + " is given twice"};
+        for (std::size_t j = 0; j < i && !entry.repeatable; ++j) {
+            if (options_[j].entry == &entry) return {std::nullopt, Dashed(entry) + " is given twice"};
         }
         if (!Apply(options_[i], command)) return {std::nullopt, problem_};
     }

@@ -47,7 +47,7 @@ struct CommandLine {
     double z0 = 50.0;        // --z0: the reference impedance in ohms of the Touchstone file and the ports
     bool terminations = false;  // --terminations: the file's end resistors are the ports
     PartOptions parts;       // freq and wave: --ideal, --inductor-q, --capacitor-q
-    std::string spec;        // check, freq and yield --spec: the limit file, or empty
+    std::string limit_file;  // check, freq and yield --spec: the limit file, or empty
     YieldOptions yield;      // yield
     FrequencyViewOptions view;  // freq -o: --view, --ymin, --ymax
     std::vector<std::string> compare;  // freq and wave --compare: other circuit files drawn with FILE's

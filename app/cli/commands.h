@@ -29,7 +29,7 @@ int RunFreqCommand(const CommandLine& command, const PictureWriter& write_pictur
 int RunWaveCommand(const CommandLine& command, const PictureWriter& write_picture);
 int RunSnapCommand(const CommandLine& command);
 int RunDesignCommand(const DesignCommand& command);
-int RunSpecCheckCommand(const CommandLine& command);  // check --spec
+int RunLimitCheckCommand(const CommandLine& command);  // check --spec
 int RunYieldCommand(const CommandLine& command);
 
 // Prints a message on standard error, ending it with a line feed.

@@ -15,13 +15,13 @@ enum class DesignOption {
     kOrder, kStopband, kAttenuation, kCutoff, kCenter, kBandwidth, kRipple, kSource, kLoad, kFirst, kOutput, kHelp
 };
 
-struct DesignOptionSpec {
+struct DesignOptionEntry {
     std::string_view name;  // without the leading "--"
     DesignOption option;
     bool takes_value;
 };
 
-constexpr DesignOptionSpec kDesignOptions[] = {
+constexpr DesignOptionEntry kDesignOptions[] = {
     {"order", DesignOption::kOrder, true},         {"stopband", DesignOption::kStopband, true},
     {"attenuation", DesignOption::kAttenuation, true}, {"cutoff", DesignOption::kCutoff, true},
     {"center", DesignOption::kCenter, true},       {"bandwidth", DesignOption::kBandwidth, true},
@@ -30,9 +30,9 @@ constexpr DesignOptionSpec kDesignOptions[] = {
     {"output", DesignOption::kOutput, true},       {"help", DesignOption::kHelp, false},
 };
 
-const DesignOptionSpec* FindDesignOption(std::string_view name) {
-    for (const DesignOptionSpec& spec : kDesignOptions) {
-        if (spec.name == name) return &spec;
+const DesignOptionEntry* FindDesignOption(std::string_view name) {
+    for (const DesignOptionEntry& entry : kDesignOptions) {
+        if (entry.name == name) return &entry;
     }
     return nullptr;
 }
@@ -83,7 +83,7 @@ private:
 
     const std::vector<std::string>& arguments_;
     std::vector<std::string> positional_;
-    std::vector<std::pair<const DesignOptionSpec*, std::string>> options_;
+    std::vector<std::pair<const DesignOptionEntry*, std::string>> options_;
     bool given_[std::size(kDesignOptions)] = {};
     DesignCommand command_;
     std::string problem_;
@@ -110,17 +110,17 @@ bool DesignParser::Split() {
             positional_.emplace_back(argument);
             continue;
         }
-        const DesignOptionSpec* spec = FindDesignOption(name);
+        const DesignOptionEntry* entry = FindDesignOption(name);
         const std::string shown = name == "output" ? "-o" : "--" + name;
-        if (spec == nullptr) return Fail("unknown option for design: " + std::string(argument));
-        if (!spec->takes_value && value) return Fail(shown + " takes no value");
-        if (spec->takes_value && !value) {
+        if (entry == nullptr) return Fail("unknown option for design: " + std::string(argument));
+        if (!entry->takes_value && value) return Fail(shown + " takes no value");
+        if (entry->takes_value && !value) {
             if (i + 1 >= arguments_.size()) return Fail(shown + " needs a value");
             value = arguments_[++i];
         }
-        if (given_[static_cast<int>(spec->option)]) return Fail(shown + " is given twice");
-        given_[static_cast<int>(spec->option)] = true;
-        options_.emplace_back(spec, value.value_or(""));
+        if (given_[static_cast<int>(entry->option)]) return Fail(shown + " is given twice");
+        given_[static_cast<int>(entry->option)] = true;
+        options_.emplace_back(entry, value.value_or(""));
     }
     return true;
 }
@@ -267,8 +267,8 @@ ParsedDesignCommand DesignParser::Parse() {
     if (*family == FilterFamily::kElliptic && (*kind == FilterKind::kBandpass || *kind == FilterKind::kBandstop)) {
         return {std::nullopt, "elliptic designs a lowpass or a highpass, not a " + positional_[1]};
     }
-    for (const auto& [spec, value] : options_) {
-        if (!Apply(spec->option, value)) return {std::nullopt, problem_};
+    for (const auto& [entry, value] : options_) {
+        if (!Apply(entry->option, value)) return {std::nullopt, problem_};
     }
     if (!CheckOrder() || !CheckBand() || !CheckStopband()) return {std::nullopt, problem_};
     command_.invocation = "vesk design";

@@ -24,7 +24,7 @@ int PointToHelp() {
 int ExecuteCommand(const CommandLine& command, const PictureWriter& write_picture) {
     switch (command.kind) {
         case CommandKind::kCheck:
-            return command.spec.empty() ? RunCheckCommand(command) : RunSpecCheckCommand(command);
+            return command.limit_file.empty() ? RunCheckCommand(command) : RunLimitCheckCommand(command);
         case CommandKind::kFreq:
             return RunFreqCommand(command, write_picture);
         case CommandKind::kWave:

@@ -15,7 +15,7 @@
 #include "app/cli/frequency_csv.h"
 #include "app/cli/refusal_text.h"
 #include "circuit/number_text.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "network/touchstone_text.h"
 #include "plot/frequency_views.h"
 
@@ -59,10 +59,10 @@ std::optional<std::vector<FrequencyAnalysis>> AnalyseCompared(const CommandLine&
 // the limit file is refused (reported).
 std::optional<FrequencyViewOptions> ViewWithLimits(const CommandLine& command) {
     FrequencyViewOptions view = command.view;
-    if (command.spec.empty()) return view;
-    SpecReading reading = ReadLimitFile(command.spec);
-    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
-        ReportError(SpecProblemText(command.spec, *problem));
+    if (command.limit_file.empty()) return view;
+    LimitFileReading reading = ReadLimitFile(command.limit_file);
+    if (const auto* problem = std::get_if<LimitFileProblem>(&reading)) {
+        ReportError(LimitFileProblemText(command.limit_file, *problem));
         return std::nullopt;
     }
     view.limits = std::move(std::get<LimitFile>(reading).lines);

@@ -12,8 +12,8 @@
 #include "app/cli/commands.h"
 #include "app/cli/output_file.h"
 #include "app/cli/refusal_text.h"
-#include "app/cli/spec_inputs.h"
-#include "app/cli/spec_report.h"
+#include "app/cli/limit_inputs.h"
+#include "app/cli/limit_report.h"
 #include "circuit/number_text.h"
 
 namespace vesk {
@@ -26,9 +26,9 @@ std::string Percent(double fraction) {
     return std::string(text, end) + " %";
 }
 
-std::string CsvHeader(const LimitFile& spec, std::span<const ToleratedValue> values) {
+std::string CsvHeader(const LimitFile& limit_file, std::span<const ToleratedValue> values) {
     std::string header = "run,pass";
-    for (const LimitLine& line : spec.lines) {
+    for (const LimitLine& line : limit_file.lines) {
         header += ",line" + std::to_string(line.line) + "_" + std::string(WordOf(line.quantity).word);
     }
     for (const ToleratedValue& value : values) header += "," + ToleratedValueName(value);
@@ -49,7 +49,7 @@ void WriteCsvRow(const RunRecord& record, OutputFile& out) {
     out.Append(row);
 }
 
-std::string SummaryText(const LimitFile& spec, const YieldSummary& summary) {
+std::string SummaryText(const LimitFile& limit_file, const YieldSummary& summary) {
     std::vector<TextRow> rows{
         {"runs", std::to_string(summary.runs)},
         {"passes", std::to_string(summary.passes)},
@@ -63,8 +63,8 @@ std::string SummaryText(const LimitFile& spec, const YieldSummary& summary) {
     TextRow header = LimitLineHeader();
     header.insert(header.end(), {"failures", "worst_run_worst", "worst_run_at_hz", "worst_run_result"});
     lines.push_back(std::move(header));
-    for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-        TextRow row = LimitLineWords(spec.lines[i]);
+    for (std::size_t i = 0; i < limit_file.lines.size(); ++i) {
+        TextRow row = LimitLineWords(limit_file.lines[i]);
         const LimitOutcome& worst = summary.worst_run_lines[i];
         row.insert(row.end(), {std::to_string(summary.failures[i]), Shortest(worst.worst), Shortest(worst.at_hz),
                                PassWord(worst.pass)});
@@ -73,15 +73,15 @@ std::string SummaryText(const LimitFile& spec, const YieldSummary& summary) {
     return text + FormatTable(lines);
 }
 
-int RunWorstCase(const SpecInputs& inputs, std::span<const ToleratedValue> values) {
-    const std::vector<WorstCaseLine> lines = WorstCase(inputs.circuit.ladder, inputs.spec, inputs.setting, values);
+int RunWorstCase(const LimitInputs& inputs, std::span<const ToleratedValue> values) {
+    const std::vector<WorstCaseLine> lines = WorstCase(inputs.circuit.ladder, inputs.limit_file, inputs.setting, values);
     std::vector<TextRow> rows;
     TextRow header = LimitLineHeader();
     header.insert(header.end(), {"nominal", "corner", "worst_case", "at_hz", "margin", "result"});
     rows.push_back(std::move(header));
     bool pass = true;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextRow row = LimitLineWords(inputs.spec.lines[i]);
+        TextRow row = LimitLineWords(inputs.limit_file.lines[i]);
         std::string corner;
         for (const int sign : lines[i].signs) corner += sign > 0 ? '+' : '-';
         const LimitOutcome& worst = lines[i].worst_case;
@@ -102,7 +102,7 @@ int RunWorstCase(const SpecInputs& inputs, std::span<const ToleratedValue> value
 }  // namespace
 
 int RunYieldCommand(const CommandLine& command) {
-    const auto inputs = LoadSpecInputs(command);
+    const auto inputs = LoadLimitInputs(command);
     if (!inputs) return kExitInputRefused;
     const std::vector<ToleratedValue> values = ToleratedValues(inputs->circuit.ladder, command.yield.tolerances);
     if (command.yield.worst_case) return RunWorstCase(*inputs, values);
@@ -114,10 +114,10 @@ int RunYieldCommand(const CommandLine& command) {
     std::optional<OutputFile> csv;
     if (!command.csv.empty()) {
         csv.emplace(command.csv);
-        csv->Append(CsvHeader(inputs->spec, values));
+        csv->Append(CsvHeader(inputs->limit_file, values));
     }
     const RunSink sink = [&](const RunRecord& record) { WriteCsvRow(record, *csv); };
-    const YieldSummary summary = RunYield(inputs->circuit.ladder, inputs->spec, inputs->setting, values, request,
+    const YieldSummary summary = RunYield(inputs->circuit.ladder, inputs->limit_file, inputs->setting, values, request,
                                           csv ? sink : RunSink{});
     if (csv) {
         if (const OutputResult result = csv->Commit(); !result.ok()) {
@@ -125,7 +125,7 @@ int RunYieldCommand(const CommandLine& command) {
             return kExitInputRefused;
         }
     }
-    std::cout << SummaryText(inputs->spec, summary) << std::flush;
+    std::cout << SummaryText(inputs->limit_file, summary) << std::flush;
     if (command.yield.min_yield_percent && 100.0 * summary.interval.low < *command.yield.min_yield_percent) {
         return kExitLimitFails;
     }

@@ -13,8 +13,8 @@
 namespace vesk {
 
 struct GraphExtras {
-    std::shared_ptr<const LimitFile> spec;  // none: no limit lines
-    bool yield_band = false;                    // with a spec: the Monte Carlo band where the file has tolerances
+    std::shared_ptr<const LimitFile> limit_file;  // none: no limit lines
+    bool yield_band = false;  // with a limit file: the Monte Carlo band where the file has tolerances
     std::vector<std::string> compared_paths;    // each drawn in its own colour
     std::shared_ptr<const FrequencyAnalysis> trace;  // the previous curve, drawn faintly
 };

@@ -634,7 +634,7 @@ void CVeskDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(m_tuneAction);
     menu.addSeparator();
     menu.addAction(m_designAction);
-    menu.addAction(m_openSpecAction);
+    menu.addAction(m_openLimitFileAction);
     menu.addAction(m_yieldBandAction);
     menu.addAction(m_compareAction);
     menu.addAction(m_traceAction);

@@ -64,7 +64,7 @@ public:
     QAction* followAction() const { return m_followAction; }
     QAction* aboutAction() const { return m_aboutAction; }
     QAction* designAction() const { return m_designAction; }
-    QAction* openSpecAction() const { return m_openSpecAction; }
+    QAction* openLimitFileAction() const { return m_openLimitFileAction; }
     QAction* yieldBandAction() const { return m_yieldBandAction; }
     QAction* compareAction() const { return m_compareAction; }
     QAction* traceAction() const { return m_traceAction; }
@@ -215,7 +215,7 @@ private:
     QAction* m_followAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_designAction = nullptr;
-    QAction* m_openSpecAction = nullptr;
+    QAction* m_openLimitFileAction = nullptr;
     QAction* m_yieldBandAction = nullptr;
     QAction* m_compareAction = nullptr;
     QAction* m_traceAction = nullptr;

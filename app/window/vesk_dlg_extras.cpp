@@ -8,13 +8,13 @@
 #include "app/cli/refusal_text.h"
 #include "app/window/results_held.h"
 #include "app/window/vesk_dlg.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 
 namespace vesk {
 
 void CVeskDlg::CreateExtrasActions() {
     m_designAction = new QAction(QStringLiteral("設計(&D)..."), this);
-    m_openSpecAction = new QAction(QStringLiteral("仕様ファイルを開く(&O)..."), this);
+    m_openLimitFileAction = new QAction(QStringLiteral("仕様ファイルを開く(&O)..."), this);
     m_yieldBandAction = new QAction(QStringLiteral("歩留まりの帯を描く(&Y)"), this);
     m_compareAction = new QAction(QStringLiteral("比較ファイルを追加(&C)..."), this);
     m_traceAction = new QAction(QStringLiteral("前の曲線を薄く残す(&T)"), this);
@@ -24,13 +24,13 @@ void CVeskDlg::CreateExtrasActions() {
     m_traceAction->setCheckable(true);
     m_traceAction->setChecked(true);
     connect(m_designAction, &QAction::triggered, this, &CVeskDlg::OnDesign);
-    connect(m_openSpecAction, &QAction::triggered, this, &CVeskDlg::OnOpenLimitFile);
+    connect(m_openLimitFileAction, &QAction::triggered, this, &CVeskDlg::OnOpenLimitFile);
     connect(m_compareAction, &QAction::triggered, this, &CVeskDlg::OnAddComparedFile);
     connect(m_clearExtrasAction, &QAction::triggered, this, &CVeskDlg::OnClearExtras);
     // The band and the trace are drawn or left out at once; without a
     // limit file the band changes nothing, so nothing is drawn again.
     connect(m_yieldBandAction, &QAction::toggled, this, [this] {
-        if (m_extras.spec) RedrawExtras();
+        if (m_extras.limit_file) RedrawExtras();
     });
     connect(m_traceAction, &QAction::toggled, this, [this](bool on) {
         if (!on) m_extras.trace.reset();
@@ -92,12 +92,12 @@ void CVeskDlg::OnOpenLimitFile() {
     const ResultsHeld held(*this);
     const std::optional<std::string> path = m_seams.choose_file_to_open(this, m_settings.LastFolder());
     if (!path) return;
-    SpecReading reading = ReadLimitFile(*path);
-    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
-        m_seams.show_message(this, SpecProblemText(*path, *problem));
+    LimitFileReading reading = ReadLimitFile(*path);
+    if (const auto* problem = std::get_if<LimitFileProblem>(&reading)) {
+        m_seams.show_message(this, LimitFileProblemText(*path, *problem));
         return;
     }
-    m_extras.spec = std::make_shared<const LimitFile>(std::move(std::get<LimitFile>(reading)));
+    m_extras.limit_file = std::make_shared<const LimitFile>(std::move(std::get<LimitFile>(reading)));
     RedrawExtras();
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/window/refusal_text.h"
-#include "app/window/spec_verdict.h"
+#include "app/window/limit_verdict.h"
 #include "app/window/yield_band.h"
 #include "circuit/circuit_reader.h"
 #include "plot/graphs.h"
@@ -65,10 +65,10 @@ std::optional<ShownGraph> DrawFrequency(const CircuitValues& circuit, const Freq
     options.ymax = choices.ymax;
     options.min_level_span = kWindowMinLevelSpan;
     std::string verdict;
-    if (extras.spec) {
-        options.limits = extras.spec->lines;
+    if (extras.limit_file) {
+        options.limits = extras.limit_file->lines;
         const ResponseSetting setting{.gain_hosei = circuit.plot.gain_hosei, .ports = {}};
-        verdict = SpecVerdict(*extras.spec, CheckLimits(circuit.ladder, *extras.spec, setting));
+        verdict = LimitVerdict(*extras.limit_file, CheckLimits(circuit.ladder, *extras.limit_file, setting));
         if (extras.yield_band) {
             options.band = YieldBand(circuit, request, ViewRowOf(choices.view).panels.front().value, kYieldBandRuns, stop);
         }

@@ -16,9 +16,9 @@ in between.
     c.write("out.txt")                                   # Q, at, tol too: vesk.read("out.txt") == c
     net = vesk.to_network(c, f, z0=50)                   # a skrf.Network (needs scikit-rf)
     d = vesk.design("chebyshev", "lowpass", order=5, cutoff=1e3, ripple=0.5)   # a vesk.Circuit
-    vesk.check_spec(d, "spec.txt").passed                # each limit line: worst value, margin
-    vesk.check_spec(d, "spec.txt", terminations=True)    # return loss between the end resistors
-    vesk.yield_(d, "spec.txt", runs=1000, seed=1)        # Monte Carlo yield of toleranced parts
+    vesk.check_limits(d, "limit_file.txt").passed                # each limit line: worst value, margin
+    vesk.check_limits(d, "limit_file.txt", terminations=True)    # return loss between the end resistors
+    vesk.yield_(d, "limit_file.txt", runs=1000, seed=1)        # Monte Carlo yield of toleranced parts
 
 What the command line refuses raises vesk.RefusedError (a ValueError) with the
 message it prints; what it warns about is a warning of class vesk.VeskWarning.
@@ -34,13 +34,13 @@ from vesk._vesk import (
     RunTable,
     Section,
     Settings,
-    SpecResult,
+    LimitsResult,
     VeskWarning,
     WaveResponse,
     WorstCaseLine,
     WorstCaseResult,
     YieldResult,
-    check_spec,
+    check_limits,
     design,
     freq,
     read,
@@ -57,13 +57,13 @@ __all__ = [
     "RunTable",
     "Section",
     "Settings",
-    "SpecResult",
+    "LimitsResult",
     "VeskWarning",
     "WaveResponse",
     "WorstCaseLine",
     "WorstCaseResult",
     "YieldResult",
-    "check_spec",
+    "check_limits",
     "design",
     "freq",
     "read",

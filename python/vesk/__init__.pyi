@@ -89,7 +89,7 @@ class LimitResult(NamedTuple):
     margin: float
     passed: bool
 
-class SpecResult(NamedTuple):
+class LimitsResult(NamedTuple):
     passed: bool
     lines: list[LimitResult]
 
@@ -135,9 +135,9 @@ def design(family: Literal["butterworth", "chebyshev", "bessel", "legendre", "el
            center: float | None = None, bandwidth: float | None = None, ripple: float | None = None,
            source: float = 50.0, load: float | None = None,
            first: Literal["shunt", "series"] = "shunt") -> Circuit: ...
-def check_spec(circuit: Circuit, spec_path: _Path, z0: float | None = ...,
-               terminations: bool = False) -> SpecResult: ...
-def yield_(circuit: Circuit, spec_path: _Path, runs: int = 1000, seed: int = 1,
+def check_limits(circuit: Circuit, limit_file_path: _Path, z0: float | None = ...,
+               terminations: bool = False) -> LimitsResult: ...
+def yield_(circuit: Circuit, limit_file_path: _Path, runs: int = 1000, seed: int = 1,
            distribution: Literal["uniform", "normal"] = "uniform", tolerance: str | None = None,
            worst_case: bool = False, z0: float | None = ..., table: bool = False,
            terminations: bool = False) -> YieldResult | WorstCaseResult: ...

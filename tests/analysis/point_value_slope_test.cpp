@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/point_value_slope.h"
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "limit_ladders.h"
 
 namespace vesk {

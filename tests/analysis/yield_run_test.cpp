@@ -73,10 +73,10 @@ TEST(RunYield, OneElementYieldIsTheFractionOfDrawsInTheRange) {
     Ladder ladder = testing::RcLowPass(r, c0);
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = {}, .C = t});
     ASSERT_EQ(values.size(), 1u);
-    const LimitFile spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, f_lo, f_lo},
+    const LimitFile limit_file{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, f_lo, f_lo},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 3.0, f_hi, f_hi}}};
     const YieldRequest request{.runs = 20000, .seed = 5};
-    const YieldSummary summary = RunYield(ladder, spec, {}, values, request, {});
+    const YieldSummary summary = RunYield(ladder, limit_file, {}, values, request, {});
 
     const double r0 = std::sqrt(std::pow(10.0, 0.3) - 1.0);
     const double c_low = r0 / (TwoPi * r * f_hi);
@@ -106,10 +106,10 @@ struct Recorded {
     std::vector<double> numbers;  // the worst values, then the draws, of each run
 };
 
-Recorded RecordRuns(const Ladder& ladder, const LimitFile& spec, std::span<const ToleratedValue> values,
+Recorded RecordRuns(const Ladder& ladder, const LimitFile& limit_file, std::span<const ToleratedValue> values,
                     YieldRequest request, YieldSummary& summary) {
     Recorded recorded;
-    summary = RunYield(ladder, spec, {.gain_hosei = 6.0206, .ports = {}}, values, request, [&](const RunRecord& record) {
+    summary = RunYield(ladder, limit_file, {.gain_hosei = 6.0206, .ports = {}}, values, request, [&](const RunRecord& record) {
         recorded.runs.push_back(record.run);
         recorded.passes.push_back(record.pass);
         for (const LimitOutcome& line : record.lines) recorded.numbers.push_back(line.worst);
@@ -124,7 +124,7 @@ TEST(RunYield, WorkersChangeNothingAndRunsFollowTheGenerator) {
     const Ladder ladder = testing::ChebyshevLowPass();
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = {}, .L = 0.05, .C = 0.05});
     // Bands of one frequency each keep the debug build quick.
-    const LimitFile spec{{{2, LimitQuantity::kLevel, LimitBound::kMax, 0.6, 809.0, 809.0},
+    const LimitFile limit_file{{{2, LimitQuantity::kLevel, LimitBound::kMax, 0.6, 809.0, 809.0},
                               {5, LimitQuantity::kDelay, LimitBound::kMax, 1.1e-3, 900.0, 900.0}}};
     for (const Distribution distribution : {Distribution::kUniform, Distribution::kNormal}) {
         YieldSummary one;
@@ -132,8 +132,8 @@ TEST(RunYield, WorkersChangeNothingAndRunsFollowTheGenerator) {
         const YieldRequest request{.runs = 1100, .seed = 3, .distribution = distribution};
         YieldRequest two_workers = request;
         two_workers.threads = 2;
-        const Recorded a = RecordRuns(ladder, spec, values, request, one);
-        const Recorded b = RecordRuns(ladder, spec, values, two_workers, two);
+        const Recorded a = RecordRuns(ladder, limit_file, values, request, one);
+        const Recorded b = RecordRuns(ladder, limit_file, values, two_workers, two);
         EXPECT_EQ(a.runs, b.runs);
         EXPECT_EQ(a.passes, b.passes);
         EXPECT_EQ(a.numbers, b.numbers);
@@ -147,10 +147,10 @@ TEST(RunYield, WorkersChangeNothingAndRunsFollowTheGenerator) {
 
         Xoshiro256StarStar generator(3);
         std::vector<double> drawn(values.size());
-        const std::size_t per_run = spec.lines.size() + values.size();
+        const std::size_t per_run = limit_file.lines.size() + values.size();
         for (std::size_t run = 0; run < 1100; ++run) {
             DrawValues(generator, distribution, values, drawn);
-            const auto numbers = a.numbers.begin() + static_cast<std::ptrdiff_t>(run * per_run + spec.lines.size());
+            const auto numbers = a.numbers.begin() + static_cast<std::ptrdiff_t>(run * per_run + limit_file.lines.size());
             ASSERT_TRUE(std::equal(drawn.begin(), drawn.end(), numbers)) << run;
         }
     }
@@ -163,26 +163,26 @@ TEST(WorstCase, TheChosenCornerIsTheWorstOfAllCorners) {
                          MakeSection(ShuntCapacitor, 0.0, 0.0, 2e-6)}};
     const std::vector<ToleratedValue> values = ToleratedValues(ladder, {.R = 0.1, .L = 0.05, .C = 0.05});
     ASSERT_EQ(values.size(), 3u);
-    const LimitFile spec{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
+    const LimitFile limit_file{{{1, LimitQuantity::kLevel, LimitBound::kMax, 3.0, 0.0, 500.0},
                               {2, LimitQuantity::kLevel, LimitBound::kMin, 20.0, 3000.0, 10000.0},
                               {3, LimitQuantity::kDelay, LimitBound::kMax, 1e-3, 10.0, 300.0},
                               {4, LimitQuantity::kReturnLoss, LimitBound::kMin, 3.0, 100.0, 1000.0},
                               {5, LimitQuantity::kVswr, LimitBound::kMax, 3.0, 100.0, 1000.0}}};
     const ResponseSetting setting;
-    const std::vector<WorstCaseLine> worst = WorstCase(ladder, spec, setting, values);
-    ASSERT_EQ(worst.size(), spec.lines.size());
-    for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-        const bool max_bound = spec.lines[i].bound == LimitBound::kMax;
+    const std::vector<WorstCaseLine> worst = WorstCase(ladder, limit_file, setting, values);
+    ASSERT_EQ(worst.size(), limit_file.lines.size());
+    for (std::size_t i = 0; i < limit_file.lines.size(); ++i) {
+        const bool max_bound = limit_file.lines[i].bound == LimitBound::kMax;
         double brute = max_bound ? -INFINITY : INFINITY;
         for (int corner = 0; corner < 8; ++corner) {
             const std::vector<int> signs{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
             const LimitOutcome outcome =
-                CheckLimitLine(CornerLadder(ladder, values, signs), spec.lines[i], setting, Refinement::kRefined);
+                CheckLimitLine(CornerLadder(ladder, values, signs), limit_file.lines[i], setting, Refinement::kRefined);
             brute = max_bound ? std::max(brute, outcome.worst) : std::min(brute, outcome.worst);
         }
-        EXPECT_EQ(worst[i].worst_case.worst, brute) << "line " << spec.lines[i].line;
+        EXPECT_EQ(worst[i].worst_case.worst, brute) << "line " << limit_file.lines[i].line;
         EXPECT_EQ(worst[i].nominal.worst,
-                  CheckLimitLine(ladder, spec.lines[i], setting, Refinement::kRefined).worst);
+                  CheckLimitLine(ladder, limit_file.lines[i], setting, Refinement::kRefined).worst);
     }
 }
 

@@ -88,7 +88,7 @@ freq|vesk fr
 --help --json --spec --terminations --z0 -h|vesk check circuit.txt -
 --seed --spec|vesk yield circuit.txt --s
 $all_files|vesk yield circuit.txt --spec 
-normal uniform|vesk yield circuit.txt --spec limits.spec --distribution 
+normal uniform|vesk yield circuit.txt --spec limits.limits --distribution 
 |vesk yield circuit.txt --runs 
 --capacitor-q --compare --csv --help --ideal --inductor-q --output|vesk wave circuit.txt --
 $all_files|vesk freq 

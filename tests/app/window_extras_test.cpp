@@ -18,7 +18,7 @@
 
 #include "app/window/yield_band.h"
 #include "app/window/window_commands.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "plot/backdrop.h"
 #include "plot/legend.h"
 #include "plot/recording_canvas.h"
@@ -32,9 +32,9 @@ using testing::kLadder;
 using testing::WindowTest;
 
 const std::string kChebyshev = VESK_SOURCE_DIR "/examples/chebyshev_lowpass.txt";
-const std::string kChebyshevSpec = VESK_SOURCE_DIR "/examples/chebyshev_lowpass.spec";
+const std::string kChebyshevLimits = VESK_SOURCE_DIR "/examples/chebyshev_lowpass.limits";
 // Asks 60 dB from 2.5 kHz where the fifth order reaches about 53.
-const std::string kStrictSpec = "level max 1.5 from 0 to 1k\nlevel min 60 from 2.5k to 100k\n";
+const std::string kStrictLimits = "level max 1.5 from 0 to 1k\nlevel min 60 from 2.5k to 100k\n";
 
 std::string PenOf(Color color) {
     return "pen " + std::to_string(color.r) + ' ' + std::to_string(color.g) + ' ' + std::to_string(color.b);
@@ -58,9 +58,9 @@ std::string WithTolerances(const std::string& path) {
 class ExtrasTest : public WindowTest {
 protected:
     void Show(const std::string& path) { RunWith(dialog_->frequencyButton(), path); }
-    void OpenSpec(const std::string& path) {
+    void OpenLimitFile(const std::string& path) {
         user_.files_to_open.push_back(path);
-        dialog_->openSpecAction()->trigger();
+        dialog_->openLimitFileAction()->trigger();
         WaitForWork();
     }
     void Trigger(QAction* action) {
@@ -83,35 +83,35 @@ protected:
 
 TEST_F(ExtrasTest, ALimitFilesLinesAreDrawnWithItsVerdict) {
     Show(kChebyshev);
-    OpenSpec(kChebyshevSpec);
-    const auto spec = std::get<LimitFile>(ReadLimitFile(kChebyshevSpec));
-    EXPECT_EQ(ShownPicture(), Drawn(kChebyshev, {.limits = spec.lines}));
+    OpenLimitFile(kChebyshevLimits);
+    const auto limit_file = std::get<LimitFile>(ReadLimitFile(kChebyshevLimits));
+    EXPECT_EQ(ShownPicture(), Drawn(kChebyshev, {.limits = limit_file.lines}));
     EXPECT_EQ(Readout(), "仕様 合格 (5/5)");
     EXPECT_TRUE(user_.messages.empty());
 }
 
 TEST_F(ExtrasTest, ABrokenLimitIsNamedInTheReadout) {
     Show(kChebyshev);
-    OpenSpec(WriteFile("strict.spec", kStrictSpec));
+    OpenLimitFile(WriteFile("strict.limits", kStrictLimits));
     EXPECT_EQ(Readout().rfind("仕様 不合格 (1/2): 2 行目 level min 60 dB を ", 0), 0u) << Readout();
     EXPECT_NE(Readout().find(" 下回る"), std::string::npos) << Readout();
 }
 
 TEST_F(ExtrasTest, AnUnreadableLimitFileIsToldAndTheShownOneStays) {
     Show(kChebyshev);
-    OpenSpec(kChebyshevSpec);
+    OpenLimitFile(kChebyshevLimits);
     const std::vector<std::string> before = ShownPicture();
-    const std::string bad = WriteFile("bad.spec", "level sideways 3 from 0 to 1k\n");
-    OpenSpec(bad);
+    const std::string bad = WriteFile("bad.limits", "level sideways 3 from 0 to 1k\n");
+    OpenLimitFile(bad);
     ASSERT_EQ(user_.messages.size(), 1u);
     EXPECT_EQ(user_.messages.front().rfind(bad + ":1: ", 0), 0u) << user_.messages.front();
     EXPECT_EQ(ShownPicture(), before);
-    EXPECT_NE(dialog_->extras().spec, nullptr);
+    EXPECT_NE(dialog_->extras().limit_file, nullptr);
 }
 
 TEST_F(ExtrasTest, TheYieldBandIsDrawnWhereTheFileHasTolerancesAndCanBeTurnedOff) {
     Show(kChebyshev);
-    OpenSpec(kChebyshevSpec);
+    OpenLimitFile(kChebyshevLimits);
     EXPECT_FALSE(Draws(ShownPicture(), kBandColor)) << "no tolerances, no band";
     Show(WriteFile("toleranced.txt", WithTolerances(kChebyshev)));
     EXPECT_TRUE(Draws(ShownPicture(), kBandColor));

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "app/cli/text_table.h"
 
 namespace vesk {

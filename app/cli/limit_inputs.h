@@ -11,15 +11,15 @@
 
 namespace vesk {
 
-struct SpecInputs {
+struct LimitInputs {
     CircuitValues circuit;  // its ladder has passed FindTypeError
-    LimitFile spec;
+    LimitFile limit_file;
     ResponseSetting setting;  // the file's gain correction, the ports of the command (--z0 or --terminations)
 };
 
 // Reads FILE, then SPEC; on a refusal (with --terminations, a FILE without
 // end resistors too) reports it on standard error and returns nothing (exit
 // status 1). The circuit's warnings are reported too.
-std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command);
+std::optional<LimitInputs> LoadLimitInputs(const CommandLine& command);
 
 }  // namespace vesk

@@ -1,4 +1,4 @@
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,11 +80,11 @@ LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const R
                           [&](double f) { return ValueAt(ladder, line, f, setting); });
 }
 
-SpecOutcome CheckLimits(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+LimitsOutcome CheckLimits(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                                Refinement refinement) {
-    SpecOutcome outcome;
+    LimitsOutcome outcome;
     outcome.pass = true;
-    for (const LimitLine& line : spec.lines) {
+    for (const LimitLine& line : limit_file.lines) {
         outcome.lines.push_back(CheckLimitLine(ladder, line, setting, refinement));
         outcome.pass = outcome.pass && outcome.lines.back().pass;
     }

@@ -4,19 +4,19 @@
 #include <iostream>
 #include <string>
 
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "app/cli/commands.h"
 #include "app/cli/json_number.h"
-#include "app/cli/spec_inputs.h"
-#include "app/cli/spec_report.h"
+#include "app/cli/limit_inputs.h"
+#include "app/cli/limit_report.h"
 
 namespace vesk {
 namespace {
 
-std::string OutcomeAsJson(const LimitFile& spec, const SpecOutcome& outcome) {
+std::string OutcomeAsJson(const LimitFile& limit_file, const LimitsOutcome& outcome) {
     Json lines = Json::array();
-    for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-        const LimitLine& line = spec.lines[i];
+    for (std::size_t i = 0; i < limit_file.lines.size(); ++i) {
+        const LimitLine& line = limit_file.lines[i];
         const LimitOutcome& result = outcome.lines[i];
         lines.push_back({{"line", line.line},
                          {"quantity", WordOf(line.quantity).word},
@@ -35,14 +35,14 @@ std::string OutcomeAsJson(const LimitFile& spec, const SpecOutcome& outcome) {
     return json.dump() + '\n';
 }
 
-std::string OutcomeAsTable(const LimitFile& spec, const SpecOutcome& outcome) {
+std::string OutcomeAsTable(const LimitFile& limit_file, const LimitsOutcome& outcome) {
     std::vector<TextRow> rows;
     TextRow header = LimitLineHeader();
     const TextRow outcome_header = OutcomeHeader();
     header.insert(header.end(), outcome_header.begin(), outcome_header.end());
     rows.push_back(std::move(header));
-    for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-        TextRow row = LimitLineWords(spec.lines[i]);
+    for (std::size_t i = 0; i < limit_file.lines.size(); ++i) {
+        TextRow row = LimitLineWords(limit_file.lines[i]);
         const TextRow words = OutcomeWords(outcome.lines[i]);
         row.insert(row.end(), words.begin(), words.end());
         rows.push_back(std::move(row));
@@ -52,11 +52,11 @@ std::string OutcomeAsTable(const LimitFile& spec, const SpecOutcome& outcome) {
 
 }  // namespace
 
-int RunSpecCheckCommand(const CommandLine& command) {
-    const auto inputs = LoadSpecInputs(command);
+int RunLimitCheckCommand(const CommandLine& command) {
+    const auto inputs = LoadLimitInputs(command);
     if (!inputs) return kExitInputRefused;
-    const SpecOutcome outcome = CheckLimits(inputs->circuit.ladder, inputs->spec, inputs->setting);
-    std::cout << (command.json ? OutcomeAsJson(inputs->spec, outcome) : OutcomeAsTable(inputs->spec, outcome))
+    const LimitsOutcome outcome = CheckLimits(inputs->circuit.ladder, inputs->limit_file, inputs->setting);
+    std::cout << (command.json ? OutcomeAsJson(inputs->limit_file, outcome) : OutcomeAsTable(inputs->limit_file, outcome))
               << std::flush;
     return outcome.pass ? kExitSuccess : kExitLimitFails;
 }

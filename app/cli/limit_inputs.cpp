@@ -1,4 +1,4 @@
-#include "app/cli/spec_inputs.h"
+#include "app/cli/limit_inputs.h"
 
 #include <variant>
 
@@ -6,17 +6,17 @@
 #include "app/cli/load_record.h"
 #include "analysis/terminations.h"
 #include "app/cli/refusal_text.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "network/ladder.h"
 
 namespace vesk {
 
-std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
+std::optional<LimitInputs> LoadLimitInputs(const CommandLine& command) {
     std::vector<Warning> warnings;
     const auto record = LoadRecord(command.file, warnings);
     if (!record) return std::nullopt;
     for (const Warning& warning : warnings) ReportError(CommandLineText(command.file, warning));
-    SpecInputs inputs;
+    LimitInputs inputs;
     inputs.circuit = CircuitValuesOf(*record);
     if (const auto error = FindTypeError(inputs.circuit.ladder)) {
         const std::int64_t line = record->elements[error->index].type_line;
@@ -29,12 +29,12 @@ std::optional<SpecInputs> LoadSpecInputs(const CommandLine& command) {
             return std::nullopt;
         }
     }
-    SpecReading reading = ReadLimitFile(command.spec);
-    if (const auto* problem = std::get_if<SpecProblem>(&reading)) {
-        ReportError(SpecProblemText(command.spec, *problem));
+    LimitFileReading reading = ReadLimitFile(command.limit_file);
+    if (const auto* problem = std::get_if<LimitFileProblem>(&reading)) {
+        ReportError(LimitFileProblemText(command.limit_file, *problem));
         return std::nullopt;
     }
-    inputs.spec = std::move(std::get<LimitFile>(reading));
+    inputs.limit_file = std::move(std::get<LimitFile>(reading));
     inputs.setting = {.gain_hosei = inputs.circuit.plot.gain_hosei,
                       .ports = {command.z0, command.z0},
                       .ports_at_ends = command.terminations};

@@ -10,7 +10,7 @@
 
 #include "analysis/limit_quantities.h"
 #include "analysis/sampled_check.h"
-#include "analysis/spec_check.h"
+#include "analysis/limit_check.h"
 #include "analysis/terminations.h"
 #include "limit_ladders.h"
 #include "network/ladder_chain.h"
@@ -174,11 +174,11 @@ TEST(BandGrid, HasBothEndsAndIsLogarithmicOverADecadeFromAbove0) {
 
 TEST(CheckLimits, PassesOnlyWhenEveryLineHolds) {
     const Ladder rc = testing::RcLowPass(1000.0, 1e-6);
-    LimitFile spec{{Line(LimitQuantity::kLevel, LimitBound::kMax, 4.0, 0.0, 100.0),
+    LimitFile limit_file{{Line(LimitQuantity::kLevel, LimitBound::kMax, 4.0, 0.0, 100.0),
                         Line(LimitQuantity::kLevel, LimitBound::kMin, 1.0, 200.0, 300.0)}};
-    EXPECT_TRUE(CheckLimits(rc, spec, {}).pass);
-    spec.lines[1].limit = 100.0;
-    const SpecOutcome outcome = CheckLimits(rc, spec, {});
+    EXPECT_TRUE(CheckLimits(rc, limit_file, {}).pass);
+    limit_file.lines[1].limit = 100.0;
+    const LimitsOutcome outcome = CheckLimits(rc, limit_file, {});
     EXPECT_FALSE(outcome.pass);
     EXPECT_TRUE(outcome.lines[0].pass);
 }
@@ -208,7 +208,7 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
                                Line(LimitQuantity::kDelayVariation, LimitBound::kMax, 1e-3, 10.0, 900.0),
                                Line(LimitQuantity::kVswr, LimitBound::kMax, 2.0, 500.0, 1200.0),
                                Line(LimitQuantity::kLevel, LimitBound::kMax, 100.0, 1591.0, 1591.0)};
-    const LimitFile spec{{std::begin(lines), std::end(lines)}};
+    const LimitFile limit_file{{std::begin(lines), std::end(lines)}};
     // The notch of 1 / (TwoPi sqrt(L C)) with L C = 1 / (TwoPi 1591)^2 sits on 1591 Hz.
     const double c = 1e-6;
     const double l = 1.0 / ((TwoPi * 1591.0) * (TwoPi * 1591.0) * c);
@@ -224,11 +224,11 @@ TEST(SampledCheck, AgreesWithEachLineCheckedOnItsSamples) {
     for (const bool at_ends : {false, true}) {
         const ResponseSetting setting{.gain_hosei = 6.0206, .ports = {50.0, 75.0}, .ports_at_ends = at_ends};
         for (const Ladder& ladder : {ChebyshevLowPass(), UnequalEnds(), testing::NotchAt(l, c), lossy, high_pass}) {
-            SampledCheck check(spec, setting);
-            std::vector<LimitOutcome> outcomes(spec.lines.size());
+            SampledCheck check(limit_file, setting);
+            std::vector<LimitOutcome> outcomes(limit_file.lines.size());
             check.Check(ladder, outcomes);
-            for (std::size_t i = 0; i < spec.lines.size(); ++i) {
-                const LimitOutcome alone = CheckLimitLine(ladder, spec.lines[i], setting, Refinement::kSamplesOnly);
+            for (std::size_t i = 0; i < limit_file.lines.size(); ++i) {
+                const LimitOutcome alone = CheckLimitLine(ladder, limit_file.lines[i], setting, Refinement::kSamplesOnly);
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(outcomes[i].worst), std::bit_cast<std::uint64_t>(alone.worst))
                     << i << " at ends " << at_ends;
                 EXPECT_EQ(outcomes[i].at_hz, alone.at_hz) << i;

@@ -1,4 +1,4 @@
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 
 #include <array>
 #include <cerrno>
@@ -75,8 +75,8 @@ std::variant<LimitLine, std::string> LimitLineOf(const std::vector<std::string_v
 
 }  // namespace
 
-SpecReading ParseLimitFile(std::string_view text) {
-    LimitFile spec;
+LimitFileReading ParseLimitFile(std::string_view text) {
+    LimitFile limit_file;
     std::int64_t number = 0;
     while (!text.empty()) {
         ++number;
@@ -86,26 +86,26 @@ SpecReading ParseLimitFile(std::string_view text) {
         const std::vector<std::string_view> words = WordsOf(line);
         if (words.empty()) continue;
         auto limit_line = LimitLineOf(words);
-        if (auto* what = std::get_if<std::string>(&limit_line)) return SpecProblem{number, std::move(*what)};
+        if (auto* what = std::get_if<std::string>(&limit_line)) return LimitFileProblem{number, std::move(*what)};
         std::get<LimitLine>(limit_line).line = number;
-        spec.lines.push_back(std::get<LimitLine>(limit_line));
+        limit_file.lines.push_back(std::get<LimitLine>(limit_line));
     }
-    if (spec.lines.empty()) return SpecProblem{0, "holds no limit line"};
-    return spec;
+    if (limit_file.lines.empty()) return LimitFileProblem{0, "holds no limit line"};
+    return limit_file;
 }
 
-SpecReading ReadLimitFile(const std::string& path) {
+LimitFileReading ReadLimitFile(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return SpecProblem{0, "is a folder, not a file"};
+    if (std::filesystem::is_directory(path, error)) return LimitFileProblem{0, "is a folder, not a file"};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return SpecProblem{0, std::string("cannot be opened: ") + std::strerror(errno)};
+    if (!in) return LimitFileProblem{0, std::string("cannot be opened: ") + std::strerror(errno)};
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad()) return SpecProblem{0, "cannot be read"};
+    if (in.bad()) return LimitFileProblem{0, "cannot be read"};
     return ParseLimitFile(text.str());
 }
 
-std::string SpecProblemText(const std::string& path, const SpecProblem& problem) {
+std::string LimitFileProblemText(const std::string& path, const LimitFileProblem& problem) {
     std::string text = path + ":";
     if (problem.line > 0) text += std::to_string(problem.line) + ":";
     return text + " " + problem.what;

@@ -1,4 +1,4 @@
-#include "app/cli/spec_report.h"
+#include "app/cli/limit_report.h"
 
 #include "circuit/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "python/spec_bindings.h"
+#include "python/limit_bindings.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "analysis/terminations.h"
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "network/ladder.h"
 #include "python/module_attribute.h"
 #include "python/notices.h"
@@ -31,13 +31,13 @@ constexpr const char* kLimitResultDoc =
     "passed           margin >= 0\n\n"
     "The numbers of `vesk check --spec --json` bit for bit.";
 
-constexpr const char* kSpecResultDoc =
-    "What vesk.check_spec finds: passed (every line holds) and lines, one\n"
+constexpr const char* kLimitsResultDoc =
+    "What vesk.check_limits finds: passed (every line holds) and lines, one\n"
     "vesk.LimitResult per limit line in the file's order.";
 
-constexpr const char* kCheckSpecDoc =
+constexpr const char* kCheckLimitsDoc =
     "Whether the circuit meets each limit line of the limit file at\n"
-    "spec_path (vesk.SpecResult), the true worst value over each line's closed\n"
+    "limit_file_path (vesk.LimitsResult), the true worst value over each line's closed\n"
     "band, as `vesk check FILE --spec SPEC [--z0 Z0 | --terminations]` finds it.\n\n"
     "A limit file holds lines of QUANTITY max|min VALUE from HZ to HZ.\n"
     "z0 (ohms; None as not given, 50) terminates both ports for the\n"
@@ -49,38 +49,38 @@ constexpr const char* kCheckSpecDoc =
     "vesk.RefusedError with its message. The GIL is released while the\n"
     "circuit is checked.";
 
-py::object CheckSpec(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+py::object CheckLimitFile(const CircuitObject& circuit, const std::filesystem::path& limit_file_path,
                      const std::optional<double>& z0, bool terminations) {
-    const SpecArguments arguments = SpecArgumentsOf(circuit, spec_path, PortChoiceOf(z0, terminations));
-    const SpecOutcome outcome = [&] {
+    const LimitArguments arguments = LimitArgumentsOf(circuit, limit_file_path, PortChoiceOf(z0, terminations));
+    const LimitsOutcome outcome = [&] {
         const py::gil_scoped_release unlocked;
-        return CheckLimits(arguments.circuit.ladder, arguments.spec, arguments.setting);
+        return CheckLimits(arguments.circuit.ladder, arguments.limit_file, arguments.setting);
     }();
     py::list lines;
-    for (std::size_t i = 0; i < arguments.spec.lines.size(); ++i) {
-        lines.append(LimitResultOf(arguments.spec.lines[i], outcome.lines[i]));
+    for (std::size_t i = 0; i < arguments.limit_file.lines.size(); ++i) {
+        lines.append(LimitResultOf(arguments.limit_file.lines[i], outcome.lines[i]));
     }
-    return ModuleAttribute("SpecResult")(outcome.pass, lines);
+    return ModuleAttribute("LimitsResult")(outcome.pass, lines);
 }
 
 }  // namespace
 
-SpecArguments SpecArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& spec_path,
+LimitArguments LimitArgumentsOf(const CircuitObject& circuit, const std::filesystem::path& limit_file_path,
                               const PortChoice& ports) {
-    SpecArguments arguments{.circuit = ValuesOf(circuit), .spec = {}, .setting = {}};
+    LimitArguments arguments{.circuit = ValuesOf(circuit), .limit_file = {}, .setting = {}};
     if (const auto error = FindTypeError(arguments.circuit.ladder)) {
         Tell(circuit.source, WithFileLine(circuit, Refusal{refused::BadElementType{error->index, error->type, 0}}));
     }
     if (ports.terminations) {
         if (const auto problem = TerminationsProblem(arguments.circuit.ladder)) Tell(circuit.source, *problem);
     }
-    const std::string path = spec_path.string();
-    SpecReading reading = [&] {
+    const std::string path = limit_file_path.string();
+    LimitFileReading reading = [&] {
         const py::gil_scoped_release unlocked;
         return ReadLimitFile(path);
     }();
-    if (const auto* problem = std::get_if<SpecProblem>(&reading)) RaiseRefused(SpecProblemText(path, *problem));
-    arguments.spec = std::move(std::get<LimitFile>(reading));
+    if (const auto* problem = std::get_if<LimitFileProblem>(&reading)) RaiseRefused(LimitFileProblemText(path, *problem));
+    arguments.limit_file = std::move(std::get<LimitFile>(reading));
     arguments.setting = {.gain_hosei = arguments.circuit.plot.gain_hosei,
                          .ports = {ports.z0, ports.z0},
                          .ports_at_ends = ports.terminations};
@@ -93,13 +93,13 @@ py::object LimitResultOf(const LimitLine& line, const LimitOutcome& outcome) {
                                           outcome.worst, outcome.at_hz, outcome.margin, outcome.pass);
 }
 
-void AddSpecFunctions(py::module_& module) {
+void AddLimitFunctions(py::module_& module) {
     AddRecordClass(module, "LimitResult",
                    {"line", "quantity", "bound", "limit", "from_hz", "to_hz", "worst", "at_hz", "margin", "passed"},
                    kLimitResultDoc);
-    AddRecordClass(module, "SpecResult", {"passed", "lines"}, kSpecResultDoc);
-    module.def("check_spec", &CheckSpec, "circuit"_a, "spec_path"_a, py::arg_v("z0", py::none(), "50"),
-               "terminations"_a = false, kCheckSpecDoc);
+    AddRecordClass(module, "LimitsResult", {"passed", "lines"}, kLimitsResultDoc);
+    module.def("check_limits", &CheckLimitFile, "circuit"_a, "limit_file_path"_a, py::arg_v("z0", py::none(), "50"),
+               "terminations"_a = false, kCheckLimitsDoc);
 }
 
 }  // namespace vesk::python

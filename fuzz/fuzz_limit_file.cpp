@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
@@ -23,10 +23,10 @@ std::int64_t LineCount(std::string_view text) {
     return count;
 }
 
-void CheckLines(const LimitFile& spec, std::int64_t line_count) {
-    if (spec.lines.empty()) fuzz::Fail("a limit file without lines was read");
+void CheckLines(const LimitFile& limit_file, std::int64_t line_count) {
+    if (limit_file.lines.empty()) fuzz::Fail("a limit file without lines was read");
     std::int64_t previous = 0;
-    for (const LimitLine& line : spec.lines) {
+    for (const LimitLine& line : limit_file.lines) {
         if (line.line <= previous || line.line > line_count) fuzz::Fail("line numbers out of order or range");
         previous = line.line;
         if (!LimitQuantityNamed(WordOf(line.quantity).word)) fuzz::Fail("an unknown quantity was read");
@@ -42,10 +42,10 @@ void CheckLines(const LimitFile& spec, std::int64_t line_count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const SpecReading first = ParseLimitFile(text);
-    if (const auto* problem = std::get_if<SpecProblem>(&first)) {
+    const LimitFileReading first = ParseLimitFile(text);
+    if (const auto* problem = std::get_if<LimitFileProblem>(&first)) {
         if (problem->line < 0 || problem->line > LineCount(text)) fuzz::Fail("a refusal about a line not in the file");
-        const std::string message = SpecProblemText("SPEC", *problem);
+        const std::string message = LimitFileProblemText("SPEC", *problem);
         if (!fuzz::IsValidUtf8(message)) fuzz::Fail("a message that is not UTF-8", message);
     } else {
         CheckLines(std::get<LimitFile>(first), LineCount(text));

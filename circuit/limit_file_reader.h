@@ -14,23 +14,23 @@
 namespace vesk {
 
 // Why a limit file is refused: the line (from 1), or 0 for the whole file.
-struct SpecProblem {
+struct LimitFileProblem {
     std::int64_t line = 0;
     std::string what;
 
-    friend bool operator==(const SpecProblem&, const SpecProblem&) = default;
+    friend bool operator==(const LimitFileProblem&, const LimitFileProblem&) = default;
 };
 
-using SpecReading = std::variant<LimitFile, SpecProblem>;
+using LimitFileReading = std::variant<LimitFile, LimitFileProblem>;
 
 // The first problem in file order refuses the whole text; a text without a
 // limit line is refused too.
-SpecReading ParseLimitFile(std::string_view text);
+LimitFileReading ParseLimitFile(std::string_view text);
 
 // The file at `path`, or why it cannot be read.
-SpecReading ReadLimitFile(const std::string& path);
+LimitFileReading ReadLimitFile(const std::string& path);
 
 // "SPEC:LINE: what" (or "SPEC: what" for the whole file), SPEC the path.
-std::string SpecProblemText(const std::string& path, const SpecProblem& problem);
+std::string LimitFileProblemText(const std::string& path, const LimitFileProblem& problem);
 
 }  // namespace vesk

@@ -50,12 +50,12 @@ double ValueAt(const Ladder& ladder, const LimitLine& line, double f, const Resp
 LimitOutcome CheckLimitLine(const Ladder& ladder, const LimitLine& line, const ResponseSetting& setting,
                             Refinement refinement);
 
-struct SpecOutcome {
+struct LimitsOutcome {
     std::vector<LimitOutcome> lines;  // one per limit line, in the limit file's order
     bool pass = false;                // every line holds
 };
 
-SpecOutcome CheckLimits(const Ladder& ladder, const LimitFile& spec, const ResponseSetting& setting,
+LimitsOutcome CheckLimits(const Ladder& ladder, const LimitFile& limit_file, const ResponseSetting& setting,
                                Refinement refinement = Refinement::kRefined);
 
 }  // namespace vesk

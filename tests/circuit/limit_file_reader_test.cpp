@@ -6,16 +6,16 @@
 #include <string>
 #include <variant>
 
-#include "circuit/spec_reader.h"
+#include "circuit/limit_file_reader.h"
 #include "temporary_folder.h"
 
 namespace vesk {
 
-void PrintTo(const SpecProblem& problem, std::ostream* out) { *out << problem.line << ": " << problem.what; }
+void PrintTo(const LimitFileProblem& problem, std::ostream* out) { *out << problem.line << ": " << problem.what; }
 
 namespace {
 
-TEST(SpecReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
+TEST(LimitFileReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
     const std::string text =
         "# quantity  bound value band\n"
         "\n"
@@ -26,8 +26,8 @@ TEST(SpecReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
         "delay_variation max 100u from 10 to 900\n"
         "return_loss min 14 from 0 to 1k\n"
         "vswr max 1.5 from 1M to 1G";  // no line feed at the end
-    const SpecReading reading = ParseLimitFile(text);
-    ASSERT_TRUE(std::holds_alternative<LimitFile>(reading)) << std::get<SpecProblem>(reading).what;
+    const LimitFileReading reading = ParseLimitFile(text);
+    ASSERT_TRUE(std::holds_alternative<LimitFile>(reading)) << std::get<LimitFileProblem>(reading).what;
     const std::vector<LimitLine> expected{
         {3, LimitQuantity::kLevel, LimitBound::kMax, 1.0, 0.0, 1000.0},
         {4, LimitQuantity::kLevel, LimitBound::kMin, 40.0, 2500.0, 100000.0},
@@ -40,8 +40,8 @@ TEST(SpecReader, ReadsEveryQuantityAndBoundWithSiNumbersAndComments) {
     EXPECT_EQ(std::get<LimitFile>(reading).lines, expected);
 }
 
-TEST(SpecReader, AOneFrequencyBandAndAMinusZeroStartAreBands) {
-    const SpecReading reading = ParseLimitFile("level min 3 from -0 to 0\nlevel max 3 from 5 to 5\n");
+TEST(LimitFileReader, AOneFrequencyBandAndAMinusZeroStartAreBands) {
+    const LimitFileReading reading = ParseLimitFile("level min 3 from -0 to 0\nlevel max 3 from 5 to 5\n");
     ASSERT_TRUE(std::holds_alternative<LimitFile>(reading));
     const auto& lines = std::get<LimitFile>(reading).lines;
     EXPECT_FALSE(std::signbit(lines[0].from_hz));
@@ -51,23 +51,23 @@ TEST(SpecReader, AOneFrequencyBandAndAMinusZeroStartAreBands) {
 struct RefusalCase {
     const char* name;
     std::string text;
-    SpecProblem problem;
+    LimitFileProblem problem;
 
     friend void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class SpecReaderRefuses : public ::testing::TestWithParam<RefusalCase> {};
+class LimitFileReaderRefuses : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(SpecReaderRefuses, WithTheLineAndWhatIsWrong) {
-    const SpecReading reading = ParseLimitFile(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<SpecProblem>(reading));
-    EXPECT_EQ(std::get<SpecProblem>(reading), GetParam().problem);
+TEST_P(LimitFileReaderRefuses, WithTheLineAndWhatIsWrong) {
+    const LimitFileReading reading = ParseLimitFile(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<LimitFileProblem>(reading));
+    EXPECT_EQ(std::get<LimitFileProblem>(reading), GetParam().problem);
 }
 
 constexpr const char* kShape = "expected QUANTITY max|min VALUE from HZ to HZ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SpecReaderRefuses,
+    Table, LimitFileReaderRefuses,
     ::testing::Values(
         RefusalCase{"Empty", "", {0, "holds no limit line"}},
         RefusalCase{"OnlyComments", "# nothing\n\n   # here\n", {0, "holds no limit line"}},
@@ -93,20 +93,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {1, std::string("the limit \"1\0\" is not a finite number", 37)}}),
     [](const ::testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
-TEST(SpecFile, ProblemTextNamesTheFileAndTheLine) {
-    EXPECT_EQ(SpecProblemText("a.spec", {3, "what"}), "a.spec:3: what");
-    EXPECT_EQ(SpecProblemText("a.spec", {0, "what"}), "a.spec: what");
+TEST(LimitFileProblems, ProblemTextNamesTheFileAndTheLine) {
+    EXPECT_EQ(LimitFileProblemText("a.limits", {3, "what"}), "a.limits:3: what");
+    EXPECT_EQ(LimitFileProblemText("a.limits", {0, "what"}), "a.limits: what");
 }
 
-TEST(SpecFile, AMissingFileOrAFolderIsRefusedAsAWhole) {
+TEST(LimitFileProblems, AMissingFileOrAFolderIsRefusedAsAWhole) {
     const testing::TemporaryFolder folder;
-    const SpecReading missing = ReadLimitFile(folder.Path("none.spec").string());
-    ASSERT_TRUE(std::holds_alternative<SpecProblem>(missing));
-    EXPECT_EQ(std::get<SpecProblem>(missing).line, 0);
-    const SpecReading a_folder = ReadLimitFile(folder.path().string());
-    ASSERT_TRUE(std::holds_alternative<SpecProblem>(a_folder));
-    EXPECT_EQ(std::get<SpecProblem>(a_folder), (SpecProblem{0, "is a folder, not a file"}));
-    const SpecReading good = ReadLimitFile(folder.Write("good.spec", "vswr max 2 from 0 to 1\n"));
+    const LimitFileReading missing = ReadLimitFile(folder.Path("none.limits").string());
+    ASSERT_TRUE(std::holds_alternative<LimitFileProblem>(missing));
+    EXPECT_EQ(std::get<LimitFileProblem>(missing).line, 0);
+    const LimitFileReading a_folder = ReadLimitFile(folder.path().string());
+    ASSERT_TRUE(std::holds_alternative<LimitFileProblem>(a_folder));
+    EXPECT_EQ(std::get<LimitFileProblem>(a_folder), (LimitFileProblem{0, "is a folder, not a file"}));
+    const LimitFileReading good = ReadLimitFile(folder.Write("good.limits", "vswr max 2 from 0 to 1\n"));
     EXPECT_TRUE(std::holds_alternative<LimitFile>(good));
 }
 

@@ -1,4 +1,4 @@
-#include "app/window/spec_verdict.h"
+#include "app/window/limit_verdict.h"
 
 #include <cmath>
 #include <cstddef>
@@ -12,7 +12,7 @@ constexpr int kVerdictDigits = 5;
 
 }  // namespace
 
-std::string SpecVerdict(const LimitFile& spec, const SpecOutcome& outcome) {
+std::string LimitVerdict(const LimitFile& limit_file, const LimitsOutcome& outcome) {
     std::size_t passed = 0;
     std::size_t worst = 0;
     for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
@@ -23,8 +23,8 @@ std::string SpecVerdict(const LimitFile& spec, const SpecOutcome& outcome) {
     }
     std::string text = std::string(outcome.pass ? "仕様 合格 (" : "仕様 不合格 (") + std::to_string(passed) + "/" +
                        std::to_string(outcome.lines.size()) + ")";
-    if (outcome.pass || worst >= spec.lines.size()) return text;
-    const LimitLine& line = spec.lines[worst];
+    if (outcome.pass || worst >= limit_file.lines.size()) return text;
+    const LimitLine& line = limit_file.lines[worst];
     const LimitOutcome& broken = outcome.lines[worst];
     const std::string_view unit = WordOf(line.quantity).unit;
     text += ": " + std::to_string(line.line) + " 行目 " + std::string(WordOf(line.quantity).word) + " " +
